@@ -1,0 +1,104 @@
+// Private to the library: the rules of typed values and the node chains that lists and sets
+// share. The public list and set operations are thin layers over these.
+#ifndef KV_NUCLEO_H
+#define KV_NUCLEO_H
+
+#include <cstdarg>
+#include <cstddef>
+
+#include "kvlists.h"
+
+namespace kv {
+
+// ---- Typed values -----------------------------------------------------------------------
+
+bool tipoValido(int tipo);
+
+// Copies origen into a MAX_CADENA buffer. Refuses (false, destino untouched) a null pointer
+// or a string of more than MAX_CADENA - 1 characters; never reads past MAX_CADENA bytes.
+bool copiarCadena(char* destino, const char* origen);
+
+// Takes the one variadic value that the type code selects into *destino: the int, the low 8
+// bits of the promoted char, the double, or a copy of the string. false for a bad code (the
+// argument is not read) or a string copiarCadena refuses.
+bool tomarValor(int tipo, va_list* argumentos, Valor* destino);
+
+// Takes the variadic value of the calling function, whose last fixed argument is ultimoFijo,
+// into valor; tomado tells whether tomarValor accepted it.
+#define KV_TOMAR_VALOR(ultimoFijo, tipo, valor, tomado) \
+    do {                                                \
+        va_list argumentos_;                            \
+        va_start(argumentos_, ultimoFijo);              \
+        (tomado) = kv::tomarValor((tipo), &argumentos_, &(valor)); \
+        va_end(argumentos_);                            \
+    } while (0)
+
+// Copies the member the type selects (a string up to its NUL).
+void copiarValor(int tipo, const Valor& origen, Valor* destino);
+
+// Equality of typed values of one type: ints and chars by value, doubles by floating-point
+// equality (NaN equals nothing, 0.0 equals -0.0), strings by strcmp.
+bool valoresIguales(int tipo, const Valor& a, const Valor& b);
+
+// Order of typed values of one type: ints and chars as signed numbers, doubles by <,
+// strings by strcmp.
+bool valorMenor(int tipo, const Valor& a, const Valor& b);
+
+// A hash agreeing with valoresIguales: 0.0 and -0.0 hash alike.
+std::size_t hashValor(int tipo, const Valor& valor);
+
+// Writes the value as listaImprimir does: 7, 'a', 2.500000, "texto".
+void imprimirValor(int tipo, const Valor& valor);
+
+// ---- Nodes and chains ---------------------------------------------------------------------
+
+// A new node holding a copy of the value, or null after the out-of-memory message.
+Nodo* nodoNuevo(int tipo, const Valor& valor);
+
+// Frees a chain of nodes from its first one.
+void liberarNodos(Nodo* primero);
+
+// The node at a position counted from 1, or null outside 1 .. longitud.
+Nodo* nodoEn(const Lista& lista, int posicion);
+
+// The last node, or null for an empty list.
+Nodo* ultimoNodo(const Lista& lista);
+
+// Position of the first node of that type and an equal value, 0 when none.
+int buscarValor(const Lista& lista, int tipo, const Valor& valor);
+
+// Inserts a copy of the value at posicion (1 .. longitud + 1): 1, or 0 with the list
+// unchanged for a bad position or type, or no memory.
+int insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor);
+
+// A chain built aside and kept with its tail, so that a run of appends is linear and a
+// failure can drop the whole run without touching the list it was meant for.
+class Tramo {
+public:
+    Tramo() = default;
+    ~Tramo() { descartar(); }
+    Tramo(const Tramo&) = delete;
+    Tramo& operator=(const Tramo&) = delete;
+
+    // Appends a copy of the value: false, the tramo unchanged, when no node can be made.
+    bool agregar(int tipo, const Valor& valor);
+    int longitud() const { return longitud_; }
+    Nodo* cabeza() const { return cabeza_; }
+    // Frees the chain.
+    void descartar();
+    // Links the chain behind the last node of *lista (one walk) and empties the tramo.
+    void unirAlFinal(Lista* lista);
+    // Frees the chain of *lista and puts this chain in its place; empties the tramo.
+    void reemplazar(Lista* lista);
+    // Hands the chain over as a new header; empties the tramo.
+    Lista soltar();
+
+private:
+    Nodo* cabeza_ = nullptr;
+    Nodo* ultimo_ = nullptr;
+    int longitud_ = 0;
+};
+
+}  // namespace kv
+
+#endif  // KV_NUCLEO_H

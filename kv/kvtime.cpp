@@ -1,0 +1,1 @@
+#include "kvtime.h"

@@ -1,0 +1,54 @@
+/* The public headers compiled as C11, and the demonstration's steps called from C. */
+#include <stdio.h>
+#include <string.h>
+
+#include "kvchar.h"
+#include "kvlists.h"
+#include "kvsets.h"
+#include "kvstdio.h"
+#include "kvstring.h"
+#include "kvtime.h"
+
+static int fallos = 0;
+
+static void comprobar(int condicion, const char* que) {
+    if (!condicion) {
+        fprintf(stderr, "failed: %s\n", que);
+        fallos++;
+    }
+}
+
+int main(void) {
+    Conjunto a;
+    Elemento e;
+    Lista l;
+
+    conjuntoInicializar(&a);
+    conjuntoInsertar(&a, ENTERO, 41);
+    conjuntoInsertar(&a, ENTERO, 19);
+    conjuntoInsertar(&a, ENTERO, 6513);
+    conjuntoInsertar(&a, CARACTER, 'A');
+    conjuntoInsertar(&a, CARACTER, 'Z');
+    conjuntoInsertar(&a, CADENA, "kvMorla");
+    conjuntoInsertar(&a, ENTERO, 41);
+    comprobar(conjuntoLongitud(a) == 6, "six distinct elements");
+    e = conjuntoElemento(a, 6);
+    comprobar(e.tipo == CADENA && strcmp(e.valor.cadena, "kvMorla") == 0, "element 6");
+    e = conjuntoElemento(a, 4);
+    comprobar(e.tipo == CARACTER && e.valor.caracter == 'A', "element 4");
+    comprobar(conjuntoTipo(a) == -1, "mixed set");
+    conjuntoVaciar(&a);
+    comprobar(conjuntoVacio(a) == 1, "emptied");
+
+    listaInicializar(&l);
+    comprobar(listaInsertar(&l, DOBLE, 2.5) == 1, "double appended");
+    comprobar(listaInsertarIndice(&l, ENTERO, 1, 7) == 1, "int inserted first");
+    comprobar(listaBuscar(&l, DOBLE, 2.5) == 2, "double found");
+    comprobar(listaTipoElemento(l, 1) == ENTERO, "type of position 1");
+    listaVaciar(&l);
+
+    comprobar(imprimirEntero(41, "", 1) == 2, "printer result");
+
+    if (fallos == 0) puts("c_api: 1 passed, 0 failed");
+    return fallos == 0 ? 0 : 1;
+}
