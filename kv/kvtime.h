@@ -1,4 +1,29 @@
-/* kvtime: (in preparation) */
+/*
+ * kvtime: local date-time records, their arithmetic, validation, comparison and Spanish text.
+ *
+ * A FechaHora holds a calendar date and a time of day in the local time zone. Its first six
+ * fields (segundo, minuto, hora, dia, mes, anio) are the input of every operation; the last
+ * three (diaSemana, diaAnio, horarioVerano) are outputs, filled by fechaHoraObtener,
+ * fechaHoraCrear and fechaHoraSumar, and may be left unset in a record built by hand:
+ *
+ *     FechaHora f = {0};
+ *     f.dia = 31; f.mes = 4; f.anio = 2024; f.hora = 10;
+ *     if (fechaHoraCrear(&f)) {                 // 01/05/2024 10:00:00, a Wednesday
+ *         char* texto = fechaHoraCadena(f);     // "Miercoles 1 de Mayo del 2024 10:00:00"
+ *         if (texto) puts(texto);
+ *         free(texto);
+ *     }
+ *
+ * Fields may lie outside their ranges before normalisation (a day 32, a minute 90, a negative
+ * hour): the excess is carried into the next larger unit. A local time is read under the
+ * daylight-saving state that the zone has at that date, whatever the season of the call; a
+ * local time that the zone skips is not valid. The range of representable date-times is the
+ * platform's (time_t and mktime); values outside it are refused.
+ *
+ * The operations use the standard library's single broken-down time (the one localtime hands
+ * out) and overwrite it: they serve one thread, or callers that serialise their uses of
+ * localtime. A failing operation leaves the caller's record exactly as it was.
+ */
 #ifndef KV_TIME_H
 #define KV_TIME_H
 
@@ -7,6 +32,69 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* A local date and time; the field order is that of the standard library's struct tm. */
+typedef struct FechaHora {
+    int segundo;       /* 0-59 */
+    int minuto;        /* 0-59 */
+    int hora;          /* 0-23, 24-hour clock */
+    int dia;           /* day of the month, 1-31 */
+    int mes;           /* 1-12, January = 1 */
+    int anio;          /* full year, such as 2024 */
+    int diaSemana;     /* 0-6, Sunday = 0 (output) */
+    int diaAnio;       /* 1-366, 1 January = 1 (output) */
+    int horarioVerano; /* above 0 while daylight saving is in effect, else 0 (output) */
+} FechaHora;
+
+/* ---- Record and arithmetic ----------------------------------------------------------- */
+
+/* Fills all nine fields with the current local date and time. Returns 1; 0 when the clock
+ * cannot be read, with the record unchanged. */
+KV_API int fechaHoraObtener(FechaHora* fecha);
+
+/* Normalises the record's six input fields (31 April becomes 1 May) and fills diaSemana,
+ * diaAnio and horarioVerano. Returns 1; 0 when the clock cannot be read or the date-time
+ * cannot be represented, with the record unchanged. */
+KV_API int fechaHoraCrear(FechaHora* fecha);
+
+/* Adds cantidad (negative allowed) to one field, chosen by unidad: 0 segundo, 1 minuto,
+ * 2 hora, 3 dia, 4 mes, 5 anio; any other unidad adds nothing. The sum is then normalised
+ * as a whole and completed as by fechaHoraCrear (31/01/2023 plus 1 month is 03/03/2023).
+ * Returns 1; 0 when the clock cannot be read, the sum overflows an int or the result cannot
+ * be represented, with the record unchanged. */
+KV_API int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad);
+
+/* Returns 1 when the six input fields name an existing local date-time (normalisation
+ * changes none of them), else 0: an impossible value, a local time that the zone skips, a
+ * date-time that cannot be represented, or a clock that cannot be read. */
+KV_API int fechaHoraValidar(FechaHora fecha);
+
+/* Compares the instants that two records name, both read as standard time (no daylight
+ * saving); fields outside their ranges are normalised first. Returns 0 for the same instant,
+ * 1 when primera is later, 2 when it is earlier; -1 when primera cannot be represented
+ * (segunda is then not examined), -2 when segunda cannot. Does not read the clock. */
+KV_API int fechaHoraComparar(FechaHora primera, FechaHora segunda);
+
+/* ---- Text ---------------------------------------------------------------------------- */
+/* The text operations format the fields as they stand: they neither read the clock nor
+ * normalise the record. Each returns a new block, released with free, or null when memory
+ * runs out. A mes outside 1-12 or a diaSemana outside 0-6 has no name: "???" stands in its
+ * place. */
+
+/* The date in one of four layouts: 0 "05/03/2024" (dia/mes/anio), 1 "03/05/2024"
+ * (mes/dia/anio), 2 "05/Mar/2024", 3 "Mar/05/2024"; any other layout gives
+ * "Error en Formato". */
+KV_API char* fechaCadena(FechaHora fecha, int formato);
+
+/* The long text "Miercoles 25 de Diciembre del 2024 18:05:09": weekday name of diaSemana,
+ * dia, month name, anio, hora:minuto:segundo. */
+KV_API char* fechaHoraCadena(FechaHora fecha);
+
+/* The time of day: reloj 1 gives the 24-hour clock ("18:05:09"), reloj 0 the 12-hour clock
+ * ("06:05:09 p.m."; hours 0 to 11 are written unchanged with "a.m.", 12 stays 12 with
+ * "p.m."); segundos 0 leaves the seconds out ("18:05", "06:05 p.m."). Any other reloj gives
+ * "Error en Formato". */
+KV_API char* horaCadena(FechaHora fecha, int segundos, int reloj);
 
 #ifdef __cplusplus
 }
