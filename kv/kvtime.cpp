@@ -123,7 +123,7 @@ constexpr std::array<const char*, 7> kDiasSemana{
     "Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
 
 // Stands for a month or weekday that has no name.
-constexpr const char* kSinNombre = "???";
+constexpr const char* kSinNombre = "---";
 constexpr const char* kErrorFormato = "Error en Formato";
 
 // The name of number numero in a list whose first entry has number primero.

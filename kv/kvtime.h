@@ -78,7 +78,7 @@ KV_API int fechaHoraComparar(FechaHora primera, FechaHora segunda);
 /* ---- Text ---------------------------------------------------------------------------- */
 /* The text operations format the fields as they stand: they neither read the clock nor
  * normalise the record. Each returns a new block, released with free, or null when memory
- * runs out. A mes outside 1-12 or a diaSemana outside 0-6 has no name: "???" stands in its
+ * runs out. A mes outside 1-12 or a diaSemana outside 0-6 has no name: "---" stands in its
  * place. */
 
 /* The date in one of four layouts: 0 "05/03/2024" (dia/mes/anio), 1 "03/05/2024"
