@@ -1,9 +1,16 @@
 #include "kvlists.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
+#include "kvmemoria.h"
 #include "kvnucleo.h"
+#include "kvstring.h"
 
 namespace {
 
@@ -13,11 +20,125 @@ Elemento elementoVacio() {
     return elemento;
 }
 
+// ---- Vectors -------------------------------------------------------------------------------
+
+std::size_t tamanoEnVector(int tipo) {
+    switch (tipo) {
+        case ENTERO: return sizeof(int);
+        case CARACTER: return sizeof(char);
+        case DOBLE: return sizeof(double);
+        default: return MAX_CADENA;
+    }
+}
+
+// Element i of a plain array of the type; false for a string row with no NUL in it.
+bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
+    switch (tipo) {
+        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
+        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
+        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
+        default: return kv::copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
+    }
+}
+
+void ponerEnVector(void* vector, std::size_t i, const Nodo& nodo) {
+    switch (nodo.tipo) {
+        case ENTERO: static_cast<int*>(vector)[i] = nodo.valor.entero; break;
+        case CARACTER: static_cast<char*>(vector)[i] = nodo.valor.caracter; break;
+        case DOBLE: static_cast<double*>(vector)[i] = nodo.valor.doble; break;
+        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, nodo.valor.cadena); break;
+    }
+}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+// The greatest (mayor) or smallest element of the type; the first of equal ones wins.
+Elemento extremo(const Lista& lista, int tipo, int* posicion, bool mayor) {
+    Elemento elemento = elementoVacio();
+    int mejor = -1;
+    int contador = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        ++contador;
+        if (nodo->tipo != tipo) continue;
+        const bool gana = mejor == -1 || (mayor ? kv::valorMenor(tipo, elemento.valor, nodo->valor)
+                                                : kv::valorMenor(tipo, nodo->valor, elemento.valor));
+        if (!gana) continue;
+        elemento.tipo = tipo;
+        kv::copiarValor(tipo, nodo->valor, &elemento.valor);
+        mejor = contador;
+    }
+    if (posicion != nullptr) *posicion = mejor;
+    return elemento;
+}
+
+// ---- Sorting -------------------------------------------------------------------------------
+
+bool esNaN(const Nodo* nodo) { return nodo->tipo == DOBLE && std::isnan(nodo->valor.doble); }
+
+// Whether the order the exchange sort leaves among equal values can show: only 0.0 and -0.0
+// are equal and yet distinguishable. Otherwise any correct sort gives the same sequence.
+bool empatesVisibles(const Lista& lista, int tipo) {
+    if (tipo != DOBLE) return false;
+    bool positivo = false;
+    bool negativo = false;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (nodo->valor.doble != 0.0) continue;
+        (std::signbit(nodo->valor.doble) ? negativo : positivo) = true;
+    }
+    return positivo && negativo;
+}
+
+// The sorted chain takes the descending sequence in order, appended for descending and put in
+// front for ascending, which reverses it.
+bool agregarOrdenado(kv::Tramo* tramo, const Nodo* nodo, bool ascendente) {
+    return ascendente ? tramo->anteponer(nodo->tipo, nodo->valor)
+                      : tramo->agregar(nodo->tipo, nodo->valor);
+}
+
+// The exchange sort into descending order, pass i leaving the greatest of i onward at i. Every
+// comparison with a NaN is false, so a NaN never moves.
+bool ordenarPorIntercambio(const Lista& lista, int tipo, const Nodo** orden, bool ascendente,
+                           kv::Tramo* tramo) {
+    int cuantos = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        orden[cuantos++] = nodo;
+    }
+    for (int i = 0; i < cuantos - 1; ++i) {
+        for (int j = i + 1; j < cuantos; ++j) {
+            if (kv::valorMenor(tipo, orden[i]->valor, orden[j]->valor)) std::swap(orden[i], orden[j]);
+        }
+    }
+    for (int k = 0; k < cuantos; ++k) {
+        if (!agregarOrdenado(tramo, orden[k], ascendente)) return false;
+    }
+    return true;
+}
+
+// The same result in O(n log n) when equal values cannot be told apart: the NaNs stay where
+// the exchange sort leaves them (in their places), the other values fill the remaining places
+// in descending order.
+bool ordenarRapido(const Lista& lista, int tipo, const Nodo** orden, bool ascendente,
+                   kv::Tramo* tramo) {
+    int cuantos = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (!esNaN(nodo)) orden[cuantos++] = nodo;
+    }
+    std::sort(orden, orden + cuantos, [tipo](const Nodo* a, const Nodo* b) {
+        return kv::valorMenor(tipo, b->valor, a->valor);
+    });
+    int siguiente = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        const Nodo* puesto = esNaN(nodo) ? nodo : orden[siguiente++];
+        if (!agregarOrdenado(tramo, puesto, ascendente)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
 
-// ---- Core ------------------------------------------------------------------------------
+// ---- Core ----------------------------------------------------------------------------------
 
 Nodo* NodoCrear(int tipo, ...) {
     Valor valor;
@@ -120,6 +241,145 @@ int listaTipo(Lista lista) {
 int listaTipoElemento(Lista lista, int posicion) {
     const Nodo* nodo = kv::nodoEn(lista, posicion);
     return nodo != nullptr ? nodo->tipo : -1;
+}
+
+// ---- Insertion variants --------------------------------------------------------------------
+
+int listaInsertarInicio(Lista* lista, int tipo, ...) {
+    Valor valor;
+    bool tomado;
+    KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
+    return tomado ? kv::insertarValor(lista, tipo, 1, valor) : 0;
+}
+
+int listaInsertarN(Lista* lista, int tipo, int n, ...) {
+    if (n <= 0 || !kv::tipoValido(tipo)) return 0;
+    kv::Tramo tramo;
+    va_list argumentos;
+    va_start(argumentos, n);
+    for (int i = 0; i < n; ++i) {
+        Valor valor;
+        if (!kv::tomarValor(tipo, &argumentos, &valor)) continue;  // an over-long string
+        if (!tramo.agregar(tipo, valor)) break;
+    }
+    va_end(argumentos);
+    const int agregados = tramo.longitud();
+    tramo.unirAlFinal(lista);
+    return agregados;
+}
+
+void listaAgregarLista(Lista* destino, Lista origen) {
+    // Built aside, so a list appended to itself copies only the nodes it held at the call.
+    kv::Tramo tramo;
+    for (const Nodo* nodo = origen.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (!kv::tipoValido(nodo->tipo)) continue;
+        if (!tramo.agregar(nodo->tipo, nodo->valor)) break;
+    }
+    tramo.unirAlFinal(destino);
+}
+
+void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
+    if (n <= 0 || !kv::tipoValido(tipo)) return;
+    va_list argumentos;
+    va_start(argumentos, n);
+    const void* vector = va_arg(argumentos, const void*);
+    va_end(argumentos);
+    kv::Tramo tramo;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        Valor valor;
+        if (!tomarDelVector(vector, tipo, i, &valor)) continue;
+        if (!tramo.agregar(tipo, valor)) break;
+    }
+    tramo.unirAlFinal(lista);
+}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+int listaContar(Lista lista, int tipo, ...) {
+    Valor valor;
+    bool tomado;
+    KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
+    if (!tomado) return 0;
+    int cuenta = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (nodo->tipo == tipo && kv::valoresIguales(tipo, nodo->valor, valor)) ++cuenta;
+    }
+    return cuenta;
+}
+
+Elemento listaElementoMax(Lista lista, int tipo, int* posicion) {
+    return extremo(lista, tipo, posicion, true);
+}
+
+Elemento listaElementoMin(Lista lista, int tipo, int* posicion) {
+    return extremo(lista, tipo, posicion, false);
+}
+
+// ---- Update and removal --------------------------------------------------------------------
+
+int listaActualizar(Lista lista, int posicion, int tipo, ...) {
+    Nodo* nodo = kv::nodoEn(lista, posicion);
+    if (nodo == nullptr) return 0;
+    Valor valor;
+    bool tomado;
+    KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
+    if (!tomado) return 0;
+    nodo->tipo = tipo;
+    kv::copiarValor(tipo, valor, &nodo->valor);
+    return 1;
+}
+
+int listaEliminarElemento(Lista* lista, int tipo, ...) {
+    Valor valor;
+    bool tomado;
+    KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
+    return tomado ? listaEliminarIndice(lista, kv::buscarValor(*lista, tipo, valor)) : 0;
+}
+
+void listaInvertir(Lista* lista) {
+    kv::Tramo tramo;
+    for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (!tramo.anteponer(nodo->tipo, nodo->valor)) return;
+    }
+    tramo.reemplazar(lista);
+}
+
+// ---- Sorting -------------------------------------------------------------------------------
+
+int listaOrdenar(Lista* lista, int direccion) {
+    if (lista->cabeza == nullptr) return 1;
+    const int tipo = listaTipo(*lista);
+    if (tipo == -1) return 0;
+    kv::Bloque<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
+    if (!orden) return 0;
+    const bool ascendente = direccion == 0;
+    kv::Tramo tramo;
+    const bool completo = empatesVisibles(*lista, tipo)
+                              ? ordenarPorIntercambio(*lista, tipo, orden.get(), ascendente, &tramo)
+                              : ordenarRapido(*lista, tipo, orden.get(), ascendente, &tramo);
+    if (!completo) return 0;
+    tramo.reemplazar(lista);
+    return 1;
+}
+
+// ---- Conversion ----------------------------------------------------------------------------
+
+void* listaConvertirAVector(Lista lista, int tipo) {
+    if (!kv::tipoValido(tipo)) {
+        std::puts("Tipo no existe");
+        return nullptr;
+    }
+    if (listaTipo(lista) != tipo) {
+        std::puts("La lista no es del tipo solicitado");
+        return nullptr;
+    }
+    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), tamanoEnVector(tipo));
+    if (vector == nullptr) return nullptr;
+    std::size_t i = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        ponerEnVector(vector, i++, *nodo);
+    }
+    return vector;
 }
 
 }  // extern "C"

@@ -122,6 +122,98 @@ KV_API int listaTipo(Lista lista);
 /* The type code of the element at posicion; -1 outside 1 .. longitud. */
 KV_API int listaTipoElemento(Lista lista, int posicion);
 
+/* ---- Insertion variants ---------------------------------------------------------------- */
+
+/* Inserts the value at position 1; the other elements move one place back. Returns 1, or 0
+ * with the list unchanged for a bad type code, an over-long string, or no memory. */
+KV_API int listaInsertarInicio(Lista* lista, int tipo, ...);
+
+/* Appends n values of one type, given as n further arguments, in argument order (a string
+ * argument is copied, so the caller may reuse its buffer). Returns the number of values
+ * appended: 0 for n of 0 or less or a bad type code (no argument read). An over-long string
+ * is passed over and the next values still appended. When memory runs out the call stops:
+ * the values appended before stay and the result counts them. One walk of the list whatever n.
+ *
+ *     listaInsertarN(&l, ENTERO, 3, 4, 5, 6);    returns 3 */
+KV_API int listaInsertarN(Lista* lista, int tipo, int n, ...);
+
+/* Appends a copy of every element of origen to *destino, in order and with its type; origen
+ * keeps its nodes. Given the destination's own list, each element it held at the call is
+ * appended once more. When memory runs out the call stops: the copies made before stay. */
+KV_API void listaAgregarLista(Lista* destino, Lista origen);
+
+/* Appends the n values of a plain array, passed as one further argument (a pointer):
+ *
+ *     ENTERO    int[n]
+ *     CARACTER  char[n] (not a string: no NUL is read)
+ *     DOBLE     double[n]
+ *     CADENA    char[n][MAX_CADENA], one NUL-terminated string per row
+ *
+ * Nothing is appended (and the pointer not read) for n of 0 or less or a bad type code. A row
+ * with no NUL in its MAX_CADENA chars is passed over. When memory runs out the call stops:
+ * the values appended before stay. */
+KV_API void listaAgregarVector(Lista* lista, int tipo, int n, ...);
+
+/* ---- Queries --------------------------------------------------------------------------- */
+
+/* The number of elements of that type equal to the value (equality as in listaBuscar);
+ * 0 for a bad type code or an over-long string. Cannot fail. */
+KV_API int listaContar(Lista lista, int tipo, ...);
+
+/* The greatest element of that type, and its position (counted over the whole list) in
+ * *posicion. Ties go to the element nearest the head. Ints and chars order as signed numbers,
+ * doubles by < (so a NaN never wins over the first double, and a NaN first stays the result),
+ * strings by strcmp. No element of the type: tipo -1 and *posicion -1. A null posicion is
+ * allowed (nothing is written). Cannot fail. */
+KV_API Elemento listaElementoMax(Lista lista, int tipo, int* posicion);
+
+/* The smallest element of that type; otherwise as listaElementoMax. */
+KV_API Elemento listaElementoMin(Lista lista, int tipo, int* posicion);
+
+/* ---- Update and removal ---------------------------------------------------------------- */
+
+/* Replaces the element at posicion in place with the value, which may be of another type
+ * (the header is taken by value: only the node changes). Returns 1, or 0 with the element
+ * unchanged for a position outside 1 .. longitud, a bad type code or an over-long string. */
+KV_API int listaActualizar(Lista lista, int posicion, int tipo, ...);
+
+/* Removes the first element of that type equal to the value. Returns 1, or 0 with the list
+ * unchanged when there is none (or for a bad type code or an over-long string). */
+KV_API int listaEliminarElemento(Lista* lista, int tipo, ...);
+
+/* Reverses the order of the elements. Every node is new afterwards: pointers to the former
+ * nodes are no longer valid. When memory runs out the list is left exactly as it was. */
+KV_API void listaInvertir(Lista* lista);
+
+/* ---- Sorting --------------------------------------------------------------------------- */
+
+/* Sorts a list whose elements all have one type: ascending for direccion 0, descending for
+ * any other value (order as in listaElementoMax). Returns 1 (an empty list too), or 0 with
+ * the list untouched for a list that mixes types or when memory runs out. Every node is new
+ * afterwards. The order among equal values is that of an exchange sort into descending order,
+ * reversed for ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a
+ * descending result and takes the mirrored one (longitud + 1 - k) in an ascending result,
+ * the other values sorted around it. */
+KV_API int listaOrdenar(Lista* lista, int direccion);
+
+/* ---- Conversion ------------------------------------------------------------------------ */
+
+/* Copies the values of a list whose elements are all of type tipo into a new plain array of
+ * longitud values (laid out as for listaAgregarVector; a CADENA row holds its string and NUL,
+ * a char array has no NUL after it). A bad type code writes "Tipo no existe" and a newline, a
+ * list of another type, a mixed or an empty list writes "La lista no es del tipo solicitado"
+ * and a newline; both give null, as does no memory (no message). The list is unchanged. The
+ * caller owns the array and releases it with free; its length is listaLongitud. */
+KV_API void* listaConvertirAVector(Lista lista, int tipo);
+
+/* A new list of strings, one per comma-separated field of texto, in order and unchanged (no
+ * quoting, escaping or trimming): "a,b" gives "a" and "b", "," two empty strings, and the
+ * empty text an empty list. A non-empty text of k commas gives k + 1 elements, unless it is
+ * refused: a field of more than 511 characters refuses the whole text and gives an empty
+ * list, and so does no memory (after the node message), with nothing left allocated. The
+ * caller owns the nodes and releases them with listaVaciar. */
+KV_API Lista listaDesdeCSV(const char* texto);
+
 #ifdef __cplusplus
 }
 #endif

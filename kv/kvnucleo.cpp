@@ -160,6 +160,16 @@ bool Tramo::agregar(int tipo, const Valor& valor) {
     return true;
 }
 
+bool Tramo::anteponer(int tipo, const Valor& valor) {
+    Nodo* nodo = nodoNuevo(tipo, valor);
+    if (nodo == nullptr) return false;
+    nodo->siguiente = cabeza_;
+    cabeza_ = nodo;
+    if (ultimo_ == nullptr) ultimo_ = nodo;
+    ++longitud_;
+    return true;
+}
+
 void Tramo::descartar() {
     liberarNodos(cabeza_);
     cabeza_ = ultimo_ = nullptr;

@@ -82,6 +82,8 @@ public:
 
     // Appends a copy of the value: false, the tramo unchanged, when no node can be made.
     bool agregar(int tipo, const Valor& valor);
+    // Puts a copy of the value in front: false, the tramo unchanged, when no node can be made.
+    bool anteponer(int tipo, const Valor& valor);
     int longitud() const { return longitud_; }
     Nodo* cabeza() const { return cabeza_; }
     // Frees the chain.

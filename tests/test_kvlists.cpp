@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +248,406 @@ TEST_F(ListaDePrueba, FailedInsertionLeavesTheListAsItWas) {
     EXPECT_EQ(l.cabeza, cabeza);
     EXPECT_EQ(impresa(), "[1,2,3]\n");
     esperarCoherente(l);
+}
+
+// ---- Helpers for the operations on whole lists ----------------------------------------------
+
+Elemento entero(int v) {
+    Elemento e{};
+    e.tipo = ENTERO, e.valor.entero = v;
+    return e;
+}
+Elemento caracter(int v) {
+    Elemento e{};
+    e.tipo = CARACTER, e.valor.caracter = static_cast<char>(v);
+    return e;
+}
+Elemento doble(double v) {
+    Elemento e{};
+    e.tipo = DOBLE, e.valor.doble = v;
+    return e;
+}
+Elemento cadena(const std::string& v) {
+    Elemento e{};
+    e.tipo = CADENA;
+    std::snprintf(e.valor.cadena, MAX_CADENA, "%s", v.c_str());
+    return e;
+}
+
+using Elementos = std::vector<Elemento>;
+
+// One element exactly: doubles with 17 digits (so -0 and nan show), chars as their raw byte.
+std::string describir(const Elemento& e) {
+    char texto[MAX_CADENA + 32];
+    switch (e.tipo) {
+        case ENTERO: std::snprintf(texto, sizeof texto, "%d", e.valor.entero); break;
+        case CARACTER: std::snprintf(texto, sizeof texto, "'%c'", e.valor.caracter); break;
+        case DOBLE: std::snprintf(texto, sizeof texto, "%.17g", e.valor.doble); break;
+        case CADENA: std::snprintf(texto, sizeof texto, "\"%s\"", e.valor.cadena); break;
+        default: texto[0] = '\0'; break;
+    }
+    return texto;
+}
+
+std::string describir(const Elementos& elementos) {
+    std::string texto = "[";
+    for (const Elemento& e : elementos) texto += (texto.size() > 1 ? "," : "") + describir(e);
+    return texto + "]";
+}
+
+// The elements of the chain, walked from cabeza (not trusting longitud).
+Elementos elementos(const Lista& l) {
+    Elementos todos;
+    for (const Nodo* n = l.cabeza; n != nullptr; n = n->siguiente) {
+        Elemento e{};
+        e.tipo = n->tipo;
+        std::memcpy(&e.valor, &n->valor, sizeof e.valor);
+        todos.push_back(e);
+    }
+    return todos;
+}
+
+// The list as describir writes it, with its longitud checked against the chain.
+std::string describir(const Lista& l) {
+    const Elementos todos = elementos(l);
+    std::string texto = describir(todos);
+    if (static_cast<int>(todos.size()) != l.longitud) texto += " longitud " + std::to_string(l.longitud);
+    return texto;
+}
+
+// Appends the elements with the single-value insertion, the plain way.
+void insertarUnoAUno(Lista* l, const Elementos& valores) {
+    for (const Elemento& e : valores) {
+        switch (e.tipo) {
+            case ENTERO: listaInsertarIndice(l, ENTERO, l->longitud + 1, e.valor.entero); break;
+            case CARACTER: listaInsertarIndice(l, CARACTER, l->longitud + 1, e.valor.caracter); break;
+            case DOBLE: listaInsertarIndice(l, DOBLE, l->longitud + 1, e.valor.doble); break;
+            case CADENA: listaInsertarIndice(l, CADENA, l->longitud + 1, e.valor.cadena); break;
+            default: break;
+        }
+    }
+}
+
+struct ListasDePrueba : ListaDePrueba {
+    void con(const Elementos& valores) {
+        listaVaciar(&l);
+        insertarUnoAUno(&l, valores);
+        ASSERT_EQ(l.longitud, static_cast<int>(valores.size()));
+    }
+};
+
+// Addresses of the nodes of the chain.
+std::set<const Nodo*> nodos(const Lista& l) {
+    std::set<const Nodo*> direcciones;
+    for (const Nodo* n = l.cabeza; n != nullptr; n = n->siguiente) direcciones.insert(n);
+    return direcciones;
+}
+
+// ---- Insertion variants --------------------------------------------------------------------
+
+TEST_F(ListasDePrueba, InsertarInicioPutsTheValueFirst) {
+    EXPECT_EQ(listaInsertarInicio(&l, ENTERO, 5), 1);
+    ASSERT_NE(l.cabeza, nullptr);
+    EXPECT_EQ(l.cabeza->siguiente, nullptr);
+    listaInsertar(&l, CARACTER, 'b');
+    listaInsertar(&l, DOBLE, 2.5);
+    EXPECT_EQ(listaInsertarInicio(&l, CADENA, "primero"), 1);
+    EXPECT_EQ(describir(l), "[\"primero\",5,'b',2.5]");
+
+    const std::string largo(512, 'x');
+    EXPECT_EQ(listaInsertarInicio(&l, CADENA, largo.c_str()), 0);
+    for (int tipo : {-1, 4}) EXPECT_EQ(listaInsertarInicio(&l, tipo, 1), 0);
+    EXPECT_EQ(describir(l), "[\"primero\",5,'b',2.5]");
+}
+
+TEST_F(ListasDePrueba, InsertarNAppendsInOrderAndCountsWhatItAppended) {
+    enteros({1});
+    EXPECT_EQ(listaInsertarN(&l, ENTERO, 3, 4, 5, 6), 3);
+    EXPECT_EQ(listaInsertarN(&l, CARACTER, 2, 'x', 321), 2);  // low 8 bits: 'A'
+    EXPECT_EQ(listaInsertarN(&l, DOBLE, 1, -0.5), 1);
+    EXPECT_EQ(describir(l), "[1,4,5,6,'x','A',-0.5]");
+    // Nothing is read or appended for these.
+    EXPECT_EQ(listaInsertarN(&l, ENTERO, 0, 9), 0);
+    EXPECT_EQ(listaInsertarN(&l, ENTERO, -2, 9), 0);
+    EXPECT_EQ(listaInsertarN(&l, 4, 2, 9, 9), 0);
+    EXPECT_EQ(listaInsertarN(&l, -1, 1, 9), 0);
+    EXPECT_EQ(describir(l), "[1,4,5,6,'x','A',-0.5]");
+}
+
+TEST_F(ListasDePrueba, InsertarNCopiesStringsAndPassesOverlongOnesOver) {
+    char buffer[] = "uno";
+    const std::string largo(512, 'x');
+    const std::string justo(511, 'y');
+    EXPECT_EQ(listaInsertarN(&l, CADENA, 4, buffer, largo.c_str(), "tres", justo.c_str()), 3);
+    buffer[0] = 'U';
+    EXPECT_EQ(describir(l), "[\"uno\",\"tres\",\"" + justo + "\"]");
+}
+
+TEST_F(ListasDePrueba, AgregarListaAppendsCopies) {
+    Lista origen;
+    listaInicializar(&origen);
+    listaAgregarLista(&l, origen);  // empty source
+    EXPECT_EQ(describir(l), "[]");
+
+    enteros({1, 2, 3});
+    listaInsertar(&origen, ENTERO, 7);
+    listaInsertar(&origen, CARACTER, 'c');
+    listaInsertar(&origen, CADENA, "s");
+    listaAgregarLista(&l, origen);
+    EXPECT_EQ(describir(l), "[1,2,3,7,'c',\"s\"]");
+    EXPECT_EQ(describir(origen), "[7,'c',\"s\"]");
+    EXPECT_TRUE(nodos(l).count(origen.cabeza) == 0);  // copies, not the source's nodes
+    listaVaciar(&origen);
+}
+
+TEST_F(ListasDePrueba, AgregarListaGivenItsOwnListAppendsEachElementOnce) {
+    listaAgregarLista(&l, l);
+    EXPECT_EQ(describir(l), "[]");
+    con({entero(1), cadena("dos"), doble(3)});
+    listaAgregarLista(&l, l);
+    EXPECT_EQ(describir(l), "[1,\"dos\",3,1,\"dos\",3]");
+}
+
+TEST_F(ListasDePrueba, AgregarListaPassesOverNodesOfNoKnownType) {
+    Nodo tercero{CARACTER, {}, nullptr};
+    tercero.valor.caracter = 'z';
+    Nodo raro{7, {}, &tercero};
+    Nodo primero{ENTERO, {}, &raro};
+    primero.valor.entero = 5;
+    listaAgregarLista(&l, Lista{&primero, 3});
+    EXPECT_EQ(describir(l), "[5,'z']");
+}
+
+TEST_F(ListasDePrueba, AgregarVectorReadsTheArrayOfTheType) {
+    const int enteros[] = {3, -4};
+    const char caracteres[] = {'a', 'b', 'c', 'd'};  // no NUL: only three are read
+    const double dobles[] = {0.25};
+    char filas[3][MAX_CADENA] = {"uno", "", "tres"};
+    listaAgregarVector(&l, ENTERO, 2, enteros);
+    listaAgregarVector(&l, CARACTER, 3, caracteres);
+    listaAgregarVector(&l, DOBLE, 1, dobles);
+    listaAgregarVector(&l, CADENA, 2, filas);
+    EXPECT_EQ(describir(l), "[3,-4,'a','b','c',0.25,\"uno\",\"\"]");
+
+    // A bad type code or a count of 0 or less: the pointer is not even looked at.
+    for (int tipo : {-1, 4}) listaAgregarVector(&l, tipo, 2, static_cast<const void*>(nullptr));
+    for (int n : {0, -1}) listaAgregarVector(&l, ENTERO, n, static_cast<const void*>(nullptr));
+    EXPECT_EQ(l.longitud, 8);
+
+    listaVaciar(&l);
+    std::memset(filas[1], 'x', MAX_CADENA);  // a row with no NUL
+    listaAgregarVector(&l, CADENA, 3, filas);
+    EXPECT_EQ(describir(l), "[\"uno\",\"tres\"]");
+}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+TEST_F(ListasDePrueba, MaxAndMinByType) {
+    struct Caso {
+        Elementos lista;
+        int tipo;
+        const char* maximo;
+        int posicionMaximo;
+        const char* minimo;
+        int posicionMinimo;
+    };
+    const std::vector<Caso> casos = {
+        {{}, ENTERO, "", -1, "", -1},
+        {{entero(3), caracter('z'), entero(9), entero(9)}, ENTERO, "9", 3, "3", 1},
+        {{entero(3), caracter('z'), entero(9), entero(9)}, CARACTER, "'z'", 2, "'z'", 2},
+        {{entero(3), caracter('z'), entero(9), entero(9)}, DOBLE, "", -1, "", -1},
+        {{entero(3), entero(9)}, 4, "", -1, "", -1},
+        {{caracter('a'), caracter(200)}, CARACTER, "'a'", 1, "'\xc8'", 2},  // signed chars
+        {{cadena("b"), cadena("abc"), cadena("b")}, CADENA, "\"b\"", 1, "\"abc\"", 2},
+        {{entero(1), doble(std::nan("")), doble(5), doble(-5)}, DOBLE, "nan", 2, "nan", 2},
+        {{doble(-0.0), doble(0.0), doble(-1)}, DOBLE, "-0", 1, "-1", 3},
+    };
+    for (const Caso& c : casos) {
+        con(c.lista);
+        int posicion = 0;
+        EXPECT_EQ(describir(listaElementoMax(l, c.tipo, &posicion)), c.maximo) << describir(c.lista);
+        EXPECT_EQ(posicion, c.posicionMaximo) << describir(c.lista);
+        EXPECT_EQ(describir(listaElementoMin(l, c.tipo, &posicion)), c.minimo) << describir(c.lista);
+        EXPECT_EQ(posicion, c.posicionMinimo) << describir(c.lista);
+    }
+}
+
+TEST_F(ListasDePrueba, MaxAndMinHandOutTheirOwnCopyAndAcceptANullPosition) {
+    con({cadena("b"), cadena("abc")});
+    Elemento e = listaElementoMax(l, CADENA, nullptr);
+    std::strcpy(e.valor.cadena, "cambiada");
+    EXPECT_EQ(describir(l), "[\"b\",\"abc\"]");
+    EXPECT_EQ(listaElementoMin(l, 4, nullptr).tipo, -1);
+}
+
+TEST_F(ListasDePrueba, ContarCountsEqualValuesOfTheType) {
+    con({doble(2.5), entero(2), doble(-0.0), cadena("2.5"), doble(2.5), doble(0.0),
+         doble(std::nan("")), cadena("7"), caracter('7')});
+    EXPECT_EQ(listaContar(l, DOBLE, 2.5), 2);
+    EXPECT_EQ(listaContar(l, DOBLE, 0.0), 2);  // 0.0 and -0.0
+    EXPECT_EQ(listaContar(l, DOBLE, std::nan("")), 0);
+    EXPECT_EQ(listaContar(l, ENTERO, 7), 0);
+    EXPECT_EQ(listaContar(l, CADENA, "7"), 1);
+    EXPECT_EQ(listaContar(l, CARACTER, '7'), 1);
+    EXPECT_EQ(listaContar(l, 4, 7), 0);
+    EXPECT_EQ(listaContar(l, CADENA, std::string(600, '7').c_str()), 0);
+    listaVaciar(&l);
+    EXPECT_EQ(listaContar(l, ENTERO, 0), 0);
+}
+
+// ---- Update and removal --------------------------------------------------------------------
+
+TEST_F(ListasDePrueba, ActualizarRewritesOneElementInPlace) {
+    con({entero(1), entero(2), entero(3)});
+    const Lista copia = l;  // the header by value reaches the same nodes
+    EXPECT_EQ(listaActualizar(copia, 2, CADENA, "dos"), 1);
+    EXPECT_EQ(describir(l), "[1,\"dos\",3]");
+    EXPECT_EQ(listaTipo(l), -1);
+    EXPECT_EQ(listaActualizar(l, 3, CARACTER, 'c'), 1);
+    EXPECT_EQ(listaActualizar(l, 1, DOBLE, 1.5), 1);
+    EXPECT_EQ(describir(l), "[1.5,\"dos\",'c']");
+
+    for (int p : {0, 4, -1}) EXPECT_EQ(listaActualizar(l, p, ENTERO, 9), 0) << p;
+    for (int tipo : {-1, 4}) EXPECT_EQ(listaActualizar(l, 1, tipo, 9), 0) << tipo;
+    EXPECT_EQ(listaActualizar(l, 2, CADENA, std::string(512, 'x').c_str()), 0);
+    EXPECT_EQ(describir(l), "[1.5,\"dos\",'c']");
+}
+
+TEST_F(ListasDePrueba, EliminarElementoRemovesTheFirstEqualOne) {
+    con({entero(5), entero(7), entero(7), cadena("7")});
+    EXPECT_EQ(listaEliminarElemento(&l, ENTERO, 7), 1);
+    EXPECT_EQ(describir(l), "[5,7,\"7\"]");
+    EXPECT_EQ(listaEliminarElemento(&l, CARACTER, '7'), 0);
+    EXPECT_EQ(listaEliminarElemento(&l, 4, 7), 0);
+    EXPECT_EQ(listaEliminarElemento(&l, CADENA, std::string(512, '7').c_str()), 0);
+    EXPECT_EQ(describir(l), "[5,7,\"7\"]");
+    EXPECT_EQ(listaEliminarElemento(&l, CADENA, "7"), 1);
+    EXPECT_EQ(listaEliminarElemento(&l, ENTERO, 5), 1);
+    EXPECT_EQ(listaEliminarElemento(&l, ENTERO, 7), 1);
+    EXPECT_EQ(describir(l), "[]");
+    EXPECT_EQ(l.cabeza, nullptr);
+}
+
+TEST_F(ListasDePrueba, InvertirMakesNewNodesInReverseOrder) {
+    listaInvertir(&l);
+    EXPECT_EQ(describir(l), "[]");
+    con({entero(1)});
+    listaInvertir(&l);
+    EXPECT_EQ(describir(l), "[1]");
+
+    con({entero(1), caracter('a'), cadena("s")});
+    const std::set<const Nodo*> antes = nodos(l);
+    listaInvertir(&l);
+    EXPECT_EQ(describir(l), "[\"s\",'a',1]");
+    for (const Nodo* n : nodos(l)) EXPECT_EQ(antes.count(n), 0u);
+    EXPECT_EQ(l.longitud, 3);
+}
+
+// ---- Sorting -------------------------------------------------------------------------------
+
+TEST_F(ListasDePrueba, OrdenarSortsListsOfOneType) {
+    const double nan = std::nan("");
+    struct Caso {
+        Elementos lista;
+        int direccion;
+        const char* esperada;
+    };
+    const std::vector<Caso> casos = {
+        {{}, 0, "[]"},
+        {{entero(4)}, 1, "[4]"},
+        {{entero(3), entero(1), entero(2)}, 0, "[1,2,3]"},
+        {{entero(3), entero(1), entero(2)}, 1, "[3,2,1]"},
+        {{entero(3), entero(1), entero(2)}, -5, "[3,2,1]"},
+        {{entero(2), entero(1), entero(2)}, 0, "[1,2,2]"},
+        {{cadena("b"), cadena("ab"), cadena("a"), cadena("B")}, 0, "[\"B\",\"a\",\"ab\",\"b\"]"},
+        {{caracter('a'), caracter(200), caracter('A')}, 0, "['\xc8','A','a']"},
+        {{doble(-1.5), doble(2.25), doble(0.5)}, 0, "[-1.5,0.5,2.25]"},
+        // A NaN stays in its place descending, and takes the mirrored place ascending.
+        {{doble(1), doble(nan), doble(3), doble(2)}, 1, "[3,nan,2,1]"},
+        {{doble(1), doble(nan), doble(3), doble(2)}, 0, "[1,2,nan,3]"},
+        {{doble(nan), doble(nan), doble(1), doble(2)}, 0, "[1,2,nan,nan]"},
+        // 0.0 and -0.0 are equal: the exchanges decide their order.
+        {{doble(0.0), doble(-0.0), doble(1)}, 1, "[1,-0,0]"},
+        {{doble(0.0), doble(-0.0), doble(1)}, 0, "[0,-0,1]"},
+        {{doble(-0.0), doble(nan), doble(0.0), doble(-2)}, 0, "[-2,0,nan,-0]"},
+    };
+    for (const Caso& c : casos) {
+        con(c.lista);
+        EXPECT_EQ(listaOrdenar(&l, c.direccion), 1);
+        EXPECT_EQ(describir(l), c.esperada) << describir(c.lista) << " direccion " << c.direccion;
+    }
+}
+
+TEST_F(ListasDePrueba, OrdenarRefusesAMixedListAndKeepsItsNodes) {
+    con({entero(1), caracter('a'), entero(0)});
+    const Nodo* cabeza = l.cabeza;
+    EXPECT_EQ(listaOrdenar(&l, 0), 0);
+    EXPECT_EQ(l.cabeza, cabeza);
+    EXPECT_EQ(describir(l), "[1,'a',0]");
+}
+
+TEST_F(ListasDePrueba, OrdenarMakesNewNodes) {
+    con({entero(2), entero(1)});
+    const std::set<const Nodo*> antes = nodos(l);
+    ASSERT_EQ(listaOrdenar(&l, 0), 1);
+    for (const Nodo* n : nodos(l)) EXPECT_EQ(antes.count(n), 0u);
+}
+
+// ---- Conversion to a vector ----------------------------------------------------------------
+
+TEST_F(ListasDePrueba, ConvertirAVectorCopiesAListOfTheType) {
+    con({entero(1), entero(2), entero(3)});
+    int* enteros = static_cast<int*>(listaConvertirAVector(l, ENTERO));
+    ASSERT_NE(enteros, nullptr);
+    EXPECT_EQ(std::vector<int>(enteros, enteros + 3), (std::vector<int>{1, 2, 3}));
+    free(enteros);
+
+    con({caracter('x'), caracter('y'), caracter(200)});
+    char* caracteres = static_cast<char*>(listaConvertirAVector(l, CARACTER));
+    ASSERT_NE(caracteres, nullptr);
+    EXPECT_EQ(std::string(caracteres, 3), "xy\xc8");
+    free(caracteres);
+
+    con({doble(-0.5), doble(1e300)});
+    double* dobles = static_cast<double*>(listaConvertirAVector(l, DOBLE));
+    ASSERT_NE(dobles, nullptr);
+    EXPECT_EQ(dobles[0], -0.5);
+    EXPECT_EQ(dobles[1], 1e300);
+    free(dobles);
+
+    con({cadena("uno"), cadena(""), cadena(std::string(511, 'z'))});
+    auto* filas = static_cast<char(*)[MAX_CADENA]>(listaConvertirAVector(l, CADENA));
+    ASSERT_NE(filas, nullptr);
+    EXPECT_STREQ(filas[0], "uno");
+    EXPECT_STREQ(filas[1], "");
+    EXPECT_EQ(std::string(filas[2]), std::string(511, 'z'));
+    free(filas);
+    EXPECT_EQ(describir(l), "[\"uno\",\"\",\"" + std::string(511, 'z') + "\"]");
+}
+
+TEST_F(ListasDePrueba, ConvertirAVectorRefusalsWriteTheirMessage) {
+    const std::string tipoNoExiste = "Tipo no existe\n";
+    const std::string otroTipo = "La lista no es del tipo solicitado\n";
+    struct Caso {
+        Elementos lista;
+        int tipo;
+        const std::string& mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {{entero(1)}, 4, tipoNoExiste},          {{entero(1)}, -1, tipoNoExiste},
+        {{}, 7, tipoNoExiste},                   {{entero(1), entero(2)}, DOBLE, otroTipo},
+        {{entero(1), caracter('a')}, ENTERO, otroTipo}, {{}, ENTERO, otroTipo},
+        {{}, CARACTER, otroTipo},                {{}, DOBLE, otroTipo},
+        {{}, CADENA, otroTipo},
+    };
+    for (const Caso& c : casos) {
+        con(c.lista);
+        void* vector = reinterpret_cast<void*>(1);
+        EXPECT_EQ(capturarSalida([&] { vector = listaConvertirAVector(l, c.tipo); }), c.mensaje)
+            << describir(c.lista) << " tipo " << c.tipo;
+        EXPECT_EQ(vector, nullptr);
+        EXPECT_EQ(describir(l), describir(c.lista));
+    }
 }
 
 }  // namespace
