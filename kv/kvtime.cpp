@@ -151,8 +151,10 @@ namespace kv {
 
 bool fechaExiste(int dia, int mes, int anio) {
     if (mes < 1 || mes > 12 || dia < 1 || dia > diasDelMes(mes, anio)) return false;
-    // Noon of the date, not midnight: some zones skip the midnight of the day they begin
-    // daylight saving, and the date exists all the same.
+    // The calendar decides; mktime only tells whether the platform can represent the date.
+    // Its normalised fields are not compared: a zone may skip the midnight of the day it
+    // begins daylight saving (America/Santiago) or even a whole day (Pacific/Apia, 2011), and
+    // the date exists all the same.
     const FechaHora mediodia{0, 0, 12, dia, mes, anio, 0, 0, 0};
     std::tm t{};
     t.tm_isdst = -1;

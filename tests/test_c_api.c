@@ -1,5 +1,6 @@
 /* The public headers compiled as C11, and the demonstration's steps called from C. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "kvchar.h"
@@ -48,6 +49,20 @@ int main(void) {
     listaVaciar(&l);
 
     comprobar(imprimirEntero(41, "", 1) == 2, "printer result");
+
+    {
+        FechaHora f = {0};
+        char* texto;
+        f.dia = 31;
+        f.mes = 4;
+        f.anio = 2024;
+        f.hora = 10;
+        comprobar(fechaHoraCrear(&f) == 1 && f.dia == 1 && f.mes == 5 && f.diaSemana == 3,
+                  "31 April becomes Wednesday 1 May");
+        texto = fechaCadena(f, 2);
+        comprobar(texto != NULL && strcmp(texto, "01/May/2024") == 0, "date text");
+        free(texto);
+    }
 
     if (fallos == 0) puts("c_api: 1 passed, 0 failed");
     return fallos == 0 ? 0 : 1;
