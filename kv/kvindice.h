@@ -1,4 +1,42 @@
-// Private to the library: a temporary index of typed values (in preparation).
+// Private to the library: a temporary index of the typed values of a list, so that a run of
+// membership tests against one operand costs one pass over it instead of one walk per test.
+//
+// The index answers exactly as a walk with buscarValor would: the same type code and values
+// equal under valoresIguales (0.0 and -0.0 are one value, a NaN matches nothing). Its table
+// comes from reservar and is freed with the index; when it cannot be allocated the index
+// walks the list instead, so a failed allocation never changes an answer.
 #ifndef KV_INDICE_H
 #define KV_INDICE_H
+
+#include <cstddef>
+
+#include "kvlists.h"
+
+namespace kv {
+
+class Indice {
+public:
+    // Indexes the nodes of lista, which must stay unchanged while the index lives.
+    explicit Indice(const Lista& lista);
+    ~Indice();
+    Indice(const Indice&) = delete;
+    Indice& operator=(const Indice&) = delete;
+
+    // Whether the list holds a node of that type with an equal value.
+    bool contiene(int tipo, const Valor& valor) const;
+
+    // Whether the table was built (false: every test walks the list).
+    bool indexado() const { return casillas_ != nullptr; }
+
+private:
+    void poner(const Nodo* nodo);
+    std::size_t casillaDe(int tipo, const Valor& valor) const;
+
+    Lista lista_;
+    const Nodo** casillas_ = nullptr;  // open addressing, linear probing; null = free
+    std::size_t mascara_ = 0;          // capacity - 1, the capacity a power of two
+};
+
+}  // namespace kv
+
 #endif  // KV_INDICE_H

@@ -1,8 +1,136 @@
 #include "kvsets.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
+#include "kvindice.h"
+#include "kvmemoria.h"
 #include "kvnucleo.h"
+
+namespace {
+
+// ---- Algebra passes ------------------------------------------------------------------------
+
+// Appends a copy of each of the first longitud elements of conjunto that pasa accepts; an
+// element whose node cannot be made is left out (NodoCrear's message is written) and the walk
+// goes on.
+template <typename Prueba>
+void agregarSi(kv::Tramo* resultado, const Conjunto& conjunto, Prueba pasa) {
+    const Nodo* nodo = conjunto.cabeza;
+    for (int i = 0; i < conjunto.longitud && nodo != nullptr; ++i, nodo = nodo->siguiente) {
+        if (pasa(*nodo)) resultado->agregar(nodo->tipo, nodo->valor);
+    }
+}
+
+void agregarTodos(kv::Tramo* resultado, const Conjunto& conjunto) {
+    agregarSi(resultado, conjunto, [](const Nodo&) { return true; });
+}
+
+// The elements of recorrido that are (presentes) or are not in otro. otro is indexed once,
+// so the pass is linear; the index is freed before the pass returns.
+void agregarSegun(kv::Tramo* resultado, const Conjunto& recorrido, const Conjunto& otro,
+                  bool presentes) {
+    if (recorrido.longitud <= 0) return;
+    const kv::Indice enOtro(otro);
+    agregarSi(resultado, recorrido, [&](const Nodo& nodo) {
+        return enOtro.contiene(nodo.tipo, nodo.valor) == presentes;
+    });
+}
+
+// ---- Rendering of pair members -------------------------------------------------------------
+
+// The text of one element inside a pair, with its length.
+struct Representacion {
+    std::size_t largo;
+    char texto[MAX_CADENA];
+};
+
+// The int in decimal, a minus sign when negative, no padding; INT_MIN included.
+void escribirEntero(int valor, char* texto) {
+    char cifras[16];
+    std::size_t n = 0;
+    // The magnitude in unsigned arithmetic, where -INT_MIN exists.
+    unsigned magnitud = static_cast<unsigned>(valor);
+    if (valor < 0) magnitud = 0U - magnitud;
+    do {
+        cifras[n++] = static_cast<char>('0' + magnitud % 10);
+        magnitud /= 10;
+    } while (magnitud != 0);
+    std::size_t largo = 0;
+    if (valor < 0) texto[largo++] = '-';
+    while (n > 0) texto[largo++] = cifras[--n];
+    texto[largo] = '\0';
+}
+
+// An int in decimal, a character alone, a double as "%lf" writes it, a string as it is.
+void representar(const Nodo& nodo, Representacion* r) {
+    switch (nodo.tipo) {
+        case ENTERO:
+            escribirEntero(nodo.valor.entero, r->texto);
+            break;
+        case CARACTER:
+            r->texto[0] = nodo.valor.caracter;
+            r->texto[1] = '\0';
+            break;
+        case DOBLE:
+            std::snprintf(r->texto, sizeof r->texto, "%lf", nodo.valor.doble);
+            break;
+        case CADENA:
+            kv::copiarCadena(r->texto, nodo.valor.cadena);
+            break;
+        default:
+            r->texto[0] = '\0';
+            break;
+    }
+    r->largo = std::strlen(r->texto);
+}
+
+// Appends up to largo characters of texto at *fin, never past the last character a string
+// value can hold.
+void escribirRecortado(char* cadena, std::size_t* fin, const char* texto, std::size_t largo) {
+    const std::size_t cabe = MAX_CADENA - 1 - *fin;
+    const std::size_t n = largo < cabe ? largo : cabe;
+    std::memcpy(cadena + *fin, texto, n);
+    *fin += n;
+}
+
+// "(" x "," y ")", cut to the first MAX_CADENA - 1 characters.
+void armarPar(const Representacion& x, const Representacion& y, Valor* par) {
+    std::size_t fin = 0;
+    escribirRecortado(par->cadena, &fin, "(", 1);
+    escribirRecortado(par->cadena, &fin, x.texto, x.largo);
+    escribirRecortado(par->cadena, &fin, ",", 1);
+    escribirRecortado(par->cadena, &fin, y.texto, y.largo);
+    escribirRecortado(par->cadena, &fin, ")", 1);
+    par->cadena[fin] = '\0';
+}
+
+// The renderings of B's elements, made once for the whole product. When their table cannot be
+// allocated each element is rendered again for every pair, with the same texts.
+class RepresentacionesDe {
+public:
+    explicit RepresentacionesDe(const Conjunto& conjunto)
+        : tabla_(static_cast<std::size_t>(conjunto.longitud)) {
+        if (!tabla_) return;
+        const Nodo* nodo = conjunto.cabeza;
+        for (int j = 0; j < conjunto.longitud && nodo != nullptr; ++j, nodo = nodo->siguiente) {
+            representar(*nodo, &tabla_[static_cast<std::size_t>(j)]);
+        }
+    }
+    // The rendering of the element at index j (from 0), whose node is nodo.
+    const Representacion& de(int j, const Nodo& nodo) {
+        if (tabla_) return tabla_[static_cast<std::size_t>(j)];
+        representar(nodo, &suelta_);
+        return suelta_;
+    }
+
+private:
+    kv::Bloque<Representacion> tabla_;
+    Representacion suelta_;
+};
+
+}  // namespace
 
 extern "C" {
 
@@ -37,5 +165,67 @@ int conjuntoTipo(Conjunto conjunto) { return listaTipo(conjunto); }
 void conjuntoVaciar(Conjunto* conjunto) { listaVaciar(conjunto); }
 
 int conjuntoVacio(Conjunto conjunto) { return listaVacia(conjunto); }
+
+// ---- Algebra ---------------------------------------------------------------------------
+
+// The second passes test against A itself, not against the result built so far.
+
+Conjunto conjuntoUnion(Conjunto a, Conjunto b) {
+    kv::Tramo resultado;
+    agregarTodos(&resultado, a);
+    agregarSegun(&resultado, b, a, false);
+    return resultado.soltar();
+}
+
+Conjunto conjuntoInterseccion(Conjunto a, Conjunto b) {
+    kv::Tramo resultado;
+    agregarSegun(&resultado, a, b, true);
+    return resultado.soltar();
+}
+
+Conjunto conjuntoDiferencia(Conjunto a, Conjunto b) {
+    kv::Tramo resultado;
+    agregarSegun(&resultado, a, b, false);
+    return resultado.soltar();
+}
+
+Conjunto conjuntoDiferenciaSimetrica(Conjunto a, Conjunto b) {
+    kv::Tramo resultado;
+    agregarSegun(&resultado, a, b, false);
+    agregarSegun(&resultado, b, a, false);
+    return resultado.soltar();
+}
+
+// Stops at the first common element and builds no intersection, so a node that could not
+// be allocated can never make two sets look disjoint.
+int conjuntoDisjunto(Conjunto a, Conjunto b) {
+    if (a.longitud <= 0 || b.longitud <= 0) return 1;
+    const kv::Indice enB(b);
+    const Nodo* nodo = a.cabeza;
+    for (int i = 0; i < a.longitud && nodo != nullptr; ++i, nodo = nodo->siguiente) {
+        if (enB.contiene(nodo->tipo, nodo->valor)) return 0;
+    }
+    return 1;
+}
+
+// ---- Cartesian product -----------------------------------------------------------------
+
+Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b) {
+    kv::Tramo resultado;
+    if (a.longitud <= 0 || b.longitud <= 0) return resultado.soltar();
+    RepresentacionesDe deB(b);
+    Representacion x;
+    Valor par;
+    const Nodo* nodoA = a.cabeza;
+    for (int i = 0; i < a.longitud && nodoA != nullptr; ++i, nodoA = nodoA->siguiente) {
+        representar(*nodoA, &x);
+        const Nodo* nodoB = b.cabeza;
+        for (int j = 0; j < b.longitud && nodoB != nullptr; ++j, nodoB = nodoB->siguiente) {
+            armarPar(x, deB.de(j, *nodoB), &par);
+            resultado.agregar(CADENA, par);
+        }
+    }
+    return resultado.soltar();
+}
 
 }  // extern "C"
