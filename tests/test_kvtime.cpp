@@ -18,10 +18,20 @@ namespace {
 
 // ---- Support --------------------------------------------------------------------------
 
-// Puts a time zone in force for a scope; the tests run in UTC otherwise.
+// Puts a time zone in force for a scope; the tests run in UTC otherwise. Without its zoneinfo
+// data the C library would silently fall back to UTC.
 class ZonaHoraria {
 public:
-    explicit ZonaHoraria(const char* zona) { poner(zona); }
+    explicit ZonaHoraria(const char* zona) {
+        const char* directorio = std::getenv("TZDIR");
+        const std::filesystem::path datos =
+            std::filesystem::path(directorio != nullptr ? directorio : "/usr/share/zoneinfo") /
+            zona;
+        if (std::string(zona) != "UTC" && !std::filesystem::exists(datos)) {
+            ADD_FAILURE() << datos << " is missing: install the tzdata package";
+        }
+        poner(zona);
+    }
     ~ZonaHoraria() { poner("UTC"); }
     ZonaHoraria(const ZonaHoraria&) = delete;
     ZonaHoraria& operator=(const ZonaHoraria&) = delete;
@@ -90,11 +100,6 @@ std::string tomar(char* bloque) {
 // moment of the call would fail some of them whatever the date the suite runs on.
 class EnCadaZona : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        const std::string datos = std::string("/usr/share/zoneinfo/") + GetParam();
-        ASSERT_TRUE(std::string(GetParam()) == "UTC" || std::filesystem::exists(datos))
-            << datos << " is missing: install the tzdata package";
-    }
     ZonaHoraria zona_{GetParam()};
 };
 
