@@ -650,4 +650,366 @@ TEST_F(ListasDePrueba, ConvertirAVectorRefusalsWriteTheirMessage) {
     }
 }
 
+// ---- Allocation failure in the operations on whole lists ---------------------------------
+
+// What an allocation-failure sweep saw; its output is captured, so its checks are gathered
+// here and asserted after it.
+struct Barrido {
+    int fallidas = 0;
+    std::string salida;
+    std::vector<std::string> problemas;
+};
+
+// The sweep of prueba::barrerFallos with standard output captured. revisar(n, vivas) tells
+// what is wrong after the run in which allocation n failed, "" when nothing.
+Barrido barrer(const std::function<void()>& preparar, const std::function<void()>& actuar,
+               const std::function<std::string(int n, int vivas)>& revisar,
+               const std::function<void()>& limpiar = [] {}) {
+    Barrido barrido;
+    barrido.salida = capturarSalida([&] {
+        barrido.fallidas = prueba::barrerFallos(preparar, actuar, [&](int n, int vivas) {
+            const std::string problema = revisar(n, vivas);
+            if (!problema.empty()) barrido.problemas.push_back(std::to_string(n) + ": " + problema);
+        }, limpiar);
+    });
+    return barrido;
+}
+
+std::string repetido(const std::string& texto, int veces) {
+    std::string todo;
+    for (int i = 0; i < veces; ++i) todo += texto;
+    return todo;
+}
+
+// "" when equal, else what differs.
+std::string diferencia(const std::string& que, const std::string& obtenido, const std::string& esperado) {
+    return obtenido == esperado ? "" : que + " " + obtenido + " instead of " + esperado + "; ";
+}
+
+std::string diferencia(const std::string& que, int obtenido, int esperado) {
+    return diferencia(que, std::to_string(obtenido), std::to_string(esperado));
+}
+
+void esperarSinProblemas(const Barrido& barrido, const char* nombre) {
+    for (const std::string& problema : barrido.problemas) ADD_FAILURE() << nombre << ", allocation " << problema;
+}
+
+// A failed sort, reversal or conversion reports it (0, or null), leaves the list as it was,
+// its nodes included, and frees everything it made.
+TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
+    struct Caso {
+        const char* nombre;
+        Elementos lista;
+        std::function<int(Lista*)> operacion;  // its result: 0 reports the failure
+        int fallidas;  // one per allocation: the array of the sort, then every node
+        int mensajes;  // one per node that could not be made
+    };
+    const double nan = std::nan("");
+    const std::vector<Caso> casos = {
+        {"ordenar", {entero(3), entero(1), entero(2)}, [](Lista* lista) { return listaOrdenar(lista, 0); },
+         4, 3},
+        {"ordenar descendente", {cadena("b"), cadena("a")},
+         [](Lista* lista) { return listaOrdenar(lista, 1); }, 3, 2},
+        {"ordenar por intercambio", {doble(0.0), doble(nan), doble(-0.0), doble(1)},
+         [](Lista* lista) { return listaOrdenar(lista, 0); }, 5, 4},
+        {"invertir", {entero(1), caracter('a'), cadena("s")},
+         [](Lista* lista) {
+             listaInvertir(lista);
+             return 0;
+         },
+         3, 3},
+        {"insertarInicio", {entero(1), entero(2)},
+         [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); }, 1, 1},
+        {"convertir", {cadena("a"), cadena("b")},
+         [](Lista* lista) {
+             void* vector = listaConvertirAVector(*lista, CADENA);
+             free(vector);
+             return vector != nullptr ? 1 : 0;
+         },
+         1, 0},
+    };
+    for (const Caso& c : casos) {
+        const Nodo* cabeza = nullptr;
+        int resultado = -1;
+        const Barrido barrido = barrer(
+            [&] {
+                con(c.lista);
+                cabeza = l.cabeza;
+            },
+            [&] { resultado = c.operacion(&l); },
+            [&](int, int vivas) {
+                return diferencia("result", resultado, 0) + diferencia("list", describir(l), describir(c.lista)) +
+                       diferencia("same head", l.cabeza == cabeza, 1) + diferencia("live blocks", vivas, 0);
+            });
+        esperarSinProblemas(barrido, c.nombre);
+        EXPECT_EQ(barrido.fallidas, c.fallidas) << c.nombre;
+        EXPECT_EQ(barrido.salida, repetido(kMensajeMemoria, c.mensajes)) << c.nombre;
+    }
+}
+
+// A failed append of a run stops there: what was appended before stays (and is counted by
+// listaInsertarN), and nothing else is left allocated.
+TEST_F(ListasDePrueba, FailedBulkAppendsKeepWhatTheyAppendedBefore) {
+    Lista origen;
+    listaInicializar(&origen);
+    insertarUnoAUno(&origen, {doble(0.5), caracter('c'), cadena("s")});
+    const int enteros[] = {7, 8, 9};
+    const Elementos inicial = {entero(1), entero(2)};
+    struct Caso {
+        const char* nombre;
+        std::function<int()> operacion;  // its result; -1 for none
+        Elementos agregados;             // what the complete call appends
+    };
+    const std::vector<Caso> casos = {
+        {"insertarN", [&] { return listaInsertarN(&l, CADENA, 3, "x", "y", "z"); },
+         {cadena("x"), cadena("y"), cadena("z")}},
+        {"agregarLista",
+         [&] {
+             listaAgregarLista(&l, origen);
+             return -1;
+         },
+         elementos(origen)},
+        {"agregarLista, its own list",
+         [&] {
+             listaAgregarLista(&l, l);
+             return -1;
+         },
+         inicial},
+        {"agregarVector",
+         [&] {
+             listaAgregarVector(&l, ENTERO, 3, enteros);
+             return -1;
+         },
+         {entero(7), entero(8), entero(9)}},
+    };
+    for (const Caso& c : casos) {
+        int resultado = -1;
+        const Barrido barrido = barrer([&] { con(inicial); }, [&] { resultado = c.operacion(); },
+                                       [&](int n, int vivas) {
+                                           Elementos esperada = inicial;
+                                           esperada.insert(esperada.end(), c.agregados.begin(),
+                                                           c.agregados.begin() + (n - 1));
+                                           return diferencia("list", describir(l), describir(esperada)) +
+                                                  diferencia("live blocks", vivas, n - 1) +
+                                                  (resultado == -1 ? "" : diferencia("result", resultado, n - 1));
+                                       });
+        esperarSinProblemas(barrido, c.nombre);
+        const int cuantos = static_cast<int>(c.agregados.size());
+        EXPECT_EQ(barrido.fallidas, cuantos) << c.nombre;
+        EXPECT_EQ(barrido.salida, repetido(kMensajeMemoria, cuantos)) << c.nombre;
+    }
+    listaVaciar(&origen);
+}
+
+// ---- Against the plain algorithms ---------------------------------------------------------
+
+// Random typed values, the awkward ones well represented: NaNs of both signs, 0.0 and -0.0,
+// infinities, many duplicates, strings of 511 characters and, where asked for, longer ones.
+// Which doubles may come: NaNs, and both zeros or only one of them.
+struct Dobles {
+    bool nan = true;
+    bool ambosCeros = true;
+};
+
+class Azar {
+public:
+    int entre(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(motor_); }
+    bool moneda() { return entre(0, 1) == 1; }
+
+    Elemento valor(int tipo, Dobles dobles = {}) {
+        switch (tipo) {
+            case ENTERO: {
+                const int extremos[] = {INT32_MIN, INT32_MAX, -1, 0};
+                return entero(entre(0, 5) == 0 ? extremos[entre(0, 3)] : entre(-6, 6));
+            }
+            case CARACTER: return caracter(entre(0, 3) == 0 ? entre(0, 255) : "aAzZ0~"[entre(0, 5)]);
+            case DOBLE: return doble(unDoble(dobles));
+            default: return cadena(unaCadena(false));
+        }
+    }
+
+    // A string, longer than 511 characters only when largas.
+    std::string unaCadena(bool largas) {
+        switch (entre(0, 9)) {
+            case 0: return std::string(511, "mn"[entre(0, 1)]);
+            case 1: return largas ? std::string(512 + entre(0, 100), 'z') : "";
+            default: {
+                std::string texto;
+                for (int i = entre(0, 3); i > 0; --i) texto += "aAbB "[entre(0, 4)];
+                return texto;
+            }
+        }
+    }
+
+    // A list of n values of the type, or of random types for -1.
+    Elementos lista(int tipo, int n, Dobles dobles = {}) {
+        Elementos valores;
+        for (int i = 0; i < n; ++i) valores.push_back(valor(tipo == -1 ? entre(0, 3) : tipo, dobles));
+        return valores;
+    }
+
+private:
+    double unDoble(Dobles dobles) {
+        const double nan = std::nan("");
+        const double ceros[] = {0.0, -0.0};
+        const int cero = entre(0, 1);  // without both zeros, only this one comes
+        switch (entre(0, 9)) {
+            case 0: return dobles.nan ? (moneda() ? nan : -nan) : 1.0;
+            case 1:
+            case 2: return dobles.ambosCeros ? ceros[entre(0, 1)] : ceros[cero];
+            case 3: return moneda() ? HUGE_VAL : -HUGE_VAL;
+            default: return entre(-8, 8) / 4.0;
+        }
+    }
+
+    std::mt19937 motor_{20240607};
+};
+
+bool menorEnReferencia(const Elemento& a, const Elemento& b) {
+    switch (a.tipo) {
+        case ENTERO: return a.valor.entero < b.valor.entero;
+        case CARACTER: return static_cast<signed char>(a.valor.caracter) < static_cast<signed char>(b.valor.caracter);
+        case DOBLE: return a.valor.doble < b.valor.doble;
+        default: return std::strcmp(a.valor.cadena, b.valor.cadena) < 0;
+    }
+}
+
+// The sort as written down: an exchange sort into descending order, reversed for ascending.
+Elementos ordenarEnReferencia(Elementos valores, int direccion) {
+    const std::size_t n = valores.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (menorEnReferencia(valores[i], valores[j])) std::swap(valores[i], valores[j]);
+        }
+    }
+    if (direccion == 0) std::reverse(valores.begin(), valores.end());
+    return valores;
+}
+
+TEST_F(ListasDePrueba, OrdenarAgreesWithTheExchangeSort) {
+    Azar azar;
+    for (int prueba = 0; prueba < 600; ++prueba) {
+        const int tipo = prueba % 4;
+        const Dobles dobles{azar.moneda(), azar.moneda()};
+        const Elementos valores = azar.lista(tipo, azar.entre(0, 90), dobles);
+        const int direccion = azar.entre(-1, 1);
+        con(valores);
+        ASSERT_EQ(listaOrdenar(&l, direccion), 1);
+        ASSERT_EQ(describir(l), describir(ordenarEnReferencia(valores, direccion)))
+            << describir(valores) << " direccion " << direccion;
+    }
+}
+
+TEST_F(ListasDePrueba, InvertirAndAgregarListaAgreeWithSingleInsertions) {
+    Azar azar;
+    for (int prueba = 0; prueba < 200; ++prueba) {
+        const Elementos valores = azar.lista(-1, azar.entre(0, 12));
+        con(valores);
+        listaInvertir(&l);
+        ASSERT_EQ(describir(l), describir(Elementos(valores.rbegin(), valores.rend())));
+
+        const Elementos destino = azar.lista(-1, azar.entre(0, 5));
+        Lista esperada{nullptr, 0};
+        insertarUnoAUno(&esperada, destino);
+        insertarUnoAUno(&esperada, valores);
+        Lista origen{nullptr, 0};
+        insertarUnoAUno(&origen, valores);
+        con(destino);
+        listaAgregarLista(&l, origen);
+        EXPECT_EQ(describir(l), describir(esperada));
+        EXPECT_EQ(describir(origen), describir(valores));
+
+        listaAgregarLista(&origen, origen);  // its own list
+        Elementos dosVeces = valores;
+        dosVeces.insert(dosVeces.end(), valores.begin(), valores.end());
+        EXPECT_EQ(describir(origen), describir(dosVeces));
+        listaVaciar(&esperada);
+        listaVaciar(&origen);
+    }
+}
+
+// The vector laid out as listaAgregarVector reads it (in doubles, for the alignment); some
+// string rows lack their NUL.
+std::vector<double> vectorDe(const Elementos& valores, int tipo, Azar* azar) {
+    const std::size_t tamanos[] = {sizeof(int), sizeof(char), sizeof(double), MAX_CADENA};
+    const std::size_t tamano = tamanos[tipo];
+    std::vector<double> vector(tamano * valores.size() / sizeof(double) + 1);
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        char* destino = reinterpret_cast<char*>(vector.data()) + tamano * i;
+        if (tipo == CADENA && azar->entre(0, 5) == 0) {
+            std::memset(destino, 'x', MAX_CADENA);
+        } else {
+            std::memcpy(destino, &valores[i].valor, tamano);
+        }
+    }
+    return vector;
+}
+
+// Element i of the vector appended the plain way, with the single insertion at longitud + 1.
+void insertarDelVector(Lista* l, int tipo, const void* vector, int i) {
+    const int fin = l->longitud + 1;
+    switch (tipo) {
+        case ENTERO: listaInsertarIndice(l, tipo, fin, static_cast<const int*>(vector)[i]); break;
+        case CARACTER: listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector)[i]); break;
+        case DOBLE: listaInsertarIndice(l, tipo, fin, static_cast<const double*>(vector)[i]); break;
+        default: listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector) + MAX_CADENA * i); break;
+    }
+}
+
+TEST_F(ListasDePrueba, AgregarVectorAgreesWithSingleInsertions) {
+    Azar azar;
+    for (int prueba = 0; prueba < 200; ++prueba) {
+        const int tipo = prueba % 4;
+        const Elementos valores = azar.lista(tipo, azar.entre(0, 15));
+        const int n = static_cast<int>(valores.size());
+        const std::vector<double> vector = vectorDe(valores, tipo, &azar);
+        const Elementos destino = azar.lista(-1, azar.entre(0, 4));
+        Lista esperada{nullptr, 0};
+        insertarUnoAUno(&esperada, destino);
+        for (int i = 0; i < n; ++i) insertarDelVector(&esperada, tipo, vector.data(), i);
+        con(destino);
+        listaAgregarVector(&l, tipo, n, vector.data());
+        EXPECT_EQ(describir(l), describir(esperada));
+        listaVaciar(&esperada);
+    }
+}
+
+TEST_F(ListasDePrueba, InsertarNAgreesWithSingleInsertions) {
+    Azar azar;
+    for (int prueba = 0; prueba < 100; ++prueba) {
+        Lista esperada{nullptr, 0};
+        con({});
+        int agregados = 0;
+        switch (prueba % 4) {
+            case ENTERO: {
+                const int a = azar.valor(ENTERO).valor.entero, b = azar.valor(ENTERO).valor.entero;
+                agregados = listaInsertarN(&l, ENTERO, 2, a, b);
+                listaInsertar(&esperada, ENTERO, a), listaInsertar(&esperada, ENTERO, b);
+                break;
+            }
+            case CARACTER: {
+                const int a = azar.entre(-300, 300), b = azar.entre(-300, 300);
+                agregados = listaInsertarN(&l, CARACTER, 2, a, b);
+                listaInsertar(&esperada, CARACTER, a), listaInsertar(&esperada, CARACTER, b);
+                break;
+            }
+            case DOBLE: {
+                const double a = azar.valor(DOBLE).valor.doble, b = azar.valor(DOBLE).valor.doble;
+                agregados = listaInsertarN(&l, DOBLE, 2, a, b);
+                listaInsertar(&esperada, DOBLE, a), listaInsertar(&esperada, DOBLE, b);
+                break;
+            }
+            default: {
+                const std::string a = azar.unaCadena(true), b = azar.unaCadena(true), c = azar.unaCadena(true);
+                agregados = listaInsertarN(&l, CADENA, 3, a.c_str(), b.c_str(), c.c_str());
+                for (const std::string* texto : {&a, &b, &c}) listaInsertar(&esperada, CADENA, texto->c_str());
+                break;
+            }
+        }
+        EXPECT_EQ(describir(l), describir(esperada));
+        EXPECT_EQ(agregados, esperada.longitud);
+        listaVaciar(&esperada);
+    }
+}
+
 }  // namespace
