@@ -382,4 +382,27 @@ void* listaConvertirAVector(Lista lista, int tipo) {
     return vector;
 }
 
+Lista listaDesdeCSV(const char* texto) {
+    Valor campo;
+    cadenaAsignar(campo.cadena, "");
+    Lista lista;
+    listaInicializar(&lista);
+    const int longitud = cadenaLongitud(texto);
+    if (longitud == 0) return lista;
+    const std::string_view resto(texto, static_cast<std::size_t>(longitud));
+    kv::Tramo tramo;
+    for (std::size_t inicio = 0;;) {
+        const std::size_t coma = resto.find(',', inicio);
+        const std::size_t fin = coma == std::string_view::npos ? resto.size() : coma;
+        const std::size_t largo = fin - inicio;
+        if (largo >= MAX_CADENA) return lista;  // a field too long for a string refuses the text
+        std::memcpy(campo.cadena, texto + inicio, largo);
+        campo.cadena[largo] = '\0';
+        if (!tramo.agregar(CADENA, campo)) return lista;
+        if (fin == resto.size()) break;
+        inicio = fin + 1;
+    }
+    return tramo.soltar();
+}
+
 }  // extern "C"

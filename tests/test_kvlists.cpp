@@ -650,6 +650,38 @@ TEST_F(ListasDePrueba, ConvertirAVectorRefusalsWriteTheirMessage) {
     }
 }
 
+// ---- Conversion from comma-separated text -------------------------------------------------
+
+// The list made from the text, emptied after it has been described.
+std::string desdeCSV(const std::string& texto) {
+    Lista l = listaDesdeCSV(texto.c_str());
+    const std::string descrita = describir(l);
+    listaVaciar(&l);
+    return descrita;
+}
+
+TEST(ListaDesdeCSV, OneStringPerField) {
+    struct Caso {
+        std::string texto;
+        std::string lista;
+    };
+    const std::string campo511(511, 'c');
+    const std::vector<Caso> casos = {
+        {"", "[]"},
+        {"a,b", "[\"a\",\"b\"]"},
+        {"a,", "[\"a\",\"\"]"},
+        {",", "[\"\",\"\"]"},
+        {",,", "[\"\",\"\",\"\"]"},
+        {" x ,y", "[\" x \",\"y\"]"},
+        {"12,\"q\",'c'", "[\"12\",\"\"q\"\",\"'c'\"]"},  // nothing is converted, unquoted or trimmed
+        {campo511 + ",a", "[\"" + campo511 + "\",\"a\"]"},
+        // A field of more than 511 characters refuses the whole text.
+        {"a," + std::string(512, 'c') + ",b", "[]"},
+        {std::string(512, 'c'), "[]"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(desdeCSV(c.texto), c.lista) << c.texto;
+}
+
 // ---- Allocation failure in the operations on whole lists ---------------------------------
 
 // What an allocation-failure sweep saw; its output is captured, so its checks are gathered
@@ -799,6 +831,20 @@ TEST_F(ListasDePrueba, FailedBulkAppendsKeepWhatTheyAppendedBefore) {
         EXPECT_EQ(barrido.salida, repetido(kMensajeMemoria, cuantos)) << c.nombre;
     }
     listaVaciar(&origen);
+}
+
+// Out of memory, listaDesdeCSV gives an empty list and leaves nothing allocated.
+TEST(ListaDesdeCSV, FailedAllocationGivesAnEmptyList) {
+    Lista l{nullptr, 0};
+    const Barrido barrido = barrer([] {}, [&] { l = listaDesdeCSV("a,,bc,d"); },
+                                   [&](int, int vivas) {
+                                       return diferencia("list", describir(l), "[]") +
+                                              diferencia("live blocks", vivas, 0);
+                                   },
+                                   [&] { listaVaciar(&l); });
+    esperarSinProblemas(barrido, "desdeCSV");
+    EXPECT_EQ(barrido.fallidas, 4);
+    EXPECT_EQ(barrido.salida, repetido(kMensajeMemoria, 4));
 }
 
 // ---- Against the plain algorithms ---------------------------------------------------------
@@ -1009,6 +1055,38 @@ TEST_F(ListasDePrueba, InsertarNAgreesWithSingleInsertions) {
         EXPECT_EQ(describir(l), describir(esperada));
         EXPECT_EQ(agregados, esperada.longitud);
         listaVaciar(&esperada);
+    }
+}
+
+// The split as written down: character by character, a comma ending the field. A field of
+// more than 511 characters refuses the text.
+std::string desdeCSVEnReferencia(const std::string& texto) {
+    if (texto.empty()) return "[]";
+    std::vector<std::string> campos(1);
+    for (char caracter : texto) {
+        if (caracter == ',') {
+            campos.emplace_back();
+        } else {
+            campos.back() += caracter;
+        }
+    }
+    Elementos lista;
+    for (const std::string& campo : campos) {
+        if (campo.size() > 511) return "[]";
+        lista.push_back(cadena(campo));
+    }
+    return describir(lista);
+}
+
+TEST(ListaDesdeCSV, AgreesWithTheCharacterByCharacterSplit) {
+    Azar azar;
+    for (int prueba = 0; prueba < 300; ++prueba) {
+        std::string texto;
+        for (int campos = azar.entre(0, 6); campos > 0; --campos) {
+            texto += azar.entre(0, 3) == 0 ? "," : "";
+            texto += azar.unaCadena(azar.entre(0, 3) == 0) + "\",'"[azar.entre(0, 2)];
+        }
+        ASSERT_EQ(desdeCSV(texto), desdeCSVEnReferencia(texto)) << texto;
     }
 }
 
