@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fallos.h"
 #include "salida.h"
@@ -110,6 +118,488 @@ TEST_F(ConjuntoDePrueba, FailedInsertionLeavesTheSetAsItWas) {
     });
     EXPECT_EQ(salida, "Error. No se pudo reservar memoria para el Nodo\n");
     EXPECT_EQ(impreso(), "[1]\n");
+}
+
+// ---- Algebra and product: shared helpers ---------------------------------------------------
+
+const char* const kMensajeMemoria = "Error. No se pudo reservar memoria para el Nodo\n";
+
+Elemento entero(int v) {
+    Elemento e{};
+    e.tipo = ENTERO;
+    e.valor.entero = v;
+    return e;
+}
+Elemento caracter(char v) {
+    Elemento e{};
+    e.tipo = CARACTER;
+    e.valor.caracter = v;
+    return e;
+}
+Elemento doble(double v) {
+    Elemento e{};
+    e.tipo = DOBLE;
+    e.valor.doble = v;
+    return e;
+}
+Elemento cadena(const std::string& v) {
+    Elemento e{};
+    e.tipo = CADENA;
+    std::strncpy(e.valor.cadena, v.c_str(), MAX_CADENA - 1);
+    return e;
+}
+
+// The typed value of an Elemento passed on to the variadic set and list operations.
+void insertar(Conjunto* c, const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO: conjuntoInsertar(c, ENTERO, e.valor.entero); break;
+        case CARACTER: conjuntoInsertar(c, CARACTER, e.valor.caracter); break;
+        case DOBLE: conjuntoInsertar(c, DOBLE, e.valor.doble); break;
+        default: conjuntoInsertar(c, CADENA, e.valor.cadena); break;
+    }
+}
+void anexar(Lista* l, const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO: listaInsertar(l, ENTERO, e.valor.entero); break;
+        case CARACTER: listaInsertar(l, CARACTER, e.valor.caracter); break;
+        case DOBLE: listaInsertar(l, DOBLE, e.valor.doble); break;
+        default: listaInsertar(l, CADENA, e.valor.cadena); break;
+    }
+}
+int buscar(Lista* l, const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO: return listaBuscar(l, ENTERO, e.valor.entero);
+        case CARACTER: return listaBuscar(l, CARACTER, e.valor.caracter);
+        case DOBLE: return listaBuscar(l, DOBLE, e.valor.doble);
+        default: return listaBuscar(l, CADENA, e.valor.cadena);
+    }
+}
+
+// A set emptied when it goes out of scope.
+struct ConjuntoPropio {
+    Conjunto c;
+    ConjuntoPropio() { conjuntoInicializar(&c); }
+    explicit ConjuntoPropio(Conjunto hecho) : c(hecho) {}
+    ConjuntoPropio(std::initializer_list<Elemento> valores) : ConjuntoPropio() {
+        for (const Elemento& e : valores) insertar(&c, e);
+    }
+    ~ConjuntoPropio() { conjuntoVaciar(&c); }
+    ConjuntoPropio(const ConjuntoPropio&) = delete;
+    ConjuntoPropio& operator=(const ConjuntoPropio&) = delete;
+};
+
+std::string texto(const Conjunto& c) {
+    return capturarSalida([&] { conjuntoImprimir(c); });
+}
+
+// The same type and the same bits of the value (so -0.0 is not 0.0, and a NaN is compared as
+// the bits it was stored with).
+bool identicos(const Nodo& x, const Nodo& y) {
+    if (x.tipo != y.tipo) return false;
+    switch (x.tipo) {
+        case ENTERO: return x.valor.entero == y.valor.entero;
+        case CARACTER: return x.valor.caracter == y.valor.caracter;
+        case DOBLE: return std::memcmp(&x.valor.doble, &y.valor.doble, sizeof(double)) == 0;
+        default: return std::strcmp(x.valor.cadena, y.valor.cadena) == 0;
+    }
+}
+
+void esperarIdenticos(const Conjunto& obtenido, const Conjunto& esperado) {
+    ASSERT_EQ(obtenido.longitud, esperado.longitud);
+    const Nodo* o = obtenido.cabeza;
+    const Nodo* e = esperado.cabeza;
+    for (int i = 1; i <= esperado.longitud; ++i, o = o->siguiente, e = e->siguiente) {
+        ASSERT_NE(o, nullptr);
+        EXPECT_TRUE(identicos(*o, *e)) << "position " << i;
+    }
+    EXPECT_EQ(o, nullptr);
+}
+
+// The chain agrees with the header.
+void esperarCoherente(const Conjunto& c) {
+    int nodos = 0;
+    for (const Nodo* n = c.cabeza; n != nullptr; n = n->siguiente) ++nodos;
+    EXPECT_EQ(nodos, c.longitud);
+}
+
+// What an operand looks like: its nodes and its text, to show it was not changed.
+struct Huella {
+    std::vector<const Nodo*> nodos;
+    std::string impreso;
+    explicit Huella(const Conjunto& c) : impreso(texto(c)) {
+        for (const Nodo* n = c.cabeza; n != nullptr; n = n->siguiente) nodos.push_back(n);
+    }
+    bool operator==(const Huella&) const = default;
+};
+
+using Operacion = Conjunto (*)(Conjunto, Conjunto);
+
+struct OperacionConNombre {
+    const char* nombre;
+    Operacion operar;
+};
+
+const OperacionConNombre kOperaciones[] = {
+    {"union", conjuntoUnion},
+    {"interseccion", conjuntoInterseccion},
+    {"diferencia", conjuntoDiferencia},
+    {"diferenciaSimetrica", conjuntoDiferenciaSimetrica},
+    {"productoCartesiano", conjuntoProductoCartesiano},
+};
+
+// ---- Algebra -------------------------------------------------------------------------------
+
+TEST(ConjuntoAlgebra, ResultsAndTheirOrder) {
+    const double nan = std::nan("");
+    const std::string largo(511, 'x');
+    struct Caso {
+        Operacion operar;
+        std::initializer_list<Elemento> a, b;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {conjuntoUnion, {entero(41), entero(19)}, {entero(19), caracter('A')}, "[41,19,'A']\n"},
+        {conjuntoUnion, {entero(2), entero(1)}, {}, "[2,1]\n"},
+        {conjuntoUnion, {}, {entero(2), entero(1)}, "[2,1]\n"},
+        {conjuntoUnion, {entero(65)}, {caracter('A')}, "[65,'A']\n"},
+        {conjuntoUnion, {doble(nan)}, {doble(nan)}, "[nan,nan]\n"},
+        {conjuntoUnion, {doble(-0.0)}, {doble(0.0)}, "[-0.000000]\n"},
+        {conjuntoUnion, {cadena("abc")}, {cadena("ABC"), cadena("abc")}, "[\"abc\",\"ABC\"]\n"},
+        {conjuntoInterseccion, {entero(41), entero(19), entero(6513)}, {entero(6513), entero(41)},
+         "[41,6513]\n"},
+        {conjuntoInterseccion, {entero(65)}, {caracter('A')}, "[]\n"},
+        {conjuntoInterseccion, {doble(nan), entero(1)}, {entero(1), doble(nan)}, "[1]\n"},
+        {conjuntoInterseccion, {doble(0.0)}, {doble(-0.0)}, "[0.000000]\n"},
+        {conjuntoInterseccion, {cadena(largo), cadena("x")}, {cadena(largo)},
+         "[\"" + largo + "\"]\n"},
+        {conjuntoInterseccion, {}, {entero(1)}, "[]\n"},
+        {conjuntoDiferencia, {entero(41), entero(19), entero(6513)}, {entero(19)}, "[41,6513]\n"},
+        {conjuntoDiferencia, {entero(3), caracter('3')}, {}, "[3,'3']\n"},
+        {conjuntoDiferencia, {}, {entero(3)}, "[]\n"},
+        {conjuntoDiferencia, {doble(-0.0), doble(nan)}, {doble(0.0), doble(nan)}, "[nan]\n"},
+        {conjuntoDiferenciaSimetrica, {entero(1), entero(2), entero(3)}, {entero(3), entero(4)},
+         "[1,2,4]\n"},
+        {conjuntoDiferenciaSimetrica, {entero(1), entero(2)}, {entero(2), entero(1)}, "[]\n"},
+        {conjuntoDiferenciaSimetrica, {doble(nan)}, {doble(nan)}, "[nan,nan]\n"},
+        {conjuntoDiferenciaSimetrica, {entero(65), cadena("a")}, {caracter('A'), cadena("a")},
+         "[65,'A']\n"},
+    };
+    for (const Caso& caso : casos) {
+        ConjuntoPropio a(caso.a), b(caso.b);
+        ConjuntoPropio r(caso.operar(a.c, b.c));
+        EXPECT_EQ(texto(r.c), caso.esperado) << texto(a.c) << texto(b.c);
+        esperarCoherente(r.c);
+    }
+}
+
+TEST(ConjuntoAlgebra, ResultsAreIndependentCopies) {
+    for (const OperacionConNombre& op : kOperaciones) {
+        ConjuntoPropio a{cadena("uno"), entero(2)}, b{cadena("tres"), entero(2)};
+        const Huella antesA(a.c), antesB(b.c);
+        ConjuntoPropio r(op.operar(a.c, b.c));
+        const std::string resultado = texto(r.c);
+        EXPECT_TRUE(Huella(a.c) == antesA) << op.nombre;
+        EXPECT_TRUE(Huella(b.c) == antesB) << op.nombre;
+        for (const Nodo* n = r.c.cabeza; n != nullptr; n = n->siguiente) {
+            for (const Nodo* o : antesA.nodos) EXPECT_NE(n, o) << op.nombre;
+            for (const Nodo* o : antesB.nodos) EXPECT_NE(n, o) << op.nombre;
+        }
+        std::strcpy(a.c.cabeza->valor.cadena, "cambiado");
+        conjuntoVaciar(&b.c);
+        EXPECT_EQ(texto(r.c), resultado) << op.nombre;
+        conjuntoVaciar(&r.c);
+        EXPECT_EQ(texto(a.c), "[\"cambiado\",2]\n") << op.nombre;
+    }
+}
+
+// Invariant 1 holds only through conjuntoInsertar: equal elements made by the list insertions
+// are each treated as an element of their own, in both operands.
+TEST(ConjuntoAlgebra, EqualElementsMadeThroughTheListCountSeparately) {
+    ConjuntoPropio a, b;
+    for (int v : {5, 5, 6}) listaInsertar(&a.c, ENTERO, v);
+    for (int v : {7, 7, 5}) listaInsertar(&b.c, ENTERO, v);
+    const std::pair<Operacion, const char*> casos[] = {
+        {conjuntoUnion, "[5,5,6,7,7]\n"},
+        {conjuntoInterseccion, "[5,5]\n"},
+        {conjuntoDiferencia, "[6]\n"},
+        {conjuntoDiferenciaSimetrica, "[6,7,7]\n"},
+    };
+    for (const auto& [operar, esperado] : casos) {
+        ConjuntoPropio r(operar(a.c, b.c));
+        EXPECT_EQ(texto(r.c), esperado);
+    }
+}
+
+TEST(ConjuntoDisjunto, TrueOnlyWithoutACommonElement) {
+    const double nan = std::nan("");
+    struct Caso {
+        std::initializer_list<Elemento> a, b;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {{}, {}, 1},
+        {{entero(1)}, {}, 1},
+        {{}, {entero(1)}, 1},
+        {{entero(1), entero(2)}, {entero(2), entero(3)}, 0},
+        {{entero(1), entero(2)}, {entero(3), entero(4)}, 1},
+        {{entero(65)}, {caracter('A')}, 1},
+        {{entero(65), doble(65.0), cadena("65")}, {caracter('A'), cadena("A")}, 1},
+        {{doble(nan)}, {doble(nan)}, 1},
+        {{doble(-0.0)}, {doble(0.0)}, 0},
+        {{cadena("abc")}, {cadena("ABC")}, 1},
+        {{cadena("x"), cadena("abc")}, {cadena("abc")}, 0},
+    };
+    for (const Caso& caso : casos) {
+        ConjuntoPropio a(caso.a), b(caso.b);
+        const Huella antesA(a.c), antesB(b.c);
+        int disjuntos = -1;
+        prueba::Vigilancia vigilancia;
+        const std::string salida = capturarSalida([&] { disjuntos = conjuntoDisjunto(a.c, b.c); });
+        EXPECT_EQ(disjuntos, caso.esperado) << texto(a.c) << texto(b.c);
+        EXPECT_EQ(salida, "");
+        EXPECT_EQ(vigilancia.vivas(), 0);
+        EXPECT_TRUE(Huella(a.c) == antesA && Huella(b.c) == antesB);
+    }
+}
+
+// ---- Cartesian product ---------------------------------------------------------------------
+
+TEST(ConjuntoProducto, PairTextsInTheOrderOfAThenB) {
+    struct Caso {
+        std::initializer_list<Elemento> a, b;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {{entero(1), entero(2)}, {caracter('x')}, "[\"(1,x)\",\"(2,x)\"]\n"},
+        {{caracter('x')}, {entero(1), entero(2)}, "[\"(x,1)\",\"(x,2)\"]\n"},
+        {{entero(1)}, {}, "[]\n"},
+        {{}, {entero(1)}, "[]\n"},
+        {{entero(-7)}, {cadena("ab")}, "[\"(-7,ab)\"]\n"},
+        {{doble(2.5)}, {caracter('Z')}, "[\"(2.500000,Z)\"]\n"},
+        {{entero(1), caracter('1')}, {entero(0)}, "[\"(1,0)\",\"(1,0)\"]\n"},
+        {{entero(INT_MIN), entero(0), entero(INT_MAX)}, {entero(-10)},
+         "[\"(-2147483648,-10)\",\"(0,-10)\",\"(2147483647,-10)\"]\n"},
+        {{cadena(""), doble(-0.0)}, {cadena("")}, "[\"(,)\",\"(-0.000000,)\"]\n"},
+        {{entero(1), entero(2)}, {entero(3), entero(4), entero(5)},
+         "[\"(1,3)\",\"(1,4)\",\"(1,5)\",\"(2,3)\",\"(2,4)\",\"(2,5)\"]\n"},
+    };
+    for (const Caso& caso : casos) {
+        ConjuntoPropio a(caso.a), b(caso.b);
+        ConjuntoPropio r(conjuntoProductoCartesiano(a.c, b.c));
+        EXPECT_EQ(texto(r.c), caso.esperado);
+        EXPECT_EQ(conjuntoTipo(r.c), r.c.longitud > 0 ? CADENA : -1);
+        esperarCoherente(r.c);
+    }
+}
+
+// A pair text is cut to its first 511 characters; nothing is written past the element.
+TEST(ConjuntoProducto, LongPairTextsAreCutTo511Characters) {
+    const std::string maximo = std::to_string(DBL_MAX);  // "%lf": 309 digits and six decimals
+    struct Caso {
+        Elemento x, y;
+        std::string completo;
+    };
+    const std::string x254(254, 'a'), y254(254, 'b'), x255(255, 'a'), y511(511, 'b');
+    const Caso casos[] = {
+        {cadena(x254), cadena(y254), "(" + x254 + "," + y254 + ")"},  // 511: whole
+        {cadena(x255), cadena(y254), "(" + x255 + "," + y254 + ")"},  // 512: loses ")"
+        {cadena(y511), cadena(y511), "(" + y511 + "," + y511 + ")"},
+        {doble(DBL_MAX), doble(-DBL_MAX), "(" + maximo + ",-" + maximo + ")"},
+    };
+    for (const Caso& caso : casos) {
+        ConjuntoPropio a{caso.x}, b{caso.y};
+        ConjuntoPropio r(conjuntoProductoCartesiano(a.c, b.c));
+        ASSERT_EQ(r.c.longitud, 1);
+        EXPECT_EQ(std::string(r.c.cabeza->valor.cadena), caso.completo.substr(0, 511));
+    }
+}
+
+// ---- Against the plain walk ----------------------------------------------------------------
+
+// The operations done the plain way: fetch by position, listaBuscar in the other operand,
+// append at the end.
+void pasadaPlana(Conjunto* r, Conjunto recorrido, Conjunto otro, int prueba) {
+    for (int i = 1; i <= conjuntoLongitud(recorrido); ++i) {
+        const Elemento e = conjuntoElemento(recorrido, i);
+        const bool esta = buscar(&otro, e) > 0;
+        if (prueba == 0 || (prueba > 0) == esta) anexar(r, e);
+    }
+}
+
+Conjunto unionPlana(Conjunto a, Conjunto b) {
+    Conjunto r;
+    conjuntoInicializar(&r);
+    pasadaPlana(&r, a, b, 0);
+    pasadaPlana(&r, b, a, -1);
+    return r;
+}
+Conjunto interseccionPlana(Conjunto a, Conjunto b) {
+    Conjunto r;
+    conjuntoInicializar(&r);
+    pasadaPlana(&r, a, b, 1);
+    return r;
+}
+Conjunto diferenciaPlana(Conjunto a, Conjunto b) {
+    Conjunto r;
+    conjuntoInicializar(&r);
+    pasadaPlana(&r, a, b, -1);
+    return r;
+}
+Conjunto diferenciaSimetricaPlana(Conjunto a, Conjunto b) {
+    Conjunto r;
+    conjuntoInicializar(&r);
+    pasadaPlana(&r, a, b, -1);
+    pasadaPlana(&r, b, a, -1);
+    return r;
+}
+
+std::string representacionPlana(const Elemento& e) {
+    char texto[MAX_CADENA];
+    switch (e.tipo) {
+        case ENTERO: std::snprintf(texto, sizeof texto, "%d", e.valor.entero); break;
+        case CARACTER: texto[0] = e.valor.caracter; texto[1] = '\0'; break;
+        case DOBLE: std::snprintf(texto, sizeof texto, "%lf", e.valor.doble); break;
+        default: std::snprintf(texto, sizeof texto, "%s", e.valor.cadena); break;
+    }
+    return texto;
+}
+
+Conjunto productoPlano(Conjunto a, Conjunto b) {
+    Conjunto r;
+    conjuntoInicializar(&r);
+    for (int i = 1; i <= conjuntoLongitud(a); ++i) {
+        const std::string x = representacionPlana(conjuntoElemento(a, i));
+        for (int j = 1; j <= conjuntoLongitud(b); ++j) {
+            const std::string par = "(" + x + "," + representacionPlana(conjuntoElemento(b, j)) + ")";
+            listaInsertar(&r, CADENA, par.substr(0, MAX_CADENA - 1).c_str());
+        }
+    }
+    return r;
+}
+
+// Mixed types with the values that tell the equality rules apart, and sets with equal elements
+// made through the list insertions.
+struct Sorteo {
+    std::mt19937 azar;
+    std::vector<Elemento> valores;
+
+    explicit Sorteo(unsigned semilla) : azar(semilla) {
+        for (int v : {-2, -1, 0, 1, 2, 65, 49, INT_MIN, INT_MAX}) valores.push_back(entero(v));
+        for (char v : {'A', 'a', '1', '\0', static_cast<char>(200)}) valores.push_back(caracter(v));
+        for (double v : {0.0, -0.0, 65.0, 2.5, 1.0, DBL_MAX, std::nan(""), -std::nan("")}) {
+            valores.push_back(doble(v));
+        }
+        for (const char* v : {"", "65", "A", "1", "abc", "ABC"}) valores.push_back(cadena(v));
+        valores.push_back(cadena(std::string(511, 'x')));
+        valores.push_back(cadena(std::string(300, 'y')));
+    }
+
+    void llenar(Conjunto* c) {
+        const int n = std::uniform_int_distribution<int>(0, 14)(azar);
+        std::uniform_int_distribution<std::size_t> cual(0, valores.size() - 1);
+        for (int i = 0; i < n; ++i) {
+            const Elemento& e = valores[cual(azar)];
+            if (azar() % 5 == 0) {
+                anexar(c, e);  // may repeat an element
+            } else {
+                insertar(c, e);
+            }
+        }
+    }
+};
+
+TEST(ConjuntoContraElRecorridoSimple, SameResultsOnRandomMixedSets) {
+    const std::pair<Operacion, Operacion> pares[] = {
+        {conjuntoUnion, unionPlana},
+        {conjuntoInterseccion, interseccionPlana},
+        {conjuntoDiferencia, diferenciaPlana},
+        {conjuntoDiferenciaSimetrica, diferenciaSimetricaPlana},
+        {conjuntoProductoCartesiano, productoPlano},
+    };
+    Sorteo sorteo(20240611);
+    for (int ronda = 0; ronda < 400; ++ronda) {
+        ConjuntoPropio a, b;
+        sorteo.llenar(&a.c);
+        sorteo.llenar(&b.c);
+        const Huella antesA(a.c), antesB(b.c);
+        for (const auto& [operar, plana] : pares) {
+            ConjuntoPropio obtenido(operar(a.c, b.c)), esperado(plana(a.c, b.c));
+            esperarIdenticos(obtenido.c, esperado.c);
+        }
+        ConjuntoPropio interseccion(interseccionPlana(a.c, b.c));
+        EXPECT_EQ(conjuntoDisjunto(a.c, b.c), interseccion.c.longitud == 0 ? 1 : 0);
+        ASSERT_TRUE(Huella(a.c) == antesA && Huella(b.c) == antesB) << "round " << ronda;
+        if (HasFailure()) FAIL() << "round " << ronda << ": " << texto(a.c) << texto(b.c);
+    }
+}
+
+// ---- Allocation failure --------------------------------------------------------------------
+
+int vecesEn(const std::string& salida, const std::string& mensaje) {
+    int veces = 0;
+    for (std::size_t p = salida.find(mensaje); p != std::string::npos;
+         p = salida.find(mensaje, p + mensaje.size())) {
+        ++veces;
+    }
+    return veces;
+}
+
+// Whether every element of parte stands in todo, in the same order.
+bool esSubsecuencia(const Conjunto& parte, const Conjunto& todo) {
+    const Nodo* t = todo.cabeza;
+    for (const Nodo* p = parte.cabeza; p != nullptr; p = p->siguiente, t = t->siguiente) {
+        while (t != nullptr && !identicos(*p, *t)) t = t->siguiente;
+        if (t == nullptr) return false;
+    }
+    return true;
+}
+
+// Allocation n fails, for every n: the operands stay as they were, the result is a valid set
+// that lacks exactly the elements whose node could not be made (one message each), and only
+// the result's nodes are left allocated. A failed temporary index or rendering table changes
+// nothing in the result.
+TEST(ConjuntoSinMemoria, EachOperationLosesOnlyTheFailedElement) {
+    ConjuntoPropio a{entero(41), cadena("dos"), caracter('c'), doble(2.5), doble(-0.0)};
+    ConjuntoPropio b{cadena("dos"), entero(7), doble(0.0), caracter('c'), cadena("ocho")};
+    const Huella antesA(a.c), antesB(b.c);
+    for (const OperacionConNombre& op : kOperaciones) {
+        ConjuntoPropio completo(op.operar(a.c, b.c));
+        Conjunto r;
+        std::string salida;
+        const int fallidas = prueba::barrerFallos(
+            [] {},
+            [&] { salida = capturarSalida([&] { r = op.operar(a.c, b.c); }); },
+            [&](int n, int vivas) {
+                const int perdidos = vecesEn(salida, kMensajeMemoria);
+                EXPECT_LE(perdidos, 1) << op.nombre << " n=" << n;
+                EXPECT_EQ(salida.size(), perdidos * std::strlen(kMensajeMemoria)) << op.nombre;
+                EXPECT_EQ(r.longitud, completo.c.longitud - perdidos) << op.nombre << " n=" << n;
+                esperarCoherente(r);
+                EXPECT_TRUE(esSubsecuencia(r, completo.c)) << op.nombre << " n=" << n;
+                EXPECT_EQ(vivas, r.longitud) << op.nombre << " n=" << n;
+                EXPECT_TRUE(Huella(a.c) == antesA && Huella(b.c) == antesB) << op.nombre;
+            },
+            [&] { conjuntoVaciar(&r); });
+        EXPECT_GT(fallidas, completo.c.longitud) << op.nombre;  // the temporary failed too
+    }
+}
+
+TEST(ConjuntoSinMemoria, DisjuntoKeepsItsAnswer) {
+    ConjuntoPropio a{entero(1), cadena("x")}, b{cadena("y"), entero(1)}, c{entero(2)};
+    for (const auto& [otro, esperado] : {std::pair{&b, 0}, std::pair{&c, 1}}) {
+        int disjuntos = -1;
+        std::string salida;
+        const int fallidas = prueba::barrerFallos(
+            [] {},
+            [&] { salida = capturarSalida([&] { disjuntos = conjuntoDisjunto(a.c, otro->c); }); },
+            [&](int, int vivas) {
+                EXPECT_EQ(disjuntos, esperado);
+                EXPECT_EQ(salida, "");
+                EXPECT_EQ(vivas, 0);
+            },
+            [] {});
+        EXPECT_EQ(fallidas, 1);  // the index
+    }
 }
 
 }  // namespace
