@@ -37,6 +37,13 @@ int main(void) {
     comprobar(e.tipo == CADENA && strcmp(e.valor.cadena, "kvMorla") == 0, "element 6");
     e = conjuntoElemento(a, 4);
     comprobar(e.tipo == CARACTER && e.valor.caracter == 'A', "element 4");
+    {
+        Conjunto p = conjuntoProductoCartesiano(a, a);
+        comprobar(conjuntoLongitud(p) == 36 && conjuntoDisjunto(a, p) == 1, "product of sets");
+        e = conjuntoElemento(p, 8);
+        comprobar(strcmp(e.valor.cadena, "(19,19)") == 0, "pair 8");
+        conjuntoVaciar(&p);
+    }
     comprobar(conjuntoTipo(a) == -1, "mixed set");
     conjuntoVaciar(&a);
     comprobar(conjuntoVacio(a) == 1, "emptied");

@@ -586,7 +586,9 @@ TEST(ConjuntoSinMemoria, EachOperationLosesOnlyTheFailedElement) {
 
 TEST(ConjuntoSinMemoria, DisjuntoKeepsItsAnswer) {
     ConjuntoPropio a{entero(1), cadena("x")}, b{cadena("y"), entero(1)}, c{entero(2)};
-    for (const auto& [otro, esperado] : {std::pair{&b, 0}, std::pair{&c, 1}}) {
+    for (const auto& caso : {std::pair{&b, 0}, std::pair{&c, 1}}) {
+        const ConjuntoPropio* otro = caso.first;
+        const int esperado = caso.second;
         int disjuntos = -1;
         std::string salida;
         const int fallidas = prueba::barrerFallos(
