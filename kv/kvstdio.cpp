@@ -1,6 +1,15 @@
 #include "kvstdio.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "kvchar.h"
+#include "kvfecha.h"
+#include "kvmemoria.h"
+#include "kvtecla.h"
 
 namespace {
 
@@ -11,6 +20,353 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
     const int escritos = std::printf(elegido, valor);
     if (nuevaLinea != 0) std::putchar('\n');
     return escritos;
+}
+
+// ---- Screen ------------------------------------------------------------------------------
+
+void mostrar(const char* bytes, int largo) {
+    for (int i = 0; i < largo; ++i) std::putchar(static_cast<unsigned char>(bytes[i]));
+    std::fflush(stdout);
+}
+
+void mostrar(char c) { mostrar(&c, 1); }
+
+// The erase sequence: back one column, blank it, back onto the blank.
+void borrarEnPantalla() {
+    std::putchar('\b');
+    std::putchar(' ');
+    std::putchar('\b');
+    std::fflush(stdout);
+}
+
+// ---- Characters --------------------------------------------------------------------------
+
+// One character typed: a single key, or the bytes of one UTF-8 character.
+struct Caracter {
+    char bytes[4];
+    int largo;
+
+    int codigo() const { return static_cast<unsigned char>(bytes[0]); }
+    bool esUnaTecla(int c) const { return largo == 1 && codigo() == c; }
+    std::string_view texto() const { return {bytes, static_cast<std::size_t>(largo)}; }
+};
+
+bool esContinuacion(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Bytes of the character that byte begins: 0 for a byte no character begins with.
+int largoUtf8(unsigned char byte) {
+    if (byte < 0x80) return 1;
+    if (byte >= 0xC2 && byte <= 0xDF) return 2;
+    if (byte >= 0xE0 && byte <= 0xEF) return 3;
+    if (byte >= 0xF0 && byte <= 0xF4) return 4;
+    return 0;
+}
+
+// Puts bytes together into characters; a character that breaks off is dropped.
+class Ensamblador {
+public:
+    // Takes one byte; true when it completes a character, left in *listo.
+    bool tomar(unsigned char byte, Caracter* listo) {
+        if (faltan_ > 0 && esContinuacion(byte)) {
+            actual_.bytes[actual_.largo++] = static_cast<char>(byte);
+            return --faltan_ == 0 && entregar(listo);
+        }
+        const int largo = largoUtf8(byte);
+        faltan_ = largo > 0 ? largo - 1 : 0;
+        if (largo == 0) return false;
+        actual_.bytes[0] = static_cast<char>(byte);
+        actual_.largo = 1;
+        return faltan_ == 0 && entregar(listo);
+    }
+
+private:
+    bool entregar(Caracter* listo) {
+        *listo = actual_;
+        return true;
+    }
+    Caracter actual_{};
+    int faltan_ = 0;
+};
+
+// ---- The key loop of the line readers ----------------------------------------------------
+
+// A line being typed: the text stored so far and what each reader makes of the keys.
+class Linea {
+public:
+    Linea(char* texto, bool porCaracteres) : texto_(texto), porCaracteres_(porCaracteres) {}
+    virtual ~Linea() = default;
+    Linea(const Linea&) = delete;
+    Linea& operator=(const Linea&) = delete;
+
+    // A character that is not an editing key.
+    virtual void agregar(const Caracter& c) = 0;
+    // Backspace: by default the last character goes.
+    virtual void retroceder() {
+        if (cuenta_ > 0) quitarUltimo();
+    }
+    // Enter: whether it ends the line.
+    virtual bool terminaConEnter() const { return true; }
+    // End of input: by default, as on Enter.
+    virtual void alFinDeEntrada() {}
+
+    // Escape: every character shown is erased.
+    void cancelar() {
+        while (cuenta_ > 0) quitarUltimo();
+    }
+    // Terminates the text; returns the count.
+    int cerrar() {
+        texto_[cuenta_] = '\0';
+        return cuenta_;
+    }
+
+protected:
+    // Stores and echoes (as eco, one character on the screen).
+    void guardar(std::string_view bytes, std::string_view eco) {
+        std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
+        cuenta_ += static_cast<int>(bytes.size());
+        mostrar(eco.data(), static_cast<int>(eco.size()));
+    }
+    void guardar(std::string_view bytes) { guardar(bytes, bytes); }
+    // Takes the last character off and erases it on the screen; returns its first byte.
+    char quitarUltimo() {
+        --cuenta_;
+        while (porCaracteres_ && cuenta_ > 0 && esContinuacion(texto_[cuenta_])) --cuenta_;
+        borrarEnPantalla();
+        return texto_[cuenta_];
+    }
+    char* texto_;
+    int cuenta_ = 0;
+
+private:
+    bool porCaracteres_;
+};
+
+// Keys go to the line until Enter ends it, Escape cancels it or the input ends; then the
+// newline is written and the text terminated. Returns the count.
+int atenderTeclas(Linea& linea) {
+    {
+        kv::Teclado teclado;
+        Ensamblador ensamblador;
+        for (bool seguir = true; seguir;) {
+            const kv::Tecla tecla = teclado.leer();
+            Caracter c;
+            if (tecla.tipo == kv::Tecla::Tipo::fin) {
+                linea.alFinDeEntrada();
+                seguir = false;
+            } else if (tecla.tipo == kv::Tecla::Tipo::extendida ||
+                       !ensamblador.tomar(static_cast<unsigned char>(tecla.codigo), &c) ||
+                       c.esUnaTecla(0)) {
+                // not a character: ignored
+            } else if (c.esUnaTecla(kv::kEnter)) {
+                seguir = !linea.terminaConEnter();
+            } else if (c.esUnaTecla(kv::kRetroceso)) {
+                linea.retroceder();
+            } else if (c.esUnaTecla(kv::kEscape)) {
+                linea.cancelar();
+                seguir = false;
+            } else {
+                linea.agregar(c);
+            }
+        }
+    }
+    mostrar('\n');
+    return linea.cerrar();
+}
+
+// ---- Text readers ------------------------------------------------------------------------
+
+// Whether a non-empty set lists the character (a whole character of the set).
+bool permitido(const char* permitidos, const Caracter& c) {
+    return permitidos[0] == '\0' ||
+           std::string_view(permitidos).find(c.texto()) != std::string_view::npos;
+}
+
+class LineaDeTexto : public Linea {
+public:
+    LineaDeTexto(char* destino, const char* permitidos, int maximo, bool enmascarada)
+        : Linea(destino, true),
+          permitidos_(permitidos),
+          maximo_(maximo),
+          enmascarada_(enmascarada) {}
+    void agregar(const Caracter& c) override {
+        if (!permitido(permitidos_, c) || c.largo > maximo_ - cuenta_) return;
+        guardar(c.texto(), enmascarada_ ? "*" : c.texto());
+    }
+
+private:
+    const char* permitidos_;
+    int maximo_;
+    bool enmascarada_;
+};
+
+// Whether the picture character admits the byte at its position.
+bool admite(char figura, unsigned char byte) {
+    switch (figura) {
+        case 'A': case 'a': return caracterEsAlfaNumerico(byte) != 0;
+        case 'L': case 'l': return caracterEsAlfabetico(byte) != 0;
+        case 'N': case 'n': return caracterEsDigito(byte) != 0;
+        case 'X': case 'x': return true;
+        default: return static_cast<unsigned char>(figura) == byte;
+    }
+}
+
+class LineaConFormato : public Linea {
+public:
+    LineaConFormato(char* destino, const char* formato)
+        : Linea(destino, true), formato_(formato), largo_(std::strlen(formato)) {}
+    void agregar(const Caracter& c) override {
+        const std::size_t desde = static_cast<std::size_t>(cuenta_);
+        if (desde + static_cast<std::size_t>(c.largo) > largo_) return;
+        for (int i = 0; i < c.largo; ++i) {
+            if (!admite(formato_[desde + i], static_cast<unsigned char>(c.bytes[i]))) return;
+        }
+        guardar(c.texto());
+    }
+
+private:
+    const char* formato_;
+    std::size_t largo_;
+};
+
+// ---- Number readers ----------------------------------------------------------------------
+
+bool esDigito(const Caracter& c) { return c.largo == 1 && caracterEsDigito(c.codigo()) != 0; }
+
+int noNegativo(int n) { return n > 0 ? n : 0; }
+
+class LineaDeEntero : public Linea {
+public:
+    LineaDeEntero(char* texto, int maximo) : Linea(texto, false), maximo_(maximo) {}
+    void agregar(const Caracter& c) override {
+        if (esDigito(c) && cuenta_ < maximo_) guardar(c.texto());
+    }
+
+private:
+    int maximo_;
+};
+
+class LineaDecimal : public Linea {
+public:
+    LineaDecimal(char* texto, int enteros, int decimales)
+        : Linea(texto, false), maxEnteros_(enteros), maxDecimales_(decimales) {}
+
+    void agregar(const Caracter& c) override {
+        const bool hayLugar = punto_ ? decimales_ < maxDecimales_ : enteros_ < maxEnteros_;
+        if (!hayLugar) return;
+        if (esDigito(c)) {
+            ++(punto_ ? decimales_ : enteros_);
+            guardar(c.texto());
+            if (!punto_ && enteros_ == maxEnteros_) ponerPunto();
+        } else if (c.esUnaTecla('.') && !punto_) {
+            ponerPunto();
+        }
+    }
+
+    // The point goes with the digit before it.
+    void retroceder() override {
+        if (cuenta_ == 0) return;
+        if (quitarUltimo() == '.') {
+            punto_ = false;
+            if (cuenta_ > 0) {
+                quitarUltimo();
+                --enteros_;
+            }
+        } else {
+            --(punto_ ? decimales_ : enteros_);
+        }
+    }
+
+private:
+    void ponerPunto() {
+        punto_ = true;
+        guardar(".");
+    }
+    int maxEnteros_;
+    int maxDecimales_;
+    int enteros_ = 0;
+    int decimales_ = 0;
+    bool punto_ = false;
+};
+
+// The decimal text read with the point as the decimal point, whatever the locale.
+double valorDecimal(const char* texto) {
+    double valor = 0;
+    const char* fin = texto + std::strlen(texto);
+    if (std::from_chars(texto, fin, valor).ec != std::errc{}) return 0;
+    return valor;
+}
+
+double leerDecimal(int enteros, int decimales) {
+    enteros = noNegativo(enteros);
+    decimales = noNegativo(decimales);
+    kv::Bloque<char> texto(static_cast<std::size_t>(enteros) +
+                           static_cast<std::size_t>(decimales) + 2);
+    if (!texto) return 0;
+    LineaDecimal linea(texto.get(), enteros, decimales);
+    atenderTeclas(linea);
+    return valorDecimal(texto.get());
+}
+
+// ---- Date reader -------------------------------------------------------------------------
+
+constexpr int kLargoFecha = 10;
+constexpr char kFechaRechazada[] = "##/##/####";
+
+bool posicionDeSeparador(int posicion) { return posicion == 2 || posicion == 5; }
+
+class LineaDeFecha : public Linea {
+public:
+    LineaDeFecha(char* texto, char separador) : Linea(texto, false), separador_(separador) {}
+
+    void agregar(const Caracter& c) override {
+        if (!esDigito(c) || cuenta_ >= kLargoFecha) return;
+        guardar(c.texto());
+        if (posicionDeSeparador(cuenta_)) guardar({&separador_, 1});
+    }
+    // A separator goes with the digit before it.
+    void retroceder() override {
+        if (cuenta_ == 0) return;
+        quitarUltimo();
+        if (posicionDeSeparador(cuenta_)) quitarUltimo();
+    }
+    bool terminaConEnter() const override { return cuenta_ == 0 || cuenta_ == kLargoFecha; }
+    void alFinDeEntrada() override {
+        if (cuenta_ != kLargoFecha) cancelar();
+    }
+
+private:
+    char separador_;
+};
+
+// Writes the field line of a full mask and checks the date; a date that does not exist
+// leaves the rejection text in its place.
+void comprobarFecha(char* fecha, int orden) {
+    const int dia = orden == 0 ? 0 : 3;
+    const int mes = orden == 0 ? 3 : 0;
+    char textoDia[3] = {fecha[dia], fecha[dia + 1], '\0'};
+    char textoMes[3] = {fecha[mes], fecha[mes + 1], '\0'};
+    char textoAnio[5] = {fecha[6], fecha[7], fecha[8], fecha[9], '\0'};
+    std::printf("Dia:%s Mes:%s Ani:%s\n", textoDia, textoMes, textoAnio);
+    std::fflush(stdout);
+    if (!kv::fechaExiste(std::atoi(textoDia), std::atoi(textoMes), std::atoi(textoAnio))) {
+        std::memcpy(fecha, kFechaRechazada, sizeof kFechaRechazada);
+    }
+}
+
+// ---- Single-key readers ------------------------------------------------------------------
+
+// The set's test of a single key: "" admits every code; a set, only the characters it lists.
+bool codigoPermitido(const char* permitidos, int codigo) {
+    return permitidos[0] == '\0' || (codigo != 0 && std::strchr(permitidos, codigo) != nullptr);
+}
+
+// The first key the set admits, or kFinDeEntrada.
+int teclaPermitida(const char* permitidos) {
+    kv::Teclado teclado;
+    for (;;) {
+        const int codigo = teclado.leerCodigo();
+        if (codigo == kv::kFinDeEntrada || codigoPermitido(permitidos, codigo)) return codigo;
+    }
 }
 
 }  // namespace
@@ -37,6 +393,60 @@ int imprimirFlotante(float valor, const char* formato, int nuevaLinea) {
 
 int imprimirCadena(const char* valor, const char* formato, int nuevaLinea) {
     return imprimir(valor, formato, "%s", nuevaLinea);
+}
+
+// ---- Keyboard text input -----------------------------------------------------------------
+
+int leerCadena(char* destino, const char* permitidos, int maximo) {
+    LineaDeTexto linea(destino, permitidos, maximo, false);
+    return atenderTeclas(linea);
+}
+
+int leerClave(char* destino, const char* permitidos, int maximo) {
+    LineaDeTexto linea(destino, permitidos, maximo, true);
+    return atenderTeclas(linea);
+}
+
+int leerCadenaFormato(char* destino, const char* formato) {
+    LineaConFormato linea(destino, formato);
+    return atenderTeclas(linea);
+}
+
+int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
+
+int leerCaracterD(const char* permitidos) {
+    const int codigo = teclaPermitida(permitidos);
+    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || caracterEsImprimible(codigo))) {
+        mostrar(static_cast<char>(codigo));
+    }
+    return codigo;
+}
+
+// ---- Keyboard number input ---------------------------------------------------------------
+
+int leerEntero(int maximo) {
+    maximo = noNegativo(maximo);
+    kv::Bloque<char> texto(static_cast<std::size_t>(maximo) + 1);
+    if (!texto) return 0;
+    LineaDeEntero linea(texto.get(), maximo);
+    atenderTeclas(linea);
+    return std::atoi(texto.get());
+}
+
+double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }
+
+float leerFlotante(int enteros, int decimales) {
+    return static_cast<float>(leerDecimal(enteros, decimales));
+}
+
+// ---- Keyboard date input -----------------------------------------------------------------
+
+char* leerFecha(int orden, char separador) {
+    kv::Bloque<char> fecha(kLargoFecha + 1);
+    if (!fecha) return nullptr;
+    LineaDeFecha linea(fecha.get(), separador);
+    if (atenderTeclas(linea) == kLargoFecha) comprobarFecha(fecha.get(), orden);
+    return fecha.soltar();
 }
 
 }  // extern "C"

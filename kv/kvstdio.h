@@ -9,6 +9,31 @@
  *
  *     imprimirEntero(41, "", 1);            // 41\n, returns 2
  *     imprimirCaracter('A', "'%c'", 1);     // 'A'\n, returns 3
+ *
+ * The keyboard readers take keys one at a time, without the terminal's echo or line editing,
+ * echo what they accept themselves (flushing standard output at once, and before the first
+ * key, so a prompt printed without a newline shows) and ignore every other key without output.
+ * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character
+ * with the erase sequence backspace, space, backspace; Escape erases everything shown and ends
+ * with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
+ * reader ends by writing a newline. At the end of input (standard input closed) a line reader
+ * ends as on Enter with what it holds (leerFecha: only when the mask is full, else with the
+ * empty text) and a single-key reader returns -1.
+ *
+ * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at
+ * all, and erased (or masked) as one character on the screen. Maximum counts are bytes, as
+ * the buffer's size is. A key whose code is 0 is never stored.
+ *
+ * On a terminal the readers switch standard input to their own mode for the length of the
+ * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or
+ * stop the program, and at exit.
+ *
+ *     char nombre[31];
+ *     printf("Nombre: ");
+ *     leerCadena(nombre, "", 30);           // any keys, at most 30 bytes
+ *     char* fecha = leerFecha(0, '/');      // dd/mm/yyyy
+ *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
+ *     free(fecha);
  */
 #ifndef KV_STDIO_H
 #define KV_STDIO_H
@@ -35,6 +60,63 @@ KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
 /* Default format "%s". */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
+
+/* ---- Keyboard text input ------------------------------------------------------------------ */
+
+/* Reads a text of at most maximo bytes into destino, which must hold maximo + 1 bytes; a
+ * non-empty permitidos lists the characters accepted (case matters; "" accepts every key).
+ * Returns the number of bytes stored; destino holds them and the terminator (the empty text
+ * and 0 after Escape). Allocates nothing; cannot fail. */
+KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
+
+/* As leerCadena, echoing one asterisk per character. */
+KV_API int leerClave(char* destino, const char* permitidos, int maximo);
+
+/* Reads a text that follows the picture formato position by position: A or a a letter or a
+ * digit, L or l a letter, N or n a digit, X or x any key, any other character exactly itself
+ * (the user types it). destino must hold strlen(formato) + 1 bytes. Enter ends at any count.
+ * A character of several bytes takes as many positions, each of which must accept its byte
+ * (X positions, or the same character in the picture). Returns the number of bytes stored,
+ * as leerCadena; cannot fail. */
+KV_API int leerCadenaFormato(char* destino, const char* formato);
+
+/* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and
+ * returns its code, 0 to 255, without echo; no key edits. Backspace is 8, Enter 13, Escape 27;
+ * an extended key (arrow, Home, End, Delete, F1 to F12) comes as two codes, 224 or 0 and then
+ * the key's code, over two calls. Returns -1 at the end of input. */
+KV_API int leerCaracter(const char* permitidos);
+
+/* As leerCaracter, with echo: with "" the key is written whatever it is; with a set, only a
+ * printable key (codes 32 to 126) is written. No newline follows. */
+KV_API int leerCaracterD(const char* permitidos);
+
+/* ---- Keyboard number input ---------------------------------------------------------------- */
+
+/* Reads an unsigned whole number of at most maximo digits; other keys are ignored. Returns
+ * its value by atoi (beyond the range of int, what atoi gives), 0 for nothing typed or
+ * Escape; 0 at once, reading no key, when its working text cannot be allocated. */
+KV_API int leerEntero(int maximo);
+
+/* Reads an unsigned decimal number of at most enteros digits before the point and decimales
+ * after it. The point may be typed, and is written by the reader as soon as the integer part
+ * is full; one Backspace on the point erases the digit before it too. Returns the value (the
+ * point is read as the decimal point whatever the locale), 0 for nothing typed or Escape;
+ * 0 at once, reading no key, when its working text cannot be allocated. */
+KV_API double leerDoble(int enteros, int decimales);
+
+/* As leerDoble, the value narrowed to float. */
+KV_API float leerFlotante(int enteros, int decimales);
+
+/* ---- Keyboard date input ------------------------------------------------------------------ */
+
+/* Reads a date as eight digits into the mask dd/mm/yyyy (orden 0) or mm/dd/yyyy (any other
+ * orden), writing separador between the fields itself. Enter ends only with the mask empty or
+ * full; Backspace on a separator erases the digit before it too. After a full mask writes the
+ * line "Dia:dd Mes:mm Ani:yyyy" and checks the date against the calendar. Returns a new block
+ * of 11 bytes, released with free, holding the date typed, "##/##/####" for a date that does
+ * not exist, or the empty text (nothing typed, Escape); NULL, reading no key, when the block
+ * cannot be allocated. */
+KV_API char* leerFecha(int orden, char separador);
 
 #ifdef __cplusplus
 }

@@ -1,1 +1,411 @@
+// The single-key read of the keyboard readers.
+//
+// Reads standard input one byte per read, so that what is typed ahead for a later reader (or
+// for the program's own input) stays where it is, and decodes:
+//   127 (DEL)                       -> Backspace, 8
+//   CR, LF                          -> Enter, 13
+//   ESC, nothing within 50 ms       -> Escape, 27 (also ESC followed by the end of input)
+//   ESC [ A..D, H, F                -> arrows, Home, End
+//   ESC [ n ~                       -> Home, Insert, Delete, End, Page Up/Down, F1..F12
+//   ESC O A..D, H, F, P..S          -> arrows, Home, End, F1..F4
+//   ESC [ [ A..E                    -> F1..F5 (the Linux console)
+// as the console's extended keys (224 or 0, then the key's code). Any other sequence, one with
+// modifiers, and ESC followed by another byte (Alt+key) are dropped whole.
+//
+// Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
+// was, VMIN 1, VTIME 0). The settings found are put back when it goes, at exit, and from the
+// handlers of the signals that end or stop the program, which then raise the signal again;
+// SIGCONT re-enters the mode. Handlers are installed only for the length of the reading, and
+// only in place of a default action: a program's own handlers and ignored signals stay.
 #include "kvtecla.h"
+
+#include <cstdio>
+
+#ifdef _WIN32
+
+#include <conio.h>
+
+namespace {
+
+// _getwch gives UTF-16 units; the readers take UTF-8, handed over one byte per call.
+unsigned char porEntregar[4];
+int entregados = 0;
+int cuantos = 0;
+wint_t altoPendiente = 0;
+
+int codificarUtf8(unsigned long punto, unsigned char* destino) {
+    if (punto < 0x80) {
+        destino[0] = static_cast<unsigned char>(punto);
+        return 1;
+    }
+    if (punto < 0x800) {
+        destino[0] = static_cast<unsigned char>(0xC0 | (punto >> 6));
+        destino[1] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
+        return 2;
+    }
+    if (punto < 0x10000) {
+        destino[0] = static_cast<unsigned char>(0xE0 | (punto >> 12));
+        destino[1] = static_cast<unsigned char>(0x80 | ((punto >> 6) & 0x3F));
+        destino[2] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
+        return 3;
+    }
+    destino[0] = static_cast<unsigned char>(0xF0 | (punto >> 18));
+    destino[1] = static_cast<unsigned char>(0x80 | ((punto >> 12) & 0x3F));
+    destino[2] = static_cast<unsigned char>(0x80 | ((punto >> 6) & 0x3F));
+    destino[3] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
+namespace kv {
+
+Teclado::Teclado() { std::fflush(stdout); }
+
+Teclado::~Teclado() = default;
+
+Tecla Teclado::leer() {
+    for (;;) {
+        if (entregados < cuantos) return {Tecla::Tipo::codigo, porEntregar[entregados++], 0};
+        const wint_t w = _getwch();
+        if (w == 0 || w == 0xE0) {
+            return {Tecla::Tipo::extendida, static_cast<int>(_getwch()), static_cast<int>(w)};
+        }
+        unsigned long punto = w;
+        if (w >= 0xD800 && w < 0xDC00) {
+            altoPendiente = w;
+            continue;
+        }
+        if (w >= 0xDC00 && w < 0xE000) {
+            if (altoPendiente == 0) continue;
+            punto = 0x10000 + ((altoPendiente - 0xD800UL) << 10) + (w - 0xDC00UL);
+        }
+        altoPendiente = 0;
+        cuantos = codificarUtf8(punto, porEntregar);
+        entregados = 0;
+    }
+}
+
+int Teclado::leerCodigo() { return _getch() & 0xFF; }
+
+}  // namespace kv
+
+#else  // POSIX
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using kv::Tecla;
+
+// ---- The system's calls ------------------------------------------------------------------
+
+constexpr kv::Sistema llamadasPropias() {
+    return {&::read, &::poll, &::tcgetattr, &::tcsetattr, &::isatty};
+}
+
+kv::Sistema sistema = llamadasPropias();
+
+// ---- The reading mode --------------------------------------------------------------------
+
+termios guardado{};  // the settings found on entering the mode
+termios lectura{};   // the reading mode
+volatile std::sig_atomic_t enModo = 0;
+
+void ponerModo(const termios& modo) {
+    while (sistema.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
+    }
+}
+
+void alSalir() {
+    if (enModo != 0) ponerModo(guardado);
+    enModo = 0;
+}
+
+// ---- Signals -----------------------------------------------------------------------------
+
+constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
+                                 SIGALRM, SIGUSR1, SIGUSR2, SIGTSTP, SIGCONT};
+std::array<struct sigaction, kSenales.size()> anteriores{};
+std::array<bool, kSenales.size()> instaladas{};
+
+void alRecibirSenal(int senal) {
+    const int error = errno;
+    if (senal != SIGCONT) {
+        if (enModo != 0) ponerModo(guardado);
+        // The signal once more with its default action: the program ends, or stops until
+        // SIGCONT and comes back here.
+        struct sigaction porDefecto{};
+        porDefecto.sa_handler = SIG_DFL;
+        sigemptyset(&porDefecto.sa_mask);
+        struct sigaction propia{};
+        sigaction(senal, &porDefecto, &propia);
+        sigset_t sola;
+        sigemptyset(&sola);
+        sigaddset(&sola, senal);
+        sigprocmask(SIG_UNBLOCK, &sola, nullptr);
+        raise(senal);
+        sigaction(senal, &propia, nullptr);
+    }
+    if (enModo != 0) ponerModo(lectura);
+    errno = error;
+}
+
+bool accionPorDefecto(const struct sigaction& accion) {
+    return (accion.sa_flags & SA_SIGINFO) == 0 && accion.sa_handler == SIG_DFL;
+}
+
+void instalarManejadores() {
+    struct sigaction propia{};
+    propia.sa_handler = alRecibirSenal;
+    sigemptyset(&propia.sa_mask);
+    propia.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        instaladas[i] = sigaction(kSenales[i], nullptr, &anteriores[i]) == 0 &&
+                        accionPorDefecto(anteriores[i]) &&
+                        sigaction(kSenales[i], &propia, nullptr) == 0;
+    }
+}
+
+void retirarManejadores() {
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        if (instaladas[i]) sigaction(kSenales[i], &anteriores[i], nullptr);
+        instaladas[i] = false;
+    }
+}
+
+// Holds the signals back while the mode and the handlers change together.
+class SenalesRetenidas {
+public:
+    SenalesRetenidas() {
+        sigset_t todas;
+        sigemptyset(&todas);
+        for (int s : kSenales) sigaddset(&todas, s);
+        sigprocmask(SIG_BLOCK, &todas, &antes_);
+    }
+    ~SenalesRetenidas() { sigprocmask(SIG_SETMASK, &antes_, nullptr); }
+    SenalesRetenidas(const SenalesRetenidas&) = delete;
+    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
+
+private:
+    sigset_t antes_;
+};
+
+void entrarEnModo() {
+    termios actual;
+    if (sistema.esTerminal(STDIN_FILENO) != 1 || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
+        return;
+    }
+    static const bool registrado = std::atexit(alSalir) == 0;
+    static_cast<void>(registrado);
+    const SenalesRetenidas retenidas;
+    guardado = actual;
+    lectura = actual;
+    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    lectura.c_cc[VMIN] = 1;
+    lectura.c_cc[VTIME] = 0;
+    instalarManejadores();
+    enModo = 1;
+    ponerModo(lectura);
+}
+
+void salirDelModo() {
+    if (enModo == 0) return;
+    const SenalesRetenidas retenidas;
+    ponerModo(guardado);
+    enModo = 0;
+    retirarManejadores();
+}
+
+// ---- Bytes -------------------------------------------------------------------------------
+
+constexpr int kSinByte = -1;
+
+// Whether a read will not block within the wait: a byte, the end of input or an error waits.
+bool hayByte(int milisegundos) {
+    pollfd espera{STDIN_FILENO, POLLIN, 0};
+    for (;;) {
+        const int listos = sistema.esperar(&espera, 1, milisegundos);
+        if (listos != -1) return listos > 0;
+        if (errno != EINTR) return true;  // the read will tell what is wrong
+    }
+}
+
+// One byte of standard input; kSinByte at the end of input or on a read error.
+int leerByte() {
+    for (;;) {
+        unsigned char byte;
+        const ssize_t leidos = sistema.leer(STDIN_FILENO, &byte, 1);
+        if (leidos == 1) return byte;
+        if (leidos == 0) return kSinByte;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return kSinByte;
+        hayByte(-1);  // a non-blocking input: wait for it instead of spinning
+    }
+}
+
+// The next byte of a sequence if it comes within the wait, else kSinByte.
+int byteDeSecuencia() { return hayByte(kv::kEsperaDeSecuencia) ? leerByte() : kSinByte; }
+
+// ---- Escape sequences --------------------------------------------------------------------
+
+constexpr Tecla extendida(int codigo) {
+    return {Tecla::Tipo::extendida, codigo, kv::kPrefijoExtendida};
+}
+
+// F1 to F10 are 59 to 68 with the prefix 0; F11 and F12 are 133 and 134 with 224.
+constexpr Tecla funcion(int numero) {
+    if (numero <= 10) return {Tecla::Tipo::extendida, 58 + numero, kv::kPrefijoFuncion};
+    return extendida(122 + numero);
+}
+
+constexpr int kArriba = 72, kAbajo = 80, kDerecha = 77, kIzquierda = 75, kInicio = 71, kFin = 79,
+              kInsertar = 82, kSuprimir = 83, kPaginaArriba = 73, kPaginaAbajo = 81;
+
+// A key named by a final letter, as in ESC [ A or ESC O A.
+std::optional<Tecla> teclaDeLetra(int letra) {
+    switch (letra) {
+        case 'A': return extendida(kArriba);
+        case 'B': return extendida(kAbajo);
+        case 'C': return extendida(kDerecha);
+        case 'D': return extendida(kIzquierda);
+        case 'H': return extendida(kInicio);
+        case 'F': return extendida(kFin);
+        default: return std::nullopt;
+    }
+}
+
+// A key named by a number, as in ESC [ 3 ~.
+std::optional<Tecla> teclaDeNumero(int numero) {
+    switch (numero) {
+        case 1: case 7: return extendida(kInicio);
+        case 2: return extendida(kInsertar);
+        case 3: return extendida(kSuprimir);
+        case 4: case 8: return extendida(kFin);
+        case 5: return extendida(kPaginaArriba);
+        case 6: return extendida(kPaginaAbajo);
+        case 11: case 12: case 13: case 14: case 15: return funcion(numero - 10);
+        case 17: case 18: case 19: case 20: case 21: return funcion(numero - 11);
+        case 23: case 24: return funcion(numero - 12);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Tecla> teclaCsi(const char* parametros, std::size_t largo, int final) {
+    if (largo == 0) return teclaDeLetra(final);
+    if (final != '~') return std::nullopt;
+    int numero = 0;
+    for (std::size_t i = 0; i < largo; ++i) {
+        if (parametros[i] < '0' || parametros[i] > '9') return std::nullopt;
+        numero = numero * 10 + (parametros[i] - '0');
+    }
+    return teclaDeNumero(numero);
+}
+
+// The rest of ESC [: parameter bytes, then one final byte.
+std::optional<Tecla> secuenciaCsi() {
+    char parametros[2];
+    std::size_t largo = 0;
+    bool cabe = true;
+    for (;;) {
+        const int byte = byteDeSecuencia();
+        if (byte == kSinByte) return std::nullopt;
+        if (largo == 0 && cabe && byte == '[') {
+            const int letra = byteDeSecuencia();
+            if (letra >= 'A' && letra <= 'E') return funcion(letra - 'A' + 1);
+            return std::nullopt;
+        }
+        if (byte >= 0x40 && byte <= 0x7E) {
+            return cabe ? teclaCsi(parametros, largo, byte) : std::nullopt;
+        }
+        if (byte < 0x20 || byte > 0x3F) return std::nullopt;  // no sequence: dropped with it
+        if (largo < sizeof parametros) {
+            parametros[largo++] = static_cast<char>(byte);
+        } else {
+            cabe = false;
+        }
+    }
+}
+
+std::optional<Tecla> secuenciaSs3() {
+    const int letra = byteDeSecuencia();
+    if (letra >= 'P' && letra <= 'S') return funcion(letra - 'P' + 1);
+    return teclaDeLetra(letra);
+}
+
+// What an ESC begins: a lone Escape, an extended key, or nothing (a sequence dropped).
+std::optional<Tecla> despuesDeEscape() {
+    int byte = byteDeSecuencia();
+    bool conAlt = false;
+    while (byte == kv::kEscape) {  // ESC ESC ...: Alt with what follows, or Escape held down
+        conAlt = true;
+        byte = byteDeSecuencia();
+    }
+    if (byte == kSinByte) return Tecla{Tecla::Tipo::codigo, kv::kEscape, 0};
+    std::optional<Tecla> tecla;
+    if (byte == '[') tecla = secuenciaCsi();
+    if (byte == 'O') tecla = secuenciaSs3();
+    return conAlt ? std::nullopt : tecla;
+}
+
+int traducir(int byte) {
+    if (byte == 127) return kv::kRetroceso;
+    if (byte == '\r' || byte == '\n') return kv::kEnter;
+    return byte;
+}
+
+int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
+
+}  // namespace
+
+namespace kv {
+
+Sistema sistemaReal() { return llamadasPropias(); }
+
+Sistema cambiarSistema(const Sistema& nuevo) {
+    const Sistema anterior = sistema;
+    sistema = nuevo;
+    return anterior;
+}
+
+Teclado::Teclado() {
+    std::fflush(stdout);
+    entrarEnModo();
+}
+
+Teclado::~Teclado() { salirDelModo(); }
+
+Tecla Teclado::leer() {
+    pendiente = -1;
+    for (;;) {
+        const int byte = leerByte();
+        if (byte == kSinByte) return {Tecla::Tipo::fin, 0, 0};
+        if (byte != kEscape) return {Tecla::Tipo::codigo, traducir(byte), 0};
+        if (const std::optional<Tecla> tecla = despuesDeEscape()) return *tecla;
+    }
+}
+
+int Teclado::leerCodigo() {
+    if (pendiente >= 0) {
+        const int codigo = pendiente;
+        pendiente = -1;
+        return codigo;
+    }
+    const Tecla tecla = leer();
+    switch (tecla.tipo) {
+        case Tecla::Tipo::fin: return kFinDeEntrada;
+        case Tecla::Tipo::extendida: pendiente = tecla.codigo; return tecla.prefijo;
+        case Tecla::Tipo::codigo: break;
+    }
+    return tecla.codigo;
+}
+
+}  // namespace kv
+
+#endif

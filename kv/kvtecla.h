@@ -1,4 +1,85 @@
-// Private to the library: reading one key without echo. (in preparation)
+// Private to the library: the single-key read of the keyboard readers.
+//
+// A Teclado lives for the length of one reader call. On a terminal it switches standard input
+// to the reading mode (no line editing, no echo, signals kept) as soon as it is made, and puts
+// the saved settings back when it goes, and also when a signal stops or ends the program or the
+// program exits meanwhile. On any other standard input it reads the bytes as they come.
+//
+// Keys reach the readers as the Windows console delivers them: Backspace as 8 (terminals send
+// 127), Enter as 13 (terminals send CR or LF), a lone Escape as 27, and the keys that terminals
+// send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to F12) as
+// extended keys with the console's two codes; sequences the layer does not know are dropped.
 #ifndef KV_TECLA_H
 #define KV_TECLA_H
+
+#ifndef _WIN32
+#include <poll.h>
+#include <sys/types.h>
+#include <termios.h>
+#endif
+
+namespace kv {
+
+constexpr int kRetroceso = 8;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+// What leerCodigo gives once standard input has ended.
+constexpr int kFinDeEntrada = -1;
+// First codes of the console's extended keys: 0 for F1 to F10, 224 for the others.
+constexpr int kPrefijoFuncion = 0;
+constexpr int kPrefijoExtendida = 224;
+
+struct Tecla {
+    enum class Tipo {
+        codigo,     // one byte of what was typed, 0 to 255
+        extendida,  // an extended key: prefijo, then codigo
+        fin,        // standard input has ended
+    };
+    Tipo tipo;
+    int codigo;
+    int prefijo;
+};
+
+class Teclado {
+public:
+    // Flushes standard output (a prompt without a newline shows) and enters the reading mode.
+    Teclado();
+    // Leaves the reading mode.
+    ~Teclado();
+    Teclado(const Teclado&) = delete;
+    Teclado& operator=(const Teclado&) = delete;
+
+    // The next key, an extended key whole; fin once standard input has ended. Drops the
+    // second code that leerCodigo may keep pending, so that it never reaches a text.
+    Tecla leer();
+
+    // The next key as the console's single read gives it: one code 0 to 255, an extended key
+    // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
+    // after the end of input.
+    int leerCodigo();
+};
+
+#ifndef _WIN32
+// The calls the layer makes to the system, all through this one point so that tests can put
+// a scripted keyboard in their place.
+struct Sistema {
+    ssize_t (*leer)(int fd, void* destino, size_t n);
+    int (*esperar)(struct pollfd* fds, nfds_t n, int milisegundos);
+    int (*obtenerModo)(int fd, struct termios* modo);
+    int (*ponerModo)(int fd, int cuando, const struct termios* modo);
+    int (*esTerminal)(int fd);
+};
+
+// The system's own calls.
+Sistema sistemaReal();
+
+// Puts nuevo in place of the calls in use and returns those; cannot fail.
+Sistema cambiarSistema(const Sistema& nuevo);
+
+// How long, after an Escape, the next byte may take to be read as part of a sequence.
+constexpr int kEsperaDeSecuencia = 50;  // milliseconds
+#endif
+
+}  // namespace kv
+
 #endif  // KV_TECLA_H
