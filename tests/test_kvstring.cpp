@@ -432,4 +432,428 @@ TEST(CadenaDerivada, MemoryFailureGivesNullAndLeaksNothing) {
                          [&](int, int) { EXPECT_EQ(cuenta, 0); }, [] {});
 }
 
+// ---- Replacement --------------------------------------------------------------------------
+
+// A run's result: the text and the number of steps.
+using Corrida = std::pair<std::string, int>;
+
+// The replacement steps done plainly: replace the left-most occurrence in a new copy, search
+// again from the start. Nothing when the run has not ended after maxPasos steps.
+std::optional<Corrida> pasosSencillos(std::string texto, const std::string& a, const std::string& b,
+                                      int maxPasos) {
+    for (int pasos = 0;; ++pasos) {
+        const auto p = texto.find(a);
+        if (p == std::string::npos) return Corrida{texto, pasos};
+        if (pasos == maxPasos) return std::nullopt;
+        texto = texto.substr(0, p) + b + texto.substr(p + a.size());
+    }
+}
+
+// The plain steps of cadenaReemplazarN: stop after n steps, at least one.
+Corrida pasosHastaN(std::string texto, const std::string& a, const std::string& b, int n) {
+    int pasos = 0;
+    for (auto p = texto.find(a); p != std::string::npos; p = texto.find(a)) {
+        texto = texto.substr(0, p) + b + texto.substr(p + a.size());
+        if (++pasos >= n) break;
+    }
+    return {texto, pasos};
+}
+
+// One left-to-right pass, each non-overlapping occurrence replaced once.
+Corrida pasadaUnica(const std::string& texto, const std::string& a, const std::string& b) {
+    std::string hecho;
+    int cuenta = 0;
+    size_t desde = 0;
+    for (auto p = texto.find(a); p != std::string::npos; p = texto.find(a, desde)) {
+        hecho += texto.substr(desde, p - desde) + b;
+        desde = p + a.size();
+        ++cuenta;
+    }
+    return {hecho + texto.substr(desde), cuenta};
+}
+
+// Runs cadenaReemplazarO, with the count variable dirty, and checks who owns the result: the
+// caller's own pointer exactly when nothing was replaced. The result is released.
+Corrida reemplazarO(const std::string& texto, const std::string& a, const std::string& b) {
+    int cuenta = 12345;
+    char* r = cadenaReemplazarO(texto.c_str(), a.c_str(), b.c_str(), &cuenta);
+    if (r == nullptr) return {"<null>", cuenta};
+    EXPECT_EQ(r == texto.c_str(), cuenta == 0) << texto << " " << a << " " << b;
+    std::string hecho(r);
+    if (r != texto.c_str()) std::free(r);
+    return {hecho, cuenta};
+}
+
+Corrida reemplazarN(const std::string& texto, const std::string& a, const std::string& b, int n) {
+    int cuenta = 12345;
+    char* r = cadenaReemplazarN(texto.c_str(), a.c_str(), b.c_str(), n, &cuenta);
+    if (r == nullptr) return {"<null>", cuenta};
+    EXPECT_EQ(r == texto.c_str(), cuenta == 0) << texto << " " << a << " " << b << " " << n;
+    std::string hecho(r);
+    if (r != texto.c_str()) std::free(r);
+    return {hecho, cuenta};
+}
+
+std::string reemplazar(const std::string& texto, const std::string& a, const std::string& b) {
+    char* r = cadenaReemplazar(texto.c_str(), a.c_str(), b.c_str());
+    if (r == nullptr) return "<null>";
+    std::string hecho(r);
+    if (r != texto.c_str()) std::free(r);
+    return hecho;
+}
+
+TEST(CadenaReemplazo, ReplacesUntilNoOccurrenceIsLeft) {
+    struct Caso {
+        const char *texto, *a, *b, *resultado;
+        int cuenta;
+    };
+    const Caso casos[] = {
+        {"la casa", "a", "o", "lo coso", 3},
+        {"aabb", "ab", "", "", 2},  // the first step leaves 'ab'
+        {"a-b-c", "-", "+", "a+b+c", 2},
+        {"aaab", "ab", "b", "b", 3},
+        {"abab", "ab", "ba", "bbaa", 3},
+        {"hola", "xyz", "q", "hola", 0},
+        {"", "a", "b", "", 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), Corrida(c.resultado, c.cuenta)) << c.texto << " " << c.a;
+        EXPECT_EQ(reemplazar(c.texto, c.a, c.b), c.resultado) << c.texto << " " << c.a;
+    }
+    // 1093 steps, each creating the next occurrence.
+    const auto largo = pasosSencillos("aaaaaaab", "ab", "bbba", 2000);
+    ASSERT_TRUE(largo.has_value());
+    EXPECT_EQ(largo->second, 1093);
+    EXPECT_EQ(reemplazarO("aaaaaaab", "ab", "bbba"), *largo);
+}
+
+TEST(CadenaReemplazo, FindingNothingGivesBackTheCallersPointer) {
+    const char texto[] = "hola";
+    int cuenta = 9;
+    EXPECT_EQ(cadenaReemplazar(texto, "x", "y"), texto);
+    EXPECT_EQ(cadenaReemplazarO(texto, "x", "y", &cuenta), texto);
+    EXPECT_EQ(cuenta, 0);
+    cuenta = 9;
+    EXPECT_EQ(cadenaReemplazarN(texto, "x", "y", 3, &cuenta), texto);
+    EXPECT_EQ(cuenta, 0);
+    // An empty sought text: cadenaReemplazar and cadenaReemplazarO change nothing.
+    cuenta = 9;
+    EXPECT_EQ(cadenaReemplazar(texto, "", "y"), texto);
+    EXPECT_EQ(cadenaReemplazarO(texto, "", "y", &cuenta), texto);
+    EXPECT_EQ(cuenta, 0);
+    EXPECT_STREQ(texto, "hola");
+}
+
+TEST(CadenaReemplazo, EveryCountingCallCountsFromZero) {
+    int cuenta = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        char* r = cadenaReemplazarO("a-b-c", "-", "+", &cuenta);
+        EXPECT_EQ(tomar(r), "a+b+c");
+        EXPECT_EQ(cuenta, 2) << vez;
+        r = cadenaReemplazarN("a-b-c", "-", "+", 1, &cuenta);
+        EXPECT_EQ(tomar(r), "a+b-c");
+        EXPECT_EQ(cuenta, 1) << vez;
+        r = cadenaReemplazarO("aab", "ab", "bbaa", &cuenta);  // a run cut by the bound
+        EXPECT_EQ(tomar(r), "abbaa");
+        EXPECT_EQ(cuenta, 1) << vez;
+    }
+}
+
+TEST(CadenaReemplazo, ReemplazarNStopsAfterNStepsAndMakesAtLeastOne) {
+    struct Caso {
+        const char *texto, *a, *b;
+        int n;
+        const char* resultado;
+        int cuenta;
+    };
+    const Caso casos[] = {
+        {"a-b-c", "-", "+", 1, "a+b-c", 1},
+        {"a-b-c", "-", "+", 5, "a+b+c", 2},
+        {"a-b-c", "-", "+", 0, "a+b-c", 1},
+        {"a-b-c", "-", "+", -3, "a+b-c", 1},
+        {"a", "a", "aa", 3, "aaaa", 3},  // the replacement holds the sought text
+        {"x", "", "ab", 2, "ababx", 2},  // an empty sought text is found at position 0
+        {"x", "", "ab", -1, "abx", 1},
+        {"x", "", "", 4, "x", 4},
+        {"aab", "ab", "bbaa", 3, "bbabbaaaa", 3},
+        {"hola", "z", "", 2, "hola", 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(reemplazarN(c.texto, c.a, c.b, c.n), Corrida(c.resultado, c.cuenta))
+            << c.texto << " " << c.a << " " << c.b << " " << c.n;
+    }
+    // The empty sought text with an empty replacement still makes steps: a new block.
+    int cuenta = 0;
+    const char texto[] = "x";
+    char* r = cadenaReemplazarN(texto, "", "", 2, &cuenta);
+    EXPECT_NE(r, texto);
+    EXPECT_EQ(tomar(r), "x");
+}
+
+// Runs whose steps never run out of occurrences give the one pass over the original.
+TEST(CadenaReemplazo, RunsThatWouldNeverEndGiveTheOnePass) {
+    struct Caso {
+        const char *texto, *a, *b;
+    };
+    const Caso casos[] = {
+        {"aab", "ab", "bbaa"},   // each step creates the next occurrence, and the text grows
+        {"a", "a", "aa"},        // the replacement holds the sought text
+        {"xax", "a", "a"},
+        {"abab", "ab", "xaby"},
+        {"aab", "ab", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaa"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_FALSE(pasosSencillos(c.texto, c.a, c.b, 1200).has_value()) << c.texto;
+        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), pasadaUnica(c.texto, c.a, c.b)) << c.texto << " " << c.b;
+        EXPECT_EQ(reemplazar(c.texto, c.a, c.b), pasadaUnica(c.texto, c.a, c.b).first) << c.texto;
+    }
+}
+
+// 'a'*K + 'b' with 'ab' -> 'b' takes exactly K steps, each creating the next occurrence; the
+// one pass finds one occurrence, so the bound allows 100000 + 1 steps.
+TEST(CadenaReemplazo, TheBoundAllows100000StepsBeyondTheOnePass) {
+    const std::string cabe = std::string(100001, 'a') + "b";
+    EXPECT_EQ(reemplazarO(cabe, "ab", "b"), Corrida("b", 100001));
+    const std::string excede = std::string(100002, 'a') + "b";
+    EXPECT_EQ(reemplazarO(excede, "ab", "b"), Corrida(std::string(100001, 'a') + "b", 1));
+}
+
+// 'a'*K + 'b' with 'ab' -> 'b' + 1025 'c': K steps, each 1024 bytes longer, ending with
+// 1 + 1025 K bytes. The bound is 16 MiB beyond the longer of the text (K + 1) and the one
+// pass (K + 1025): K = 16385 ends exactly at it. (The texts are compared whole, not printed.)
+TEST(CadenaReemplazo, TheBoundAllows16MiBBeyondTheOnePass) {
+    const std::string b = "b" + std::string(1025, 'c');
+    const Corrida cabe = reemplazarO(std::string(16385, 'a') + "b", "ab", b);
+    EXPECT_EQ(cabe.second, 16385);
+    EXPECT_EQ(cabe.first.size(), 16777216u + 16385u + 1025u);
+    EXPECT_TRUE(cabe.first == "b" + std::string(16385u * 1025u, 'c'));
+    const Corrida excede = reemplazarO(std::string(16386, 'a') + "b", "ab", b);
+    EXPECT_EQ(excede.second, 1);
+    EXPECT_TRUE(excede.first == std::string(16385, 'a') + b);
+}
+
+// Short random texts over two or three letters, where steps often create occurrences,
+// against the plain steps. A run that the plain steps have not finished after 1200 steps
+// is either cut by the bound (the one pass) or ends beyond them with no occurrence left.
+TEST(CadenaReemplazo, AgreesWithThePlainStepsOnRandomTexts) {
+    std::mt19937 azar(4242);
+    auto texto = [&](int minimo, int maximo, const std::string& alfabeto) {
+        std::string t(std::uniform_int_distribution<int>(minimo, maximo)(azar), ' ');
+        for (char& c : t) c = alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
+        return t;
+    };
+    int terminadas = 0;
+    int cortadas = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string alfabeto = i % 3 == 0 ? "abc" : "ab";
+        const std::string s = texto(0, 9, alfabeto);
+        const std::string a = texto(1, 3, alfabeto);
+        const std::string b = texto(0, 4, alfabeto);
+        const int n = std::uniform_int_distribution<int>(-1, 6)(azar);
+        EXPECT_EQ(reemplazarN(s, a, b, n), pasosHastaN(s, a, b, n)) << s << " " << a << " " << b << " " << n;
+
+        const Corrida hecho = reemplazarO(s, a, b);
+        EXPECT_EQ(reemplazar(s, a, b), hecho.first) << s << " " << a << " " << b;
+        if (const auto sencillo = pasosSencillos(s, a, b, 1200)) {
+            ++terminadas;
+            EXPECT_EQ(hecho, *sencillo) << s << " " << a << " " << b;
+        } else if (hecho == pasadaUnica(s, a, b)) {
+            ++cortadas;
+        } else {
+            EXPECT_GT(hecho.second, 1200) << s << " " << a << " " << b;
+            EXPECT_EQ(hecho.first.find(a), std::string::npos) << s << " " << a << " " << b;
+        }
+    }
+    // Both kinds of run occur often enough to be tested.
+    EXPECT_GT(terminadas, 1000);
+    EXPECT_GT(cortadas, 50);
+}
+
+TEST(CadenaReemplazo, MemoryFailureGivesNullAndLeaksNothing) {
+    struct Caso {
+        const char *texto, *a, *b;
+        int n;  // 0: cadenaReemplazarO
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"la casa", "a", "o", 0, "lo coso"},
+        {"aab", "ab", "bbaa", 0, "abbaa"},                                  // cut by the bound
+        {"aaaaaaab", "ab", "bbba", 0, nullptr},                             // the text and the steps grow
+        {"a-b-c", "-", "+", 1, "a+b-c"},
+        {"a", "a", "aa", 40, nullptr},
+        {"x", "", "ab", 3, "abababx"},
+    };
+    for (const Caso& c : casos) {
+        const std::string esperado =
+            c.resultado != nullptr ? c.resultado
+                                   : (c.n == 0 ? pasosSencillos(c.texto, c.a, c.b, 2000)->first
+                                               : pasosHastaN(c.texto, c.a, c.b, c.n).first);
+        char* r = nullptr;
+        int cuenta = 0;
+        const int fallidas = prueba::barrerFallos(
+            [&] { r = nullptr; cuenta = 77; },
+            [&] {
+                r = c.n == 0 ? cadenaReemplazarO(c.texto, c.a, c.b, &cuenta)
+                             : cadenaReemplazarN(c.texto, c.a, c.b, c.n, &cuenta);
+            },
+            [&](int n, int vivas) {
+                EXPECT_EQ(r, nullptr) << c.texto << " " << c.b << ", allocation " << n;
+                EXPECT_EQ(cuenta, 0) << c.texto << " " << c.b << ", allocation " << n;
+                EXPECT_EQ(vivas, 0) << c.texto << " " << c.b << ", allocation " << n;
+            },
+            [&] {
+                if (r != nullptr) {
+                    EXPECT_EQ(std::string(r), esperado) << c.texto << " " << c.b;
+                    std::free(r);
+                }
+            });
+        EXPECT_GE(fallidas, 1) << c.texto << " " << c.b;
+    }
+}
+
+TEST(CadenaReemplazo, ReemplazarCaracterChangesTheStringInPlace) {
+    struct Caso {
+        const char* texto;
+        int c;
+        char nuevo;
+        std::string resultado;
+        int cuenta;
+    };
+    const Caso casos[] = {
+        {"a,b,c", ',', ';', "a;b;c", 2},
+        {"a,b,c", -1, '*', "*****", 5},
+        {"a,b,c", ',', '\0', "a", 1},  // the string ends at the first comma
+        {"a,b,c", -1, '\0', "", 1},
+        {"a\xe1" "b\xe1", static_cast<signed char>('\xe1'), 'x', "axbx", 2},
+        {"a\xe1" "b", 0xe1, 'x', "a\xe1" "b", 0},  // compared as a signed char
+        {"", -1, 'x', "", 0},
+    };
+    for (const Caso& c : casos) {
+        char texto[16];
+        std::strcpy(texto, c.texto);
+        EXPECT_EQ(cadenaReemplazarCaracter(texto, c.c, c.nuevo), c.cuenta) << c.texto << " " << c.c;
+        EXPECT_EQ(std::string(texto), c.resultado) << c.texto << " " << c.c;
+    }
+}
+
+// ---- Format validation --------------------------------------------------------------------
+
+TEST(CadenaFormato, NumbersAreDigitsAndAtMostOnePoint) {
+    struct Caso {
+        const char* texto;
+        int entero, decimal;
+    };
+    const Caso casos[] = {
+        {"", 1, 1},     {"007", 1, 1},  {"-5", 0, 0},   {" 5", 0, 0},    {"5.0", 0, 1},
+        {"3.14", 0, 1}, {".5", 0, 1},   {"5.", 0, 1},   {".", 0, 1},     {"1.2.3", 0, 0},
+        {"1,5", 0, 0},  {"-1.5", 0, 0}, {"1e5", 0, 0},  {"12a", 0, 0},   {"\xb9", 0, 0},
+        {"/", 0, 0},    {":", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(cadenaEsEntero(c.texto), c.entero) << c.texto;
+        EXPECT_EQ(cadenaEsDecimal(c.texto), c.decimal) << c.texto;
+    }
+}
+
+TEST(CadenaFormato, HoraWantsTheLayoutAndTheRanges) {
+    struct Caso {
+        const char* texto;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"23:59:59", 1}, {"00:00:00", 1},  {"24:00:00", 0},  {"12:60:00", 0}, {"12:00:60", 0},
+        {"7:00:00", 0},  {"07.00.00", 0},  {"07:00:000", 0}, {"07:0a:00", 0}, {"", 0},
+        {"07:00:0", 0},  {"99:99:99", 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(cadenaEsHora(c.texto), c.esperado) << c.texto;
+}
+
+// Puts a time zone in force for a scope and restores the previous one. Without its zoneinfo
+// data the C library would silently fall back to UTC.
+class ZonaHoraria {
+public:
+    explicit ZonaHoraria(const char* zona) {
+        const char* previa = std::getenv("TZ");
+        if (previa != nullptr) previa_ = previa;
+        const char* directorio = std::getenv("TZDIR");
+        const auto datos = std::filesystem::path(directorio != nullptr ? directorio : "/usr/share/zoneinfo") / zona;
+        if (std::string(zona) != "UTC" && !std::filesystem::exists(datos)) {
+            ADD_FAILURE() << datos << " is missing: install the tzdata package";
+        }
+        setenv("TZ", zona, 1);
+        tzset();
+    }
+    ~ZonaHoraria() {
+        if (previa_) {
+            setenv("TZ", previa_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ZonaHoraria(const ZonaHoraria&) = delete;
+    ZonaHoraria& operator=(const ZonaHoraria&) = delete;
+
+private:
+    std::optional<std::string> previa_;
+};
+
+// The layout and the calendar decide, whatever the zone: a date whose local midnight the zone
+// skips (America/Santiago begins daylight saving at midnight) exists all the same.
+TEST(CadenaFormato, FechaIsAnyDateOfTheCalendarInEveryZone) {
+    struct Caso {
+        const char* texto;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"29/02/2024", 1}, {"01/01/2024", 1}, {"31/12/1999", 1}, {"15/07/2024", 1},
+        {"08/09/2024", 1},  // Santiago: 00:00 to 01:00 skipped
+        {"03/09/2023", 1},
+        {"31/03/2024", 1},  // Madrid: the spring change
+        {"27/10/2024", 1},
+        {"31/04/2024", 0}, {"29/02/2023", 0}, {"00/01/2024", 0}, {"15/13/2024", 0}, {"15/00/2024", 0},
+        {"32/01/2024", 0}, {"1/2/2024", 0},   {"01-02-2024", 0}, {"2024/02/01", 0}, {"01/02/2024 ", 0},
+        {"01/02/20a4", 0}, {"", 0},
+    };
+    for (const char* zona : {"UTC", "Europe/Madrid", "America/Santiago"}) {
+        ZonaHoraria enVigor(zona);
+        for (const Caso& c : casos) EXPECT_EQ(cadenaEsFecha(c.texto), c.esperado) << zona << " " << c.texto;
+    }
+}
+
+// A date-time must be a local time of the zone: one that the zone skips is no time at all.
+TEST(CadenaFormato, FechaHoraIsALocalTimeOfTheZone) {
+    struct Caso {
+        const char* zona;
+        const char* texto;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"UTC", "01/02/2024 10:00:00", 1},
+        {"UTC", "29/02/2024 23:59:59", 1},
+        {"UTC", "31/03/2024 02:30:00", 1},
+        {"UTC", "01/02/2024T10:00:00", 0},  // position 10 must be a space
+        {"UTC", "01/02/2024 10:00:61", 0},
+        {"UTC", "01/02/2024 24:00:00", 0},
+        {"UTC", "01/02/2024 10:60:00", 0},
+        {"UTC", "30/02/2024 10:00:00", 0},
+        {"UTC", "01/02/2024 10:00", 0},
+        {"UTC", "01/02/2024 10.00.00", 0},
+        {"Europe/Madrid", "15/01/2024 12:00:00", 1},  // winter
+        {"Europe/Madrid", "15/07/2024 12:00:00", 1},  // summer
+        {"Europe/Madrid", "31/03/2024 02:30:00", 0},  // skipped: 02:00 becomes 03:00
+        {"Europe/Madrid", "31/03/2024 03:00:00", 1},
+        {"Europe/Madrid", "27/10/2024 02:30:00", 1},  // met twice
+        {"America/Santiago", "15/01/2024 12:00:00", 1},
+        {"America/Santiago", "15/07/2024 12:00:00", 1},
+        {"America/Santiago", "08/09/2024 00:30:00", 0},  // skipped: 00:00 becomes 01:00
+        {"America/Santiago", "08/09/2024 01:00:00", 1},
+        {"America/Santiago", "06/04/2024 23:30:00", 1},  // met twice
+    };
+    for (const Caso& c : casos) {
+        ZonaHoraria enVigor(c.zona);
+        EXPECT_EQ(cadenaEsFechaHora(c.texto), c.esperado) << c.zona << " " << c.texto;
+    }
+}
+
 }  // namespace
