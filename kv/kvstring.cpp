@@ -415,10 +415,23 @@ public:
     // maxPasos + 1 or make the text longer than maxLargo (limite: that step is not made).
     Fin correr(size_t maxPasos, size_t maxLargo) {
         const size_t m = buscada_.size();
-        for (int c = siguiente(); c >= 0; c = siguiente()) {
-            if (!salida_.agregar(static_cast<char>(c))) return Fin::sinMemoria;
-            estado_ = avanzar(estado_, static_cast<char>(c));
-            if (estado_ < m) continue;
+        for (;;) {
+            if (estado_ == 0 && pendientes_.vacio()) {
+                // Nothing read begins an occurrence, and only the caller's tail is unread: the
+                // next occurrence lies wholly in it, where strstr finds it at once.
+                const char* p = std::strstr(resto_, buscada_.data());
+                const size_t leidos = p != nullptr ? static_cast<size_t>(p - resto_) + m : std::strlen(resto_);
+                if (!salida_.agregar(resto_, leidos)) return Fin::sinMemoria;
+                resto_ += leidos;
+                if (p == nullptr) return Fin::sinOcurrencias;
+                estado_ = m;
+            } else {
+                const int c = siguiente();
+                if (c < 0) return Fin::sinOcurrencias;
+                if (!salida_.agregar(static_cast<char>(c))) return Fin::sinMemoria;
+                estado_ = avanzar(estado_, static_cast<char>(c));
+                if (estado_ < m) continue;
+            }
             const size_t nuevoLargo = largo_ - m + reemplazo_.size();
             if (pasos_ == maxPasos || nuevoLargo > maxLargo) return Fin::limite;
             salida_.recortar(m);
@@ -427,7 +440,6 @@ public:
             ++pasos_;
             estado_ = estadoAntesDe(salida_.largo());
         }
-        return Fin::sinOcurrencias;
     }
 
     size_t pasos() const { return pasos_; }

@@ -71,6 +71,19 @@ int main(void) {
         free(texto);
     }
 
+    {
+        const char* frase = "la casa";
+        char buffer[MAX_CADENA];
+        int cuenta = 0;
+        char* r = cadenaReemplazarO(frase, "a", "o", &cuenta);
+        comprobar(r != NULL && strcmp(r, "lo coso") == 0 && cuenta == 3, "replacement");
+        if (r != frase) free(r);
+        comprobar(cadenaReemplazar(frase, "x", "y") == frase, "nothing replaced: the caller's pointer");
+        cadenaAsignar(buffer, "abc");
+        cadenaAgregar(buffer, "def");
+        comprobar(cadenaIguales(buffer, "ABCDEF", 0) == 1 && caracterEsDigito('7') == 1, "buffer and classes");
+    }
+
     if (fallos == 0) puts("c_api: 1 passed, 0 failed");
     return fallos == 0 ? 0 : 1;
 }
