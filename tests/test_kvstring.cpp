@@ -417,7 +417,9 @@ TEST(CadenaDerivada, MemoryFailureGivesNullAndLeaksNothing) {
         {"Justificar", [] { return cadenaJustificar("abc", 7, 'C', '*'); }},
         {"Justificar error", [] { return cadenaJustificar("abc", 7, 'X', '*'); }},
     };
-    for (const auto& [nombre, operacion] : operaciones) {
+    for (const auto& par : operaciones) {
+        const char* nombre = par.first;
+        const std::function<char*()>& operacion = par.second;
         char* resultado = nullptr;
         const int fallidas = prueba::barrerFallos(
             [&] { resultado = nullptr; }, [&] { resultado = operacion(); },
