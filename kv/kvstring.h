@@ -22,8 +22,9 @@
  *
  * Replacement results. cadenaReemplazar, cadenaReemplazarO and cadenaReemplazarN return the
  * caller's own string (the same pointer) when the sought text does not occur in it, and a new
- * block otherwise, or null when memory runs out. Release a result only when it is not the
- * string you passed:
+ * block otherwise, or null when memory runs out. The result is a char* even when it is the
+ * caller's const text: write through it only when that text is writable. Release a result
+ * only when it is not the string you passed:
  *
  *     char* r = cadenaReemplazar(s, "a", "o");
  *     if (r == NULL) { ... no memory ... }
