@@ -1,0 +1,306 @@
+// The single-key layer against a scripted keyboard: the system's calls are replaced by a
+// script of bytes, so each case states exactly what a terminal sends and when.
+#include "kvtecla.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- A scripted keyboard -------------------------------------------------------------------
+
+// Bursts of bytes, each typed at once, with a pause between bursts longer than the wait after
+// an Escape; after the last one the input ends. A read or a wait may be made to fail first.
+struct Guion {
+    std::vector<std::string> rafagas;
+    bool esTerminal = true;
+    bool modoLegible = true;
+    std::vector<int> erroresDeLectura;  // errno of the next reads, in order
+    int esperasInterrumpidas = 0;       // waits that fail with EINTR first
+
+    std::size_t rafaga = 0;
+    std::size_t posicion = 0;
+    std::vector<std::string> registro;  // "lectura", "guardado": the modes set, in order
+    int lecturas = 0;
+    int esperasSinFin = 0;
+};
+
+Guion* guion = nullptr;
+
+constexpr tcflag_t kBanderasIniciales = ICANON | ECHO | ISIG | IEXTEN;
+
+bool quedanEnRafaga() {
+    return guion->rafaga < guion->rafagas.size() &&
+           guion->posicion < guion->rafagas[guion->rafaga].size();
+}
+
+ssize_t leerGuion(int, void* destino, size_t) {
+    ++guion->lecturas;
+    if (!guion->erroresDeLectura.empty()) {
+        errno = guion->erroresDeLectura.front();
+        guion->erroresDeLectura.erase(guion->erroresDeLectura.begin());
+        return -1;
+    }
+    while (guion->rafaga < guion->rafagas.size() && !quedanEnRafaga()) {  // a read waits out pauses
+        ++guion->rafaga;
+        guion->posicion = 0;
+    }
+    if (guion->rafaga >= guion->rafagas.size()) return 0;
+    *static_cast<char*>(destino) = guion->rafagas[guion->rafaga][guion->posicion++];
+    return 1;
+}
+
+int esperarGuion(pollfd* fds, nfds_t, int milisegundos) {
+    if (guion->esperasInterrumpidas > 0) {
+        --guion->esperasInterrumpidas;
+        errno = EINTR;
+        return -1;
+    }
+    if (milisegundos < 0) ++guion->esperasSinFin;
+    const bool ultima = guion->rafaga + 1 >= guion->rafagas.size();
+    if (quedanEnRafaga() || ultima || milisegundos < 0) {
+        fds[0].revents = quedanEnRafaga() ? POLLIN : POLLHUP;
+        return 1;
+    }
+    return 0;  // a pause longer than the wait
+}
+
+int obtenerModoGuion(int, termios* modo) {
+    if (!guion->modoLegible) {
+        errno = EIO;
+        return -1;
+    }
+    *modo = termios{};
+    modo->c_lflag = kBanderasIniciales;
+    modo->c_cc[VMIN] = 4;
+    modo->c_cc[VTIME] = 9;
+    return 0;
+}
+
+int ponerModoGuion(int, int, const termios* modo) {
+    const bool lectura = (modo->c_lflag & (ICANON | ECHO)) == 0;
+    guion->registro.push_back(lectura ? "lectura" : "guardado");
+    if (lectura) {
+        EXPECT_EQ(modo->c_lflag, kBanderasIniciales & ~(ICANON | ECHO));  // signals kept
+        EXPECT_EQ(modo->c_cc[VMIN], 1);
+        EXPECT_EQ(modo->c_cc[VTIME], 0);
+    } else {
+        EXPECT_EQ(modo->c_lflag, kBanderasIniciales);
+        EXPECT_EQ(modo->c_cc[VMIN], 4);
+    }
+    return 0;
+}
+
+int esTerminalGuion(int) { return guion->esTerminal ? 1 : 0; }
+
+// Puts the script in place of the system for the length of a test.
+struct TecladoDePrueba : ::testing::Test {
+    Guion g;
+    kv::Sistema anterior{};
+    void SetUp() override {
+        guion = &g;
+        anterior = kv::cambiarSistema(
+            {leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion, esTerminalGuion});
+    }
+    void TearDown() override {
+        kv::cambiarSistema(anterior);
+        guion = nullptr;
+    }
+};
+
+std::string describir(const kv::Tecla& t) {
+    switch (t.tipo) {
+        case kv::Tecla::Tipo::codigo: return std::to_string(t.codigo);
+        case kv::Tecla::Tipo::extendida:
+            return std::to_string(t.prefijo) + "+" + std::to_string(t.codigo);
+        case kv::Tecla::Tipo::fin: break;
+    }
+    return "fin";
+}
+
+// Every key of the script, read with leer, up to the end of input.
+std::vector<std::string> teclasDe(std::vector<std::string> rafagas) {
+    guion->rafagas = std::move(rafagas);
+    guion->rafaga = 0;
+    guion->posicion = 0;
+    kv::Teclado teclado;
+    std::vector<std::string> teclas;
+    for (int i = 0; i < 100; ++i) {
+        const kv::Tecla t = teclado.leer();
+        if (t.tipo == kv::Tecla::Tipo::fin) break;
+        teclas.push_back(describir(t));
+    }
+    return teclas;
+}
+
+using Teclas = std::vector<std::string>;
+
+// ---- Decoding ------------------------------------------------------------------------------
+
+TEST_F(TecladoDePrueba, PlainBytesAndTheEditingKeys) {
+    // DEL and Ctrl-H are Backspace, CR and LF are Enter; other bytes pass as they are.
+    EXPECT_EQ(teclasDe({"a\x7f\b\r\n\t\x01\xc3\xb1"}),
+              (Teclas{"97", "8", "8", "13", "13", "9", "1", "195", "177"}));
+    EXPECT_EQ(teclasDe({std::string("\0z", 2)}), (Teclas{"0", "122"}));
+}
+
+TEST_F(TecladoDePrueba, EscapeSequencesBecomeTheConsolesExtendedKeys) {
+    const struct {
+        const char* secuencia;
+        const char* tecla;
+    } casos[] = {
+        {"\x1b[A", "224+72"},   {"\x1b[B", "224+80"},   {"\x1b[C", "224+77"},
+        {"\x1b[D", "224+75"},   {"\x1bOA", "224+72"},   {"\x1bOD", "224+75"},
+        {"\x1b[H", "224+71"},   {"\x1b[F", "224+79"},   {"\x1bOH", "224+71"},
+        {"\x1bOF", "224+79"},   {"\x1b[1~", "224+71"},  {"\x1b[7~", "224+71"},
+        {"\x1b[4~", "224+79"},  {"\x1b[8~", "224+79"},  {"\x1b[2~", "224+82"},
+        {"\x1b[3~", "224+83"},  {"\x1b[5~", "224+73"},  {"\x1b[6~", "224+81"},
+        {"\x1bOP", "0+59"},     {"\x1bOS", "0+62"},     {"\x1b[11~", "0+59"},
+        {"\x1b[15~", "0+63"},   {"\x1b[17~", "0+64"},   {"\x1b[21~", "0+68"},
+        {"\x1b[23~", "224+133"}, {"\x1b[24~", "224+134"}, {"\x1b[[A", "0+59"},
+        {"\x1b[[E", "0+63"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(teclasDe({std::string(c.secuencia) + "q"}), (Teclas{c.tecla, "113"}))
+            << c.secuencia + 1;
+    }
+}
+
+TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
+    const char* casos[] = {
+        "\x1b[1;5A",    // Ctrl-Up
+        "\x1b[200~",    // a number no key has
+        "\x1b[123456~", // longer than any key's
+        "\x1b[Z",       // Shift-Tab
+        "\x1b[[Z",      //
+        "\x1bOx",       //
+        "\x1b" "a",     // Alt-a
+        "\x1b\x1b[A",   // Alt-Up
+        "\x1b[1\r",     // broken off by a byte no sequence holds
+    };
+    for (const char* c : casos) {
+        EXPECT_EQ(teclasDe({std::string("x") + c + "y"}), (Teclas{"120", "121"})) << c + 1;
+    }
+}
+
+TEST_F(TecladoDePrueba, EscapeAloneIsEscape) {
+    EXPECT_EQ(teclasDe({"\x1b", "a"}), (Teclas{"27", "97"}));      // nothing within the wait
+    EXPECT_EQ(teclasDe({"a\x1b"}), (Teclas{"97", "27"}));           // then the input ends
+    EXPECT_EQ(teclasDe({"\x1b\x1b\x1b", "b"}), (Teclas{"27", "98"}));  // Escape held down
+    // A sequence cut short by the pause is dropped; what follows the pause is a key again.
+    EXPECT_EQ(teclasDe({"\x1b[", "1"}), (Teclas{"49"}));
+    EXPECT_EQ(teclasDe({"\x1bO", "P"}), (Teclas{"80"}));
+}
+
+// ---- The console's two codes ---------------------------------------------------------------
+
+TEST_F(TecladoDePrueba, LeerCodigoGivesAnExtendedKeyOverTwoCalls) {
+    g.rafagas = {"\x1b[Ap\x1bOQ"};
+    kv::Teclado teclado;
+    std::vector<int> codigos;
+    for (int i = 0; i < 6; ++i) codigos.push_back(teclado.leerCodigo());
+    EXPECT_EQ(codigos, (std::vector<int>{224, 72, 'p', 0, 60, kv::kFinDeEntrada}));
+}
+
+TEST_F(TecladoDePrueba, TheSecondCodeNeverReachesLeer) {
+    g.rafagas = {"\x1b[Bq"};
+    kv::Teclado teclado;
+    EXPECT_EQ(teclado.leerCodigo(), 224);
+    EXPECT_EQ(describir(teclado.leer()), "113");
+    EXPECT_EQ(teclado.leerCodigo(), kv::kFinDeEntrada);
+}
+
+// ---- End of input, interrupted and non-blocking reads --------------------------------------
+
+TEST_F(TecladoDePrueba, EndOfInputIsFinEveryTimeWithoutWaiting) {
+    g.rafagas = {"a"};
+    kv::Teclado teclado;
+    EXPECT_EQ(describir(teclado.leer()), "97");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(describir(teclado.leer()), "fin");
+    EXPECT_EQ(teclado.leerCodigo(), kv::kFinDeEntrada);
+    EXPECT_EQ(g.esperasSinFin, 0);
+}
+
+TEST_F(TecladoDePrueba, ReadErrors) {
+    // Interrupted reads are retried; a non-blocking input is waited for, not spun on.
+    g.erroresDeLectura = {EINTR, EAGAIN, EINTR};
+    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
+    EXPECT_EQ(g.esperasSinFin, 1);
+    EXPECT_EQ(g.lecturas, 3 + 3);  // the failed ones, a, b and the end
+    // A wait interrupted after an Escape is waited again.
+    g.esperasInterrumpidas = 2;
+    EXPECT_EQ(teclasDe({"\x1b[C"}), (Teclas{"224+77"}));
+    // Any other error ends the input.
+    g.erroresDeLectura = {EIO};
+    EXPECT_EQ(teclasDe({"ab"}), Teclas{});
+}
+
+// ---- The terminal's mode -------------------------------------------------------------------
+
+TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
+    g.rafagas = {"ab"};
+    {
+        kv::Teclado teclado;
+        EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // set before the first key is awaited
+        EXPECT_EQ(g.lecturas, 0);
+        teclado.leer();
+        teclado.leer();
+        EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // not left between keys
+    }
+    EXPECT_EQ(g.registro, (Teclas{"lectura", "guardado"}));
+}
+
+TEST_F(TecladoDePrueba, ElsewhereTheModeIsNotTouched) {
+    g.esTerminal = false;
+    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
+    g.esTerminal = true;
+    g.modoLegible = false;  // a terminal whose settings cannot be read
+    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
+    EXPECT_TRUE(g.registro.empty());
+}
+
+void manejadorDePrueba(int) {}
+
+TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
+    struct sigaction propia{};
+    propia.sa_handler = manejadorDePrueba;
+    sigemptyset(&propia.sa_mask);
+    struct sigaction porDefecto{};
+    porDefecto.sa_handler = SIG_DFL;
+    sigemptyset(&porDefecto.sa_mask);
+    struct sigaction antes[4]{};
+    sigaction(SIGINT, &porDefecto, &antes[0]);  // as a program usually starts
+    sigaction(SIGTSTP, &porDefecto, &antes[1]);
+    sigaction(SIGUSR1, nullptr, &antes[2]);
+    sigaction(SIGUSR2, &propia, &antes[3]);
+    std::signal(SIGUSR1, SIG_IGN);
+    auto accion = [](int senal) {
+        struct sigaction a{};
+        sigaction(senal, nullptr, &a);
+        return a.sa_handler;
+    };
+    {
+        kv::Teclado teclado;
+        EXPECT_NE(accion(SIGINT), SIG_DFL);
+        EXPECT_NE(accion(SIGTSTP), SIG_DFL);
+        EXPECT_EQ(accion(SIGUSR1), SIG_IGN);
+        EXPECT_EQ(accion(SIGUSR2), manejadorDePrueba);
+        raise(SIGCONT);  // continued after a stop: the mode is set again
+        EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+    }
+    EXPECT_EQ(accion(SIGINT), SIG_DFL);
+    EXPECT_EQ(accion(SIGTSTP), SIG_DFL);
+    EXPECT_EQ(accion(SIGCONT), SIG_DFL);
+    EXPECT_EQ(accion(SIGUSR2), manejadorDePrueba);
+    raise(SIGCONT);  // no longer reading: nothing happens
+    EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura", "guardado"}));
+    const int senales[] = {SIGINT, SIGTSTP, SIGUSR1, SIGUSR2};
+    for (int i = 0; i < 4; ++i) sigaction(senales[i], &antes[i], nullptr);
+}
+
+}  // namespace
