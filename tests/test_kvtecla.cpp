@@ -179,7 +179,7 @@ TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
         "\x1b[Z",       // Shift-Tab
         "\x1b[[Z",      //
         "\x1bOx",       //
-        "\x1b" "a",     // Alt-a
+        "\033a",        // Alt-a
         "\x1b\x1b[A",   // Alt-Up
         "\x1b[1\r",     // broken off by a byte no sequence holds
     };
