@@ -42,22 +42,24 @@ Indice::Indice(const Lista& lista) : lista_(lista) {
     if (lista.longitud <= 0) return;
     const std::size_t capacidad = capacidadPara(lista.longitud);
     if (capacidad == 0) return;
-    casillas_ = static_cast<const Nodo**>(reservarArreglo(capacidad, sizeof(const Nodo*)));
+    casillas_ = static_cast<Casilla*>(reservarArreglo(capacidad, sizeof(Casilla)));
     if (casillas_ == nullptr) return;
     mascara_ = capacidad - 1;
-    for (std::size_t i = 0; i < capacidad; ++i) casillas_[i] = nullptr;
+    for (std::size_t i = 0; i < capacidad; ++i) casillas_[i] = Casilla{0, nullptr};
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) poner(nodo);
 }
 
-Indice::~Indice() { std::free(static_cast<void*>(casillas_)); }
+Indice::~Indice() { std::free(casillas_); }
 
 // The slot holding a node equal to the value, or the free slot where such a node would go.
-std::size_t Indice::casillaDe(int tipo, const Valor& valor) const {
-    std::size_t i = dispersar(tipo, valor) & mascara_;
-    while (casillas_[i] != nullptr) {
-        const Nodo* nodo = casillas_[i];
-        if (nodo->tipo == tipo && valoresIguales(tipo, nodo->valor, valor)) break;
-        i = (i + 1) & mascara_;
+std::size_t Indice::casillaDe(int tipo, const Valor& valor, std::size_t hash) const {
+    std::size_t i = hash & mascara_;
+    for (; casillas_[i].nodo != nullptr; i = (i + 1) & mascara_) {
+        const Casilla& casilla = casillas_[i];
+        if (casilla.hash == hash && casilla.nodo->tipo == tipo &&
+            valoresIguales(tipo, casilla.nodo->valor, valor)) {
+            break;
+        }
     }
     return i;
 }
@@ -65,14 +67,15 @@ std::size_t Indice::casillaDe(int tipo, const Valor& valor) const {
 // Equal nodes share one slot: only membership is asked, and the probe runs stay short.
 void Indice::poner(const Nodo* nodo) {
     if (!tipoValido(nodo->tipo) || nuncaIgual(nodo->tipo, nodo->valor)) return;
-    const std::size_t i = casillaDe(nodo->tipo, nodo->valor);
-    if (casillas_[i] == nullptr) casillas_[i] = nodo;
+    const std::size_t hash = dispersar(nodo->tipo, nodo->valor);
+    Casilla& casilla = casillas_[casillaDe(nodo->tipo, nodo->valor, hash)];
+    if (casilla.nodo == nullptr) casilla = Casilla{hash, nodo};
 }
 
 bool Indice::contiene(int tipo, const Valor& valor) const {
     if (!indexado()) return buscarValor(lista_, tipo, valor) > 0;
     if (!tipoValido(tipo) || nuncaIgual(tipo, valor)) return false;
-    return casillas_[casillaDe(tipo, valor)] != nullptr;
+    return casillas_[casillaDe(tipo, valor, dispersar(tipo, valor))].nodo != nullptr;
 }
 
 }  // namespace kv

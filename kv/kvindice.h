@@ -29,12 +29,19 @@ public:
     bool indexado() const { return casillas_ != nullptr; }
 
 private:
+    // A slot keeps the node's hash beside it, so a probe reads a node only when the hashes
+    // agree: the nodes lie scattered over the heap and each read may miss the cache.
+    struct Casilla {
+        std::size_t hash;
+        const Nodo* nodo;  // null: a free slot
+    };
+
     void poner(const Nodo* nodo);
-    std::size_t casillaDe(int tipo, const Valor& valor) const;
+    std::size_t casillaDe(int tipo, const Valor& valor, std::size_t hash) const;
 
     Lista lista_;
-    const Nodo** casillas_ = nullptr;  // open addressing, linear probing; null = free
-    std::size_t mascara_ = 0;          // capacity - 1, the capacity a power of two
+    Casilla* casillas_ = nullptr;  // open addressing, linear probing
+    std::size_t mascara_ = 0;      // capacity - 1, the capacity a power of two
 };
 
 }  // namespace kv
