@@ -430,8 +430,10 @@ TEST(CadenaDerivada, MemoryFailureGivesNullAndLeaksNothing) {
             [&] { std::free(resultado); });
         EXPECT_EQ(fallidas, 1) << nombre;
     }
-    prueba::barrerFallos([&] { cuenta = -1; }, [&] { cadenaEliminar("Banana", 'a', 1, &cuenta); },
-                         [&](int, int) { EXPECT_EQ(cuenta, 0); }, [] {});
+    char* resultado = nullptr;
+    prueba::barrerFallos([&] { cuenta = -1; },
+                         [&] { resultado = cadenaEliminar("Banana", 'a', 1, &cuenta); },
+                         [&](int, int) { EXPECT_EQ(cuenta, 0); }, [&] { std::free(resultado); });
 }
 
 // ---- Replacement --------------------------------------------------------------------------

@@ -4,6 +4,10 @@
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 construccion="${1:-$fuentes/build/default}"
+# Under valgrind a process that re-raises SIGTSTP from its handler does not stop (valgrind's
+# own signal handling), so the test of Ctrl-Z stopping a reader cannot pass there; it runs
+# in every other build.
+fuera_de_valgrind='LectoresYSenales.CtrlZStopsWithTheTerminalRestoredAndContinuesReading'
 estado=0
 for programa in "$construccion"/tests/test_*; do
     [ -x "$programa" ] || continue
@@ -11,7 +15,7 @@ for programa in "$construccion"/tests/test_*; do
     registro="$(mktemp)"
     if TZ=UTC valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect \
         --errors-for-leak-kinds=definite,indirect --child-silent-after-fork=yes \
-        "$programa" --gtest_brief=1 >"$registro" 2>&1; then
+        "$programa" --gtest_brief=1 --gtest_filter="-$fuera_de_valgrind" >"$registro" 2>&1; then
         echo "$nombre: clean under memcheck"
     else
         echo "$nombre: FAILED under memcheck"
