@@ -61,7 +61,12 @@ def pagina(modulo: str, titulo: str) -> str:
     for i, m in enumerate(comentarios):
         fin = comentarios[i + 1].start() if i + 1 < len(comentarios) else len(texto_resto)
         codigo = texto_resto[m.end():fin]
-        codigo = codigo.split("#ifdef __cplusplus")[0].split("#endif")[0].strip()
+        codigo = codigo.split("#ifdef __cplusplus")[0]
+        if codigo.lstrip().startswith("#ifndef"):
+            codigo = codigo[:codigo.index("#endif") + len("#endif")] if "#endif" in codigo else codigo
+        else:
+            codigo = codigo.split("#endif")[0]
+        codigo = codigo.strip()
         comentario = limpiar(m.group(1))
         seccion = re.fullmatch(r"-+ (.+?) -+", comentario)
         if seccion:
