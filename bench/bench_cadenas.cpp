@@ -2,34 +2,17 @@
 // the search started again from the beginning), on texts of n and 4n bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "kvstring.h"
+#include "referencias.h"
 
 namespace {
 
-// The plain steps: replace the left-most occurrence into a new block, search again from the
-// start, until none is left.
-char* reemplazarSencillo(const char* texto, const char* a, const char* b) {
-    const std::size_t la = std::strlen(a);
-    const std::size_t lb = std::strlen(b);
-    char* actual = nullptr;
-    const char* s = texto;
-    for (const char* p = std::strstr(s, a); p != nullptr; p = std::strstr(s, a)) {
-        const std::size_t antes = static_cast<std::size_t>(p - s);
-        const std::size_t largo = std::strlen(s) + lb - la;
-        char* nuevo = static_cast<char*>(std::malloc(largo + 1));
-        std::memcpy(nuevo, s, antes);
-        std::sprintf(nuevo + antes, "%s%s", b, p + la);
-        std::free(actual);
-        actual = nuevo;
-        s = actual;
-    }
-    return actual != nullptr ? actual : const_cast<char*>(texto);
-}
+// The plain steps (referencias.h): replace the left-most occurrence into a new block, search
+// again from the start, until none is left.
+using referencia::reemplazarSencillo;
 
 // "x-x-x-...": n / 2 occurrences of "-", none created by a step.
 std::string dispersas(std::size_t n) {

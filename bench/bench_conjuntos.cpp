@@ -2,11 +2,11 @@
 // the other operand, append at longitud + 1), for operands of n and 4n elements.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "kvlists.h"
 #include "kvsets.h"
+#include "referencias.h"
 
 namespace {
 
@@ -40,95 +40,14 @@ struct Operandos {
 
 // ---- The plain walk -------------------------------------------------------------------------
 
-int buscar(Lista* l, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: return listaBuscar(l, ENTERO, e.valor.entero);
-        case CARACTER: return listaBuscar(l, CARACTER, e.valor.caracter);
-        case DOBLE: return listaBuscar(l, DOBLE, e.valor.doble);
-        default: return listaBuscar(l, CADENA, e.valor.cadena);
-    }
-}
-
-void anexar(Lista* l, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: listaInsertarIndice(l, ENTERO, l->longitud + 1, e.valor.entero); break;
-        case CARACTER: listaInsertarIndice(l, CARACTER, l->longitud + 1, e.valor.caracter); break;
-        case DOBLE: listaInsertarIndice(l, DOBLE, l->longitud + 1, e.valor.doble); break;
-        default: listaInsertarIndice(l, CADENA, l->longitud + 1, e.valor.cadena); break;
-    }
-}
-
-// prueba: 0 takes every element, 1 those found in otro, -1 those not found.
-void pasadaPlana(Conjunto* r, Conjunto recorrido, Conjunto otro, int prueba) {
-    for (int i = 1; i <= conjuntoLongitud(recorrido); ++i) {
-        const Elemento e = conjuntoElemento(recorrido, i);
-        const bool esta = buscar(&otro, e) > 0;
-        if (prueba == 0 || (prueba > 0) == esta) anexar(r, e);
-    }
-}
-
-Conjunto unionPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, 0);
-    pasadaPlana(&r, b, a, -1);
-    return r;
-}
-
-Conjunto interseccionPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, 1);
-    return r;
-}
-
-Conjunto diferenciaPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, -1);
-    return r;
-}
-
-Conjunto diferenciaSimetricaPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, -1);
-    pasadaPlana(&r, b, a, -1);
-    return r;
-}
-
-int disjuntoPlano(Conjunto a, Conjunto b) {
-    Conjunto r = interseccionPlana(a, b);
-    const int disjuntos = r.longitud == 0 ? 1 : 0;
-    conjuntoVaciar(&r);
-    return disjuntos;
-}
-
-void representar(const Elemento& e, char* texto) {
-    switch (e.tipo) {
-        case ENTERO: std::snprintf(texto, MAX_CADENA, "%d", e.valor.entero); break;
-        case CARACTER: texto[0] = e.valor.caracter; texto[1] = '\0'; break;
-        case DOBLE: std::snprintf(texto, MAX_CADENA, "%lf", e.valor.doble); break;
-        default: std::snprintf(texto, MAX_CADENA, "%s", e.valor.cadena); break;
-    }
-}
-
-// Renders B's element again for every element of A, as the plain product does.
-Conjunto productoPlano(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    char x[MAX_CADENA], y[MAX_CADENA], par[2 * MAX_CADENA + 3];
-    for (int i = 1; i <= conjuntoLongitud(a); ++i) {
-        representar(conjuntoElemento(a, i), x);
-        for (int j = 1; j <= conjuntoLongitud(b); ++j) {
-            representar(conjuntoElemento(b, j), y);
-            std::snprintf(par, sizeof par, "(%s,%s)", x, y);
-            par[MAX_CADENA - 1] = '\0';  // a pair text holds at most 511 characters
-            listaInsertarIndice(&r, CADENA, r.longitud + 1, par);
-        }
-    }
-    return r;
-}
+// From referencias.h: fetch by position, listaBuscar in the other operand, append at
+// longitud + 1; the product renders B's element again for every element of A.
+using referencia::diferenciaPlana;
+using referencia::diferenciaSimetricaPlana;
+using referencia::disjuntoPlano;
+using referencia::interseccionPlana;
+using referencia::productoPlano;
+using referencia::unionPlana;
 
 // ---- Benchmarks -----------------------------------------------------------------------------
 

@@ -9,12 +9,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "kvlists.h"
+#include "referencias.h"
 
 namespace {
 
@@ -199,11 +200,7 @@ void BM_OrdenarPorIntercambio(benchmark::State& estado) {
         for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
             valores.push_back(nodo->valor.entero);
         }
-        for (std::size_t i = 0; i + 1 < valores.size(); ++i) {
-            for (std::size_t j = i + 1; j < valores.size(); ++j) {
-                if (valores[i] < valores[j]) std::swap(valores[i], valores[j]);
-            }
-        }
+        referencia::intercambiarDescendente(valores, std::less<int>());
         Lista nueva;
         listaInicializar(&nueva);
         for (int v : valores) listaInsertar(&nueva, ENTERO, v);

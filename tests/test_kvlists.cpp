@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "referencias.h"
 #include "salida.h"
 
 namespace {
@@ -911,27 +912,7 @@ private:
     std::mt19937 motor_{20240607};
 };
 
-bool menorEnReferencia(const Elemento& a, const Elemento& b) {
-    switch (a.tipo) {
-        case ENTERO: return a.valor.entero < b.valor.entero;
-        case CARACTER: return static_cast<signed char>(a.valor.caracter) < static_cast<signed char>(b.valor.caracter);
-        case DOBLE: return a.valor.doble < b.valor.doble;
-        default: return std::strcmp(a.valor.cadena, b.valor.cadena) < 0;
-    }
-}
-
-// The sort as written down: an exchange sort into descending order, reversed for ascending.
-Elementos ordenarEnReferencia(Elementos valores, int direccion) {
-    const std::size_t n = valores.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (menorEnReferencia(valores[i], valores[j])) std::swap(valores[i], valores[j]);
-        }
-    }
-    if (direccion == 0) std::reverse(valores.begin(), valores.end());
-    return valores;
-}
-
+// The sort against the exchange sort as written down (referencias.h).
 TEST_F(ListasDePrueba, OrdenarAgreesWithTheExchangeSort) {
     Azar azar;
     for (int prueba = 0; prueba < 600; ++prueba) {
@@ -941,7 +922,7 @@ TEST_F(ListasDePrueba, OrdenarAgreesWithTheExchangeSort) {
         const int direccion = azar.entre(-1, 1);
         con(valores);
         ASSERT_EQ(listaOrdenar(&l, direccion), 1);
-        ASSERT_EQ(describir(l), describir(ordenarEnReferencia(valores, direccion)))
+        ASSERT_EQ(describir(l), describir(referencia::ordenar(valores, direccion)))
             << describir(valores) << " direccion " << direccion;
     }
 }
@@ -1058,23 +1039,13 @@ TEST_F(ListasDePrueba, InsertarNAgreesWithSingleInsertions) {
     }
 }
 
-// The split as written down: character by character, a comma ending the field. A field of
-// more than 511 characters refuses the text.
+// The split as written down (referencias.h): character by character, a comma ending the
+// field. A field of more than 511 characters refuses the text.
 std::string desdeCSVEnReferencia(const std::string& texto) {
-    if (texto.empty()) return "[]";
-    std::vector<std::string> campos(1);
-    for (char caracter : texto) {
-        if (caracter == ',') {
-            campos.emplace_back();
-        } else {
-            campos.back() += caracter;
-        }
-    }
+    const auto campos = referencia::camposCSV(texto);
+    if (!campos) return "[]";
     Elementos lista;
-    for (const std::string& campo : campos) {
-        if (campo.size() > 511) return "[]";
-        lista.push_back(cadena(campo));
-    }
+    for (const std::string& campo : *campos) lista.push_back(cadena(campo));
     return describir(lista);
 }
 

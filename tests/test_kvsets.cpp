@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <random>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "referencias.h"
 #include "salida.h"
 
 namespace {
@@ -158,22 +158,6 @@ void insertar(Conjunto* c, const Elemento& e) {
         default: conjuntoInsertar(c, CADENA, e.valor.cadena); break;
     }
 }
-void anexar(Lista* l, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: listaInsertar(l, ENTERO, e.valor.entero); break;
-        case CARACTER: listaInsertar(l, CARACTER, e.valor.caracter); break;
-        case DOBLE: listaInsertar(l, DOBLE, e.valor.doble); break;
-        default: listaInsertar(l, CADENA, e.valor.cadena); break;
-    }
-}
-int buscar(Lista* l, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: return listaBuscar(l, ENTERO, e.valor.entero);
-        case CARACTER: return listaBuscar(l, CARACTER, e.valor.caracter);
-        case DOBLE: return listaBuscar(l, DOBLE, e.valor.doble);
-        default: return listaBuscar(l, CADENA, e.valor.cadena);
-    }
-}
 
 // A set emptied when it goes out of scope.
 struct ConjuntoPropio {
@@ -192,25 +176,13 @@ std::string texto(const Conjunto& c) {
     return capturarSalida([&] { conjuntoImprimir(c); });
 }
 
-// The same type and the same bits of the value (so -0.0 is not 0.0, and a NaN is compared as
-// the bits it was stored with).
-bool identicos(const Nodo& x, const Nodo& y) {
-    if (x.tipo != y.tipo) return false;
-    switch (x.tipo) {
-        case ENTERO: return x.valor.entero == y.valor.entero;
-        case CARACTER: return x.valor.caracter == y.valor.caracter;
-        case DOBLE: return std::memcmp(&x.valor.doble, &y.valor.doble, sizeof(double)) == 0;
-        default: return std::strcmp(x.valor.cadena, y.valor.cadena) == 0;
-    }
-}
-
 void esperarIdenticos(const Conjunto& obtenido, const Conjunto& esperado) {
     ASSERT_EQ(obtenido.longitud, esperado.longitud);
     const Nodo* o = obtenido.cabeza;
     const Nodo* e = esperado.cabeza;
     for (int i = 1; i <= esperado.longitud; ++i, o = o->siguiente, e = e->siguiente) {
         ASSERT_NE(o, nullptr);
-        EXPECT_TRUE(identicos(*o, *e)) << "position " << i;
+        EXPECT_TRUE(referencia::identicos(*o, *e)) << "position " << i;
     }
     EXPECT_EQ(o, nullptr);
 }
@@ -416,66 +388,8 @@ TEST(ConjuntoProducto, LongPairTextsAreCutTo511Characters) {
 
 // ---- Against the plain walk ----------------------------------------------------------------
 
-// The operations done the plain way: fetch by position, listaBuscar in the other operand,
-// append at the end.
-void pasadaPlana(Conjunto* r, Conjunto recorrido, Conjunto otro, int prueba) {
-    for (int i = 1; i <= conjuntoLongitud(recorrido); ++i) {
-        const Elemento e = conjuntoElemento(recorrido, i);
-        const bool esta = buscar(&otro, e) > 0;
-        if (prueba == 0 || (prueba > 0) == esta) anexar(r, e);
-    }
-}
-
-Conjunto unionPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, 0);
-    pasadaPlana(&r, b, a, -1);
-    return r;
-}
-Conjunto interseccionPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, 1);
-    return r;
-}
-Conjunto diferenciaPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, -1);
-    return r;
-}
-Conjunto diferenciaSimetricaPlana(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    pasadaPlana(&r, a, b, -1);
-    pasadaPlana(&r, b, a, -1);
-    return r;
-}
-
-std::string representacionPlana(const Elemento& e) {
-    char texto[MAX_CADENA];
-    switch (e.tipo) {
-        case ENTERO: std::snprintf(texto, sizeof texto, "%d", e.valor.entero); break;
-        case CARACTER: texto[0] = e.valor.caracter; texto[1] = '\0'; break;
-        case DOBLE: std::snprintf(texto, sizeof texto, "%lf", e.valor.doble); break;
-        default: std::snprintf(texto, sizeof texto, "%s", e.valor.cadena); break;
-    }
-    return texto;
-}
-
-Conjunto productoPlano(Conjunto a, Conjunto b) {
-    Conjunto r;
-    conjuntoInicializar(&r);
-    for (int i = 1; i <= conjuntoLongitud(a); ++i) {
-        const std::string x = representacionPlana(conjuntoElemento(a, i));
-        for (int j = 1; j <= conjuntoLongitud(b); ++j) {
-            const std::string par = "(" + x + "," + representacionPlana(conjuntoElemento(b, j)) + ")";
-            listaInsertar(&r, CADENA, par.substr(0, MAX_CADENA - 1).c_str());
-        }
-    }
-    return r;
-}
+// The plain walk (referencias.h): fetch by position, listaBuscar in the other operand, append
+// at the end.
 
 // Mixed types with the values that tell the equality rules apart, and sets with equal elements
 // made through the list insertions.
@@ -500,7 +414,7 @@ struct Sorteo {
         for (int i = 0; i < n; ++i) {
             const Elemento& e = valores[cual(azar)];
             if (azar() % 5 == 0) {
-                anexar(c, e);  // may repeat an element
+                referencia::anexar(c, e);  // may repeat an element
             } else {
                 insertar(c, e);
             }
@@ -510,11 +424,11 @@ struct Sorteo {
 
 TEST(ConjuntoContraElRecorridoSimple, SameResultsOnRandomMixedSets) {
     const std::pair<Operacion, Operacion> pares[] = {
-        {conjuntoUnion, unionPlana},
-        {conjuntoInterseccion, interseccionPlana},
-        {conjuntoDiferencia, diferenciaPlana},
-        {conjuntoDiferenciaSimetrica, diferenciaSimetricaPlana},
-        {conjuntoProductoCartesiano, productoPlano},
+        {conjuntoUnion, referencia::unionPlana},
+        {conjuntoInterseccion, referencia::interseccionPlana},
+        {conjuntoDiferencia, referencia::diferenciaPlana},
+        {conjuntoDiferenciaSimetrica, referencia::diferenciaSimetricaPlana},
+        {conjuntoProductoCartesiano, referencia::productoPlano},
     };
     Sorteo sorteo(20240611);
     for (int ronda = 0; ronda < 400; ++ronda) {
@@ -526,7 +440,7 @@ TEST(ConjuntoContraElRecorridoSimple, SameResultsOnRandomMixedSets) {
             ConjuntoPropio obtenido(operar(a.c, b.c)), esperado(plana(a.c, b.c));
             esperarIdenticos(obtenido.c, esperado.c);
         }
-        ConjuntoPropio interseccion(interseccionPlana(a.c, b.c));
+        ConjuntoPropio interseccion(referencia::interseccionPlana(a.c, b.c));
         EXPECT_EQ(conjuntoDisjunto(a.c, b.c), interseccion.c.longitud == 0 ? 1 : 0);
         ASSERT_TRUE(Huella(a.c) == antesA && Huella(b.c) == antesB) << "round " << ronda;
         if (HasFailure()) FAIL() << "round " << ronda << ": " << texto(a.c) << texto(b.c);
@@ -548,7 +462,7 @@ int vecesEn(const std::string& salida, const std::string& mensaje) {
 bool esSubsecuencia(const Conjunto& parte, const Conjunto& todo) {
     const Nodo* t = todo.cabeza;
     for (const Nodo* p = parte.cabeza; p != nullptr; p = p->siguiente, t = t->siguiente) {
-        while (t != nullptr && !identicos(*p, *t)) t = t->siguiente;
+        while (t != nullptr && !referencia::identicos(*p, *t)) t = t->siguiente;
         if (t == nullptr) return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "referencias.h"
 
 namespace {
 
@@ -438,43 +439,11 @@ TEST(CadenaDerivada, MemoryFailureGivesNullAndLeaksNothing) {
 
 // ---- Replacement --------------------------------------------------------------------------
 
-// A run's result: the text and the number of steps.
-using Corrida = std::pair<std::string, int>;
-
-// The replacement steps done plainly: replace the left-most occurrence in a new copy, search
-// again from the start. Nothing when the run has not ended after maxPasos steps.
-std::optional<Corrida> pasosSencillos(std::string texto, const std::string& a, const std::string& b,
-                                      int maxPasos) {
-    for (int pasos = 0;; ++pasos) {
-        const auto p = texto.find(a);
-        if (p == std::string::npos) return Corrida{texto, pasos};
-        if (pasos == maxPasos) return std::nullopt;
-        texto = texto.substr(0, p) + b + texto.substr(p + a.size());
-    }
-}
-
-// The plain steps of cadenaReemplazarN: stop after n steps, at least one.
-Corrida pasosHastaN(std::string texto, const std::string& a, const std::string& b, int n) {
-    int pasos = 0;
-    for (auto p = texto.find(a); p != std::string::npos; p = texto.find(a)) {
-        texto = texto.substr(0, p) + b + texto.substr(p + a.size());
-        if (++pasos >= n) break;
-    }
-    return {texto, pasos};
-}
-
-// One left-to-right pass, each non-overlapping occurrence replaced once.
-Corrida pasadaUnica(const std::string& texto, const std::string& a, const std::string& b) {
-    std::string hecho;
-    int cuenta = 0;
-    size_t desde = 0;
-    for (auto p = texto.find(a); p != std::string::npos; p = texto.find(a, desde)) {
-        hecho += texto.substr(desde, p - desde) + b;
-        desde = p + a.size();
-        ++cuenta;
-    }
-    return {hecho + texto.substr(desde), cuenta};
-}
+// The plain steps, the plain steps of cadenaReemplazarN and the one pass (referencias.h).
+using referencia::Corrida;
+using referencia::pasadaUnica;
+using referencia::pasosHastaN;
+using referencia::pasosSencillos;
 
 // Runs cadenaReemplazarO, with the count variable dirty, and checks who owns the result: the
 // caller's own pointer exactly when nothing was replaced. The result is released.
