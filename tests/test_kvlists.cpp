@@ -727,8 +727,8 @@ void esperarSinProblemas(const Barrido& barrido, const char* nombre) {
     for (const std::string& problema : barrido.problemas) ADD_FAILURE() << nombre << ", allocation " << problema;
 }
 
-// A failed sort, reversal or conversion reports it (0, or null), leaves the list as it was,
-// its nodes included, and frees everything it made.
+// A failed sort, reversal, insertion or conversion reports it (0, or null), leaves the list as
+// it was, its nodes included, and frees everything it made.
 TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
     struct Caso {
         const char* nombre;
@@ -753,6 +753,9 @@ TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
          3, 3},
         {"insertarInicio", {entero(1), entero(2)},
          [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); }, 1, 1},
+        {"insertarIndice", {entero(1), entero(2)},
+         [](Lista* lista) { return listaInsertarIndice(lista, CADENA, 2, "x"); }, 1, 1},
+        {"insertar", {cadena("a")}, [](Lista* lista) { return listaInsertar(lista, DOBLE, 2.5); }, 1, 1},
         {"convertir", {cadena("a"), cadena("b")},
          [](Lista* lista) {
              void* vector = listaConvertirAVector(*lista, CADENA);

@@ -518,4 +518,26 @@ TEST(ConjuntoSinMemoria, DisjuntoKeepsItsAnswer) {
     }
 }
 
+// Allocation n fails, for every n: an insertion whose node cannot be made leaves the set as it
+// was, its nodes included, writes the message once and leaves nothing allocated.
+TEST(ConjuntoSinMemoria, FailedInsertionChangesNothing) {
+    for (const Elemento& nuevo : {entero(7), caracter('q'), doble(-0.5), cadena(std::string(511, 'n'))}) {
+        ConjuntoPropio c{entero(1), cadena("dos")};
+        const Huella antes(c.c);
+        std::string salida;
+        const int fallidas = prueba::barrerFallos(
+            [] {},
+            [&] { salida = capturarSalida([&] { insertar(&c.c, nuevo); }); },
+            [&](int n, int vivas) {
+                EXPECT_EQ(salida, kMensajeMemoria) << texto(c.c) << " n=" << n;
+                EXPECT_TRUE(Huella(c.c) == antes) << texto(c.c);
+                EXPECT_EQ(vivas, 0) << texto(c.c);
+            },
+            [&] {
+                if (c.c.longitud > 2) conjuntoEliminar(&c.c, 3);
+            });
+        EXPECT_EQ(fallidas, 1) << texto(c.c);  // the node
+    }
+}
+
 }  // namespace

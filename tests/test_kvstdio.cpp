@@ -838,6 +838,74 @@ TEST(LectoresSinMemoria, NumberAndDateReadersReturnTheirFailureResultReadingNoKe
     EXPECT_EQ(escrito, "12\n");
 }
 
+// Allocation n fails, for every n: a reader whose working text cannot be had gives its failure
+// result, writes nothing and leaves every key unread and nothing allocated; the read that
+// completes takes the whole line and leaves allocated only the date it hands out.
+TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
+    char* fecha = nullptr;
+    struct Caso {
+        const char* nombre;
+        std::string entrada;
+        std::function<std::string()> leer;
+        std::string fallido, leido, eco;
+        int entregados;  // blocks that the completed read hands out
+    };
+    const Caso casos[] = {
+        {"leerEntero", "12\r", [] { return std::to_string(leerEntero(5)); }, "0", "12", "12\n", 0},
+        {"leerDoble", "3.5\r", [] { return std::to_string(leerDoble(3, 2)); }, "0.000000", "3.500000",
+         "3.5\n", 0},
+        {"leerFlotante", "2.25\r", [] { return std::to_string(leerFlotante(3, 2)); }, "0.000000",
+         "2.250000", "2.25\n", 0},
+        {"leerFecha", "25122024",
+         [&] {
+             fecha = leerFecha(0, '/');
+             return fecha != nullptr ? std::string(fecha) : "<null>";
+         },
+         "<null>", "25/12/2024", "25/12/2024\nDia:25 Mes:12 Ani:2024\n", 1},
+    };
+    for (const Caso& c : casos) {
+        const int original = dup(STDIN_FILENO);
+        std::string resultado;
+        std::string fallidos;  // per failed run: n, the keys left unread, the result, live blocks
+        int vivasAlCompletar = -1;
+        int fallidas = 0;
+        const std::string escrito = capturarSalida([&] {
+            fallidas = prueba::barrerFallos(
+                [&] {
+                    int tubo[2];
+                    if (pipe(tubo) != 0) return;
+                    escribirTodo(tubo[1], c.entrada);
+                    close(tubo[1]);
+                    dup2(tubo[0], STDIN_FILENO);
+                    close(tubo[0]);
+                },
+                [&] {
+                    const prueba::Vigilancia vigilancia;
+                    resultado = c.leer();
+                    vivasAlCompletar = vigilancia.vivas();
+                },
+                [&](int n, int vivas) {
+                    char resto[32];
+                    const ssize_t leidos = read(STDIN_FILENO, resto, sizeof resto);
+                    fallidos += std::to_string(n) + ":" +
+                                std::string(resto, leidos > 0 ? static_cast<std::size_t>(leidos) : 0) + ":" +
+                                resultado + ":" + std::to_string(vivas) + ";";
+                },
+                [&] {
+                    std::free(fecha);
+                    fecha = nullptr;
+                    dup2(original, STDIN_FILENO);
+                });
+        });
+        close(original);
+        EXPECT_EQ(fallidas, 1) << c.nombre;  // the working text
+        EXPECT_EQ(fallidos, "1:" + c.entrada + ":" + c.fallido + ":0;") << c.nombre;
+        EXPECT_EQ(resultado, c.leido) << c.nombre;
+        EXPECT_EQ(vivasAlCompletar, c.entregados) << c.nombre;
+        EXPECT_EQ(escrito, c.eco) << c.nombre;
+    }
+}
+
 TEST(LectoresSinMemoria, WorkingTextsAreReleased) {
     prueba::Vigilancia vigilancia;
     int n = 0;

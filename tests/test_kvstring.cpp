@@ -645,7 +645,7 @@ TEST(CadenaReemplazo, AgreesWithThePlainStepsOnRandomTexts) {
 TEST(CadenaReemplazo, MemoryFailureGivesNullAndLeaksNothing) {
     struct Caso {
         const char *texto, *a, *b;
-        int n;  // 0: cadenaReemplazarO
+        int n;  // 0: cadenaReemplazarO and cadenaReemplazar
         const char* resultado;
     };
     const Caso casos[] = {
@@ -661,26 +661,34 @@ TEST(CadenaReemplazo, MemoryFailureGivesNullAndLeaksNothing) {
             c.resultado != nullptr ? c.resultado
                                    : (c.n == 0 ? pasosSencillos(c.texto, c.a, c.b, 2000)->first
                                                : pasosHastaN(c.texto, c.a, c.b, c.n).first);
-        char* r = nullptr;
-        int cuenta = 0;
-        const int fallidas = prueba::barrerFallos(
-            [&] { r = nullptr; cuenta = 77; },
-            [&] {
-                r = c.n == 0 ? cadenaReemplazarO(c.texto, c.a, c.b, &cuenta)
-                             : cadenaReemplazarN(c.texto, c.a, c.b, c.n, &cuenta);
-            },
-            [&](int n, int vivas) {
-                EXPECT_EQ(r, nullptr) << c.texto << " " << c.b << ", allocation " << n;
-                EXPECT_EQ(cuenta, 0) << c.texto << " " << c.b << ", allocation " << n;
-                EXPECT_EQ(vivas, 0) << c.texto << " " << c.b << ", allocation " << n;
-            },
-            [&] {
-                if (r != nullptr) {
-                    EXPECT_EQ(std::string(r), esperado) << c.texto << " " << c.b;
-                    std::free(r);
-                }
-            });
-        EXPECT_GE(fallidas, 1) << c.texto << " " << c.b;
+        // The rows of cadenaReemplazarO sweep cadenaReemplazar too, which has no count.
+        for (const bool conCuenta : {true, false}) {
+            if (!conCuenta && c.n != 0) continue;
+            char* r = nullptr;
+            int cuenta = 0;
+            const int fallidas = prueba::barrerFallos(
+                [&] { r = nullptr; cuenta = conCuenta ? 77 : 0; },
+                [&] {
+                    if (c.n != 0) {
+                        r = cadenaReemplazarN(c.texto, c.a, c.b, c.n, &cuenta);
+                    } else {
+                        r = conCuenta ? cadenaReemplazarO(c.texto, c.a, c.b, &cuenta)
+                                      : cadenaReemplazar(c.texto, c.a, c.b);
+                    }
+                },
+                [&](int n, int vivas) {
+                    EXPECT_EQ(r, nullptr) << c.texto << " " << c.b << ", allocation " << n;
+                    EXPECT_EQ(cuenta, 0) << c.texto << " " << c.b << ", allocation " << n;
+                    EXPECT_EQ(vivas, 0) << c.texto << " " << c.b << ", allocation " << n;
+                },
+                [&] {
+                    if (r != nullptr) {
+                        EXPECT_EQ(std::string(r), esperado) << c.texto << " " << c.b;
+                        std::free(r);
+                    }
+                });
+            EXPECT_GE(fallidas, 1) << c.texto << " " << c.b;
+        }
     }
 }
 

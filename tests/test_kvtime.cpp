@@ -576,15 +576,20 @@ TEST(TextosDeFecha, GiveNullWhenMemoryRunsOut) {
         {"horaCadena", [](const FechaHora& x) { return horaCadena(x, 1, 0); }},
         {"horaCadena error", [](const FechaHora& x) { return horaCadena(x, 1, 5); }},
     };
+    // Allocation n fails, for every n: null and nothing left allocated; the run that completes
+    // hands out its text.
     for (const Caso& c : casos) {
-        prueba::Vigilancia vigilancia;
-        {
-            prueba::FalloDeReserva fallo(1);
-            EXPECT_EQ(c.hacer(f), nullptr) << c.que;
-            EXPECT_TRUE(fallo.ocurrio()) << c.que;
-        }
-        EXPECT_EQ(vigilancia.vivas(), 0) << c.que;
-        EXPECT_NE(tomar(c.hacer(f)), "<null>") << c.que;
+        char* texto = nullptr;
+        std::string ultimo;
+        const int fallidas = prueba::barrerFallos(
+            [&] { texto = reinterpret_cast<char*>(1); }, [&] { texto = c.hacer(f); },
+            [&](int n, int vivas) {
+                EXPECT_EQ(texto, nullptr) << c.que << ", allocation " << n;
+                EXPECT_EQ(vivas, 0) << c.que << ", allocation " << n;
+            },
+            [&] { ultimo = tomar(texto); });
+        EXPECT_EQ(fallidas, 1) << c.que;  // the text's block
+        EXPECT_NE(ultimo, "<null>") << c.que;
     }
 }
 
