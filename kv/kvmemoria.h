@@ -20,7 +20,9 @@ void* reservarArreglo(std::size_t cuantos, std::size_t tamano);
 template <typename T>
 class Bloque {
 public:
+    // T may itself be a pointer (an array of node pointers): its size is the one meant.
     explicit Bloque(std::size_t cuantos)
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         : datos_(static_cast<T*>(reservarArreglo(cuantos, sizeof(T)))) {}
     ~Bloque() { std::free(datos_); }
     Bloque(const Bloque&) = delete;

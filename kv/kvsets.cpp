@@ -127,7 +127,7 @@ public:
 
 private:
     kv::Bloque<Representacion> tabla_;
-    Representacion suelta_;
+    Representacion suelta_{};
 };
 
 }  // namespace

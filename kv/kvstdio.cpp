@@ -338,6 +338,13 @@ private:
     char separador_;
 };
 
+// The number that a field of the mask spells: digits only, at most four of them.
+int valorDeCampo(const char* digitos) {
+    int valor = 0;
+    std::from_chars(digitos, digitos + std::strlen(digitos), valor);
+    return valor;
+}
+
 // Writes the field line of a full mask and checks the date; a date that does not exist
 // leaves the rejection text in its place.
 void comprobarFecha(char* fecha, int orden) {
@@ -348,7 +355,7 @@ void comprobarFecha(char* fecha, int orden) {
     char textoAnio[5] = {fecha[6], fecha[7], fecha[8], fecha[9], '\0'};
     std::printf("Dia:%s Mes:%s Ani:%s\n", textoDia, textoMes, textoAnio);
     std::fflush(stdout);
-    if (!kv::fechaExiste(std::atoi(textoDia), std::atoi(textoMes), std::atoi(textoAnio))) {
+    if (!kv::fechaExiste(valorDeCampo(textoDia), valorDeCampo(textoMes), valorDeCampo(textoAnio))) {
         std::memcpy(fecha, kFechaRechazada, sizeof kFechaRechazada);
     }
 }
@@ -430,7 +437,8 @@ int leerEntero(int maximo) {
     if (!texto) return 0;
     LineaDeEntero linea(texto.get(), maximo);
     atenderTeclas(linea);
-    return std::atoi(texto.get());
+    // atoi by contract: beyond the range of int the result is what atoi gives.
+    return std::atoi(texto.get());  // NOLINT(cert-err34-c)
 }
 
 double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }

@@ -84,9 +84,11 @@ double cadenaADoble(const char* texto) { return std::strtod(texto, nullptr); }
 
 float cadenaAFlotante(const char* texto) { return std::strtof(texto, nullptr); }
 
-int cadenaAEntero(const char* texto) { return std::atoi(texto); }
+// These two are atoi and atol by contract: no error is reported, and a text that is no number
+// gives 0 (cadenaEsEntero checks a text first).
+int cadenaAEntero(const char* texto) { return std::atoi(texto); }  // NOLINT(cert-err34-c)
 
-long cadenaAEnteroLargo(const char* texto) { return std::atol(texto); }
+long cadenaAEnteroLargo(const char* texto) { return std::atol(texto); }  // NOLINT(cert-err34-c)
 
 int cadenaLongitud(const char* texto) { return static_cast<int>(std::strlen(texto)); }
 

@@ -106,7 +106,7 @@ using kv::Tecla;
 
 // ---- The system's calls ------------------------------------------------------------------
 
-constexpr kv::Sistema llamadasPropias() {
+constexpr kv::Sistema llamadasPropias() noexcept {
     return {&::read, &::poll, &::tcgetattr, &::tcsetattr, &::isatty};
 }
 

@@ -131,6 +131,8 @@ template <std::size_t N>
 const char* nombreEn(const std::array<const char*, N>& nombres, int numero, int primero) {
     if (numero < primero) return kSinNombre;
     const auto posicion = static_cast<std::size_t>(numero - primero);
+    // cppcheck reads std::array<const char*, N>::operator[] in this template as an int.
+    // cppcheck-suppress CastIntegerToAddressAtReturn
     return posicion < N ? nombres[posicion] : kSinNombre;
 }
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Static analysis of the library, the demonstration program and the examples: clang-tidy 14
+# with the checks of .clang-tidy (every finding an error) and cppcheck. Any finding fails.
+# A suppression stands next to the code it concerns, with its reason.
+# Usage: analizar.sh [build directory for compile_commands.json, default build/analisis]
+set -euo pipefail
+fuentes="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$fuentes"
+construccion="${1:-build/analisis}"
+
+cmake -S . -B "$construccion" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKV_BUILD_TESTS=OFF \
+    -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON >/dev/null
+archivos=(kv/*.cpp conjuntoElemento.cpp examples/*.cpp)
+
+echo "-- clang-tidy: ${#archivos[@]} files"
+# One process a file, eight at a time; the per-file counts of warnings from system headers,
+# which the header filter leaves out, are dropped.
+printf '%s\n' "${archivos[@]}" |
+    xargs -P 8 -n 1 clang-tidy-14 -p "$construccion" --quiet 2>&1 |
+    { grep -v '^[0-9]* warnings\? generated\.$' || true; }
+
+echo "-- cppcheck"
+cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
+    --std=c++20 --quiet -I kv "${archivos[@]}"
+echo "static analysis: clean"
