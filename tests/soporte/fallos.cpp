@@ -12,10 +12,17 @@ int reservasContadas = 0;
 bool falloHecho = false;
 
 // Blocks allocated under a Vigilancia; a fixed table, since the wrappers may not allocate.
+// A slot no longer in use is cleared: a pointer left in it would keep its block reachable in
+// LeakSanitizer's eyes, and a block leaked under a Vigilancia would go unreported.
 constexpr int kCapacidad = 1 << 16;
 void* vigilados[kCapacidad];
 int cantidadVigilados = 0;
 int vigilanciasActivas = 0;
+
+void olvidarTodos() {
+    for (int i = 0; i < cantidadVigilados; ++i) vigilados[i] = nullptr;
+    cantidadVigilados = 0;
+}
 
 void vigilar(void* p) {
     if (p != nullptr && vigilanciasActivas > 0 && cantidadVigilados < kCapacidad) {
@@ -27,6 +34,7 @@ void olvidar(void* p) {
     for (int i = cantidadVigilados - 1; i >= 0; --i) {
         if (vigilados[i] == p) {
             vigilados[i] = vigilados[--cantidadVigilados];
+            vigilados[cantidadVigilados] = nullptr;
             return;
         }
     }
@@ -63,11 +71,11 @@ int reservasHechas() { return reservasContadas; }
 bool falloOcurrido() { return falloHecho; }
 
 Vigilancia::Vigilancia() {
-    if (vigilanciasActivas++ == 0) cantidadVigilados = 0;
+    if (vigilanciasActivas++ == 0) olvidarTodos();
 }
 
 Vigilancia::~Vigilancia() {
-    if (--vigilanciasActivas == 0) cantidadVigilados = 0;
+    if (--vigilanciasActivas == 0) olvidarTodos();
 }
 
 int Vigilancia::vivas() const { return cantidadVigilados; }
