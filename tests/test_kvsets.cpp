@@ -149,15 +149,8 @@ Elemento cadena(const std::string& v) {
     return e;
 }
 
-// The typed value of an Elemento passed on to the variadic set and list operations.
-void insertar(Conjunto* c, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: conjuntoInsertar(c, ENTERO, e.valor.entero); break;
-        case CARACTER: conjuntoInsertar(c, CARACTER, e.valor.caracter); break;
-        case DOBLE: conjuntoInsertar(c, DOBLE, e.valor.doble); break;
-        default: conjuntoInsertar(c, CADENA, e.valor.cadena); break;
-    }
-}
+// The typed value of an Elemento passed on to conjuntoInsertar (referencias.h).
+using referencia::insertarEnConjunto;
 
 // A set emptied when it goes out of scope.
 struct ConjuntoPropio {
@@ -165,7 +158,7 @@ struct ConjuntoPropio {
     ConjuntoPropio() { conjuntoInicializar(&c); }
     explicit ConjuntoPropio(Conjunto hecho) : c(hecho) {}
     ConjuntoPropio(std::initializer_list<Elemento> valores) : ConjuntoPropio() {
-        for (const Elemento& e : valores) insertar(&c, e);
+        for (const Elemento& e : valores) insertarEnConjunto(&c, e);
     }
     ~ConjuntoPropio() { conjuntoVaciar(&c); }
     ConjuntoPropio(const ConjuntoPropio&) = delete;
@@ -416,7 +409,7 @@ struct Sorteo {
             if (azar() % 5 == 0) {
                 referencia::anexar(c, e);  // may repeat an element
             } else {
-                insertar(c, e);
+                insertarEnConjunto(c, e);
             }
         }
     }
@@ -527,7 +520,7 @@ TEST(ConjuntoSinMemoria, FailedInsertionChangesNothing) {
         std::string salida;
         const int fallidas = prueba::barrerFallos(
             [] {},
-            [&] { salida = capturarSalida([&] { insertar(&c.c, nuevo); }); },
+            [&] { salida = capturarSalida([&] { insertarEnConjunto(&c.c, nuevo); }); },
             [&](int n, int vivas) {
                 EXPECT_EQ(salida, kMensajeMemoria) << texto(c.c) << " n=" << n;
                 EXPECT_TRUE(Huella(c.c) == antes) << texto(c.c);

@@ -40,15 +40,6 @@ Elemento valor(int cual) {
     return e;
 }
 
-void insertar(Conjunto* c, const Elemento& e) {
-    switch (e.tipo) {
-        case ENTERO: conjuntoInsertar(c, ENTERO, e.valor.entero); break;
-        case CARACTER: conjuntoInsertar(c, CARACTER, e.valor.caracter); break;
-        case DOBLE: conjuntoInsertar(c, DOBLE, e.valor.doble); break;
-        default: conjuntoInsertar(c, CADENA, e.valor.cadena); break;
-    }
-}
-
 // An operand's nodes and values, to show that it was not changed.
 struct Huella {
     std::vector<const Nodo*> nodos;
@@ -87,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         if (como % 7 == 1) {
             referencia::anexar(c, e);  // may repeat an element
         } else {
-            insertar(c, e);
+            referencia::insertarEnConjunto(c, e);
         }
     }
     const Huella antesA(a);

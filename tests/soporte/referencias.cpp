@@ -28,6 +28,15 @@ int anexar(Lista* lista, const Elemento& e) {
     }
 }
 
+void insertarEnConjunto(Conjunto* conjunto, const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO: conjuntoInsertar(conjunto, ENTERO, e.valor.entero); break;
+        case CARACTER: conjuntoInsertar(conjunto, CARACTER, e.valor.caracter); break;
+        case DOBLE: conjuntoInsertar(conjunto, DOBLE, e.valor.doble); break;
+        default: conjuntoInsertar(conjunto, CADENA, e.valor.cadena); break;
+    }
+}
+
 bool identicos(const Nodo& x, const Nodo& y) {
     if (x.tipo != y.tipo) return false;
     switch (x.tipo) {

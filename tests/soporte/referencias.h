@@ -24,6 +24,9 @@ int buscar(Lista* lista, const Elemento& e);
 // The element appended at longitud + 1 with listaInsertarIndice; its result.
 int anexar(Lista* lista, const Elemento& e);
 
+// conjuntoInsertar with the element's type code and value.
+void insertarEnConjunto(Conjunto* conjunto, const Elemento& e);
+
 // The same type and the same bits of the value (so -0.0 is not 0.0, and a NaN is compared as
 // the bits it was stored with); strings up to their NUL.
 bool identicos(const Nodo& x, const Nodo& y);
