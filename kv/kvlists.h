@@ -27,7 +27,9 @@
  *     }
  *     listaVaciar(&l);
  *
- * An operation that refuses or fails leaves the list exactly as it was.
+ * An operation that refuses or fails leaves the list exactly as it was, with one exception:
+ * the bulk appends (listaInsertarN, listaAgregarLista, listaAgregarVector) keep the values
+ * they appended before an allocation failed, as their comments say.
  */
 #ifndef KV_LISTS_H
 #define KV_LISTS_H

@@ -453,7 +453,9 @@ char* leerFecha(int orden, char separador) {
     kv::Bloque<char> fecha(kLargoFecha + 1);
     if (!fecha) return nullptr;
     LineaDeFecha linea(fecha.get(), separador);
-    if (atenderTeclas(linea) == kLargoFecha) comprobarFecha(fecha.get(), orden);
+    atenderTeclas(linea);
+    // The text, not the count: with a NUL separator the typed date is not 10 characters long.
+    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden);
     return fecha.soltar();
 }
 

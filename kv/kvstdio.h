@@ -22,7 +22,9 @@
  *
  * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at
  * all, and erased (or masked) as one character on the screen. Maximum counts are bytes, as
- * the buffer's size is. A key whose code is 0 is never stored.
+ * the buffer's size is. A key whose code is 0 is never stored, and neither is a byte that does
+ * not form a UTF-8 character (a lone byte of 128 or more, a sequence that breaks off): the
+ * readers expect a UTF-8 terminal.
  *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or

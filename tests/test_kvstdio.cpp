@@ -791,6 +791,13 @@ TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {
     EXPECT_STREQ(f, "");
     std::free(f);
 
+    // A NUL separator ends the text after the day: not a 10-character date, so no field line
+    // and no check, whatever the digits.
+    EXPECT_EQ(conEntrada("31042024", [&] { f = leerFecha(0, '\0'); }),
+              std::string("31\0" "04\0" "2024\n", 11));
+    EXPECT_STREQ(f, "31");
+    std::free(f);
+
     int codigos[4] = {};
     EXPECT_EQ(conEntrada("xy", [&] {
                   codigos[0] = leerCaracter("y");
