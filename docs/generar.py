@@ -9,6 +9,7 @@ import re
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
 MODULOS = [
+    ("kvvalor", "Typed values"),
     ("kvlists", "Typed lists"),
     ("kvsets", "Sets"),
     ("kvstdio", "Console input and output"),

@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "kvlists.h"
+#include "kvvalor.h"
 
 namespace kv {
 

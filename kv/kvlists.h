@@ -35,43 +35,11 @@
 #define KV_LISTS_H
 
 #include "kvexport.h"
+#include "kvvalor.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Type codes of typed values; -1 stands where there is no type or no element. */
-typedef int TipoDato;
-enum { ENTERO = 0, CARACTER = 1, DOBLE = 2, CADENA = 3 };
-
-/* Capacity of an inline string, its NUL included: at most 511 characters. */
-#define MAX_CADENA 512
-
-typedef union Valor {
-    int entero;
-    char caracter;
-    double doble;
-    char cadena[MAX_CADENA];
-} Valor;
-
-/* A typed value handed out by value; tipo -1 means there is no element (its value is
- * then all zero: 0, the NUL character, 0.0 and the empty string). */
-typedef struct Elemento {
-    int tipo;
-    Valor valor;
-} Elemento;
-
-typedef struct Nodo {
-    int tipo;
-    Valor valor;
-    struct Nodo* siguiente;
-} Nodo;
-
-/* The list header: no tail pointer, no cursor. */
-typedef struct Lista {
-    Nodo* cabeza;
-    int longitud;
-} Lista;
 
 /* ---- Core ------------------------------------------------------------------------------ */
 

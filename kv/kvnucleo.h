@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 
-#include "kvlists.h"
+#include "kvvalor.h"
 
 namespace kv {
 
