@@ -53,16 +53,20 @@ using referencia::unionPlana;
 
 using Operacion = Conjunto (*)(Conjunto, Conjunto);
 
-// Operands of n elements sharing half of them; the result is emptied inside the timing.
-void medirAlgebra(benchmark::State& estado, Operacion operar) {
-    const int n = static_cast<int>(estado.range(0));
-    const Operandos o(n, n / 2);
+// Times operar on the operands; each result is emptied inside the timing.
+void medirResultados(benchmark::State& estado, Operacion operar, const Operandos& o, int n) {
     for (auto _ : estado) {
         Conjunto r = operar(o.a, o.b);
         benchmark::DoNotOptimize(r.cabeza);
         conjuntoVaciar(&r);
     }
     estado.SetComplexityN(n);
+}
+
+// Operands of n elements sharing half of them.
+void medirAlgebra(benchmark::State& estado, Operacion operar) {
+    const int n = static_cast<int>(estado.range(0));
+    medirResultados(estado, operar, Operandos(n, n / 2), n);
 }
 
 // Disjoint operands of n elements: the whole of A is looked up.
@@ -78,13 +82,7 @@ void medirProducto(benchmark::State& estado, Operacion operar) {
     const int pares = static_cast<int>(estado.range(0));
     int lado = 1;
     while (lado * lado < pares) ++lado;
-    const Operandos o(lado, lado / 2);
-    for (auto _ : estado) {
-        Conjunto r = operar(o.a, o.b);
-        benchmark::DoNotOptimize(r.cabeza);
-        conjuntoVaciar(&r);
-    }
-    estado.SetComplexityN(pares);
+    medirResultados(estado, operar, Operandos(lado, lado / 2), pares);
 }
 
 // Each operation and its plain walk, at n and 4n.
