@@ -1,6 +1,5 @@
 #include "kvindice.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -9,9 +8,6 @@
 #include "kvnucleo.h"
 
 namespace {
-
-// A NaN equals nothing: it is neither indexed nor looked for.
-bool nuncaIgual(int tipo, const Valor& valor) { return tipo == DOBLE && std::isnan(valor.doble); }
 
 // Spreads hashValor over every bit (it may be the identity for ints), with the type mixed in,
 // since the table keeps only the low bits.
@@ -66,7 +62,7 @@ std::size_t Indice::casillaDe(int tipo, const Valor& valor, std::size_t hash) co
 
 // Equal nodes share one slot: only membership is asked, and the probe runs stay short.
 void Indice::poner(const Nodo* nodo) {
-    if (!tipoValido(nodo->tipo) || nuncaIgual(nodo->tipo, nodo->valor)) return;
+    if (!tipoValido(nodo->tipo) || igualANada(nodo->tipo, nodo->valor)) return;
     const std::size_t hash = dispersar(nodo->tipo, nodo->valor);
     Casilla& casilla = casillas_[casillaDe(nodo->tipo, nodo->valor, hash)];
     if (casilla.nodo == nullptr) casilla = Casilla{hash, nodo};
@@ -74,7 +70,7 @@ void Indice::poner(const Nodo* nodo) {
 
 bool Indice::contiene(int tipo, const Valor& valor) const {
     if (!indexado()) return buscarValor(lista_, tipo, valor) > 0;
-    if (!tipoValido(tipo) || nuncaIgual(tipo, valor)) return false;
+    if (!tipoValido(tipo) || igualANada(tipo, valor)) return false;
     return casillas_[casillaDe(tipo, valor, dispersar(tipo, valor))].nodo != nullptr;
 }
 

@@ -73,8 +73,6 @@ Elemento extremo(const Lista& lista, int tipo, int* posicion, bool mayor) {
 
 // ---- Sorting -------------------------------------------------------------------------------
 
-bool esNaN(const Nodo* nodo) { return nodo->tipo == DOBLE && std::isnan(nodo->valor.doble); }
-
 // Whether the order the exchange sort leaves among equal values can show: only 0.0 and -0.0
 // are equal and yet distinguishable. Otherwise any correct sort gives the same sequence.
 bool empatesVisibles(const Lista& lista, int tipo) {
@@ -121,14 +119,14 @@ bool ordenarRapido(const Lista& lista, int tipo, const Nodo** orden, bool ascend
                    kv::Tramo* tramo) {
     int cuantos = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (!esNaN(nodo)) orden[cuantos++] = nodo;
+        if (!kv::igualANada(nodo->tipo, nodo->valor)) orden[cuantos++] = nodo;
     }
     std::sort(orden, orden + cuantos, [tipo](const Nodo* a, const Nodo* b) {
         return kv::valorMenor(tipo, b->valor, a->valor);
     });
     int siguiente = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        const Nodo* puesto = esNaN(nodo) ? nodo : orden[siguiente++];
+        const Nodo* puesto = kv::igualANada(nodo->tipo, nodo->valor) ? nodo : orden[siguiente++];
         if (!agregarOrdenado(tramo, puesto, ascendente)) return false;
     }
     return true;

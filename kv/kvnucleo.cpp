@@ -1,5 +1,6 @@
 #include "kvnucleo.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -59,6 +60,8 @@ bool valoresIguales(int tipo, const Valor& a, const Valor& b) {
         default: return false;
     }
 }
+
+bool igualANada(int tipo, const Valor& valor) { return tipo == DOBLE && std::isnan(valor.doble); }
 
 bool valorMenor(int tipo, const Valor& a, const Valor& b) {
     switch (tipo) {

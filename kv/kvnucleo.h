@@ -40,6 +40,9 @@ void copiarValor(int tipo, const Valor& origen, Valor* destino);
 // equality (NaN equals nothing, 0.0 equals -0.0), strings by strcmp.
 bool valoresIguales(int tipo, const Valor& a, const Valor& b);
 
+// Whether a value equals nothing, not even itself: a NaN double.
+bool igualANada(int tipo, const Valor& valor);
+
 // Order of typed values of one type: ints and chars as signed numbers, doubles by <,
 // strings by strcmp.
 bool valorMenor(int tipo, const Valor& a, const Valor& b);
