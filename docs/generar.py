@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes docs/<module>.md from the comments of the public headers in kv/.
+"""Writes docs/<module>.md from the comments of the public headers in include/kv/.
 
 Run from anywhere: python3 docs/generar.py. The headers are the source of truth; the
 reference pages are regenerated from them and committed beside them.
@@ -48,7 +48,7 @@ def como_markdown(texto: str) -> str:
 
 
 def pagina(modulo: str, titulo: str) -> str:
-    texto = (RAIZ / "kv" / f"{modulo}.h").read_text()
+    texto = (RAIZ / "include" / "kv" / f"{modulo}.h").read_text()
     partes = [f"# {modulo}: {titulo}", "",
               f"Header: `{modulo}.h`. Generated from the header's comments by `docs/generar.py`.", ""]
     primero = COMENTARIO.search(texto)

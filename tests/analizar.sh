@@ -10,7 +10,7 @@ construccion="${1:-build/analisis}"
 
 cmake -S . -B "$construccion" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKV_BUILD_TESTS=OFF \
     -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON >/dev/null
-archivos=(kv/*.cpp conjuntoElemento.cpp examples/*.cpp)
+archivos=(src/*.cpp src/interno/*.cpp conjuntoElemento.cpp examples/*.cpp)
 
 echo "-- clang-tidy: ${#archivos[@]} files"
 # One process a file, eight at a time; the per-file counts of warnings from system headers,
@@ -21,5 +21,5 @@ printf '%s\n' "${archivos[@]}" |
 
 echo "-- cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --quiet -I kv "${archivos[@]}"
+    --std=c++20 --quiet -I include/kv -I src/interno "${archivos[@]}"
 echo "static analysis: clean"
