@@ -2,7 +2,11 @@
 // the other operand, append at longitud + 1), for operands of n and 4n elements.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "kvlists.h"
 #include "kvsets.h"
@@ -91,6 +95,53 @@ void medirProducto(benchmark::State& estado, Operacion operar) {
         ->Arg(1 << 10)->Arg(1 << 12)->Unit(benchmark::kMicrosecond);                     \
     BENCHMARK_CAPTURE(medir, nombre##_plano, plana)                                      \
         ->Arg(1 << 10)->Arg(1 << 12)->Unit(benchmark::kMicrosecond)
+
+// ---- Filling a set one value at a time --------------------------------------------------
+
+// n distinct integers in a random order.
+std::vector<int> distintos(int n) {
+    std::vector<int> valores(static_cast<std::size_t>(n));
+    std::iota(valores.begin(), valores.end(), 0);
+    std::shuffle(valores.begin(), valores.end(), std::mt19937(777));
+    return valores;
+}
+
+// Inserts each value into an empty set, one call per value; the set is emptied inside the
+// timing.
+template <typename Insertar>
+void llenarConjunto(benchmark::State& estado, Insertar insertar) {
+    const std::vector<int> valores = distintos(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        Conjunto c;
+        conjuntoInicializar(&c);
+        for (int v : valores) insertar(&c, v);
+        benchmark::DoNotOptimize(c.cabeza);
+        conjuntoVaciar(&c);
+    }
+}
+
+void BM_ConjuntoInsertar(benchmark::State& estado) {
+    llenarConjunto(estado, [](Conjunto* c, int v) { conjuntoInsertar(c, ENTERO, v); });
+}
+
+// The floor: one walk that compares each node and keeps the last one, then the new node
+// linked behind it.
+void BM_ConjuntoInsertarSuelo(benchmark::State& estado) {
+    llenarConjunto(estado, [](Conjunto* c, int v) {
+        Nodo* ultimo = nullptr;
+        for (Nodo* nodo = c->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+            if (nodo->tipo == ENTERO && nodo->valor.entero == v) return;
+            ultimo = nodo;
+        }
+        Nodo* nuevo = NodoCrear(ENTERO, v);
+        if (nuevo == nullptr) return;
+        (ultimo == nullptr ? c->cabeza : ultimo->siguiente) = nuevo;
+        ++c->longitud;
+    });
+}
+
+BENCHMARK(BM_ConjuntoInsertar)->Arg(1 << 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConjuntoInsertarSuelo)->Arg(1 << 12)->Unit(benchmark::kMillisecond);
 
 KV_BENCH_PAR(medirAlgebra, conjuntoUnion, conjuntoUnion, unionPlana);
 KV_BENCH_PAR(medirAlgebra, conjuntoInterseccion, conjuntoInterseccion, interseccionPlana);

@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -230,6 +231,120 @@ void BM_OrdenarDoblesConAmbosCeros(benchmark::State& estado) {
     }
 }
 
+// ---- Against the floor ---------------------------------------------------------------------
+
+// The same work done the least costly way on the same data, written here by hand: relinking
+// the nodes for the reversal, std::sort of a contiguous copy written back for the sort.
+
+constexpr int kLargo = 100000;  // elements of the reversed list
+
+// Reverses the same list of kLargo integers every iteration.
+template <typename Invertir>
+void invertirLista(benchmark::State& estado, Invertir invertir) {
+    Lista lista = listaDe(enterosAlAzar(static_cast<int>(estado.range(0))));
+    for (auto _ : estado) {
+        invertir(&lista);
+        benchmark::DoNotOptimize(lista.cabeza);
+    }
+    listaVaciar(&lista);
+}
+
+void BM_Invertir(benchmark::State& estado) { invertirLista(estado, listaInvertir); }
+
+void BM_InvertirSuelo(benchmark::State& estado) {
+    invertirLista(estado, [](Lista* lista) {
+        Nodo* invertida = nullptr;
+        Nodo* nodo = lista->cabeza;
+        while (nodo != nullptr) {
+            Nodo* siguiente = nodo->siguiente;
+            nodo->siguiente = invertida;
+            invertida = nodo;
+            nodo = siguiente;
+        }
+        lista->cabeza = invertida;
+    });
+}
+
+// The three kinds of values the sort rows use, read from and written to a node.
+int leer(const Nodo& nodo, int) { return nodo.valor.entero; }
+double leer(const Nodo& nodo, double) { return nodo.valor.doble; }
+std::string leer(const Nodo& nodo, const std::string&) { return nodo.valor.cadena; }
+void escribir(Nodo* nodo, int v) { nodo->valor.entero = v; }
+void escribir(Nodo* nodo, double v) { nodo->valor.doble = v; }
+void escribir(Nodo* nodo, const std::string& v) { std::memcpy(nodo->valor.cadena, v.c_str(), v.size() + 1); }
+
+void anteponer(Lista* lista, int v) { listaInsertarInicio(lista, ENTERO, v); }
+void anteponer(Lista* lista, double v) { listaInsertarInicio(lista, DOBLE, v); }
+void anteponer(Lista* lista, const std::string& v) { listaInsertarInicio(lista, CADENA, v.c_str()); }
+
+// n random values: integers, doubles with fractions (neither zero among them), or strings of
+// 4 to 12 letters.
+template <typename T>
+std::vector<T> alAzar(int n);
+
+template <>
+std::vector<int> alAzar<int>(int n) { return enterosAlAzar(n); }
+
+template <>
+std::vector<double> alAzar<double>(int n) {
+    std::mt19937 motor(54321);
+    std::uniform_real_distribution<double> valores(-1e6, 1e6);
+    std::vector<double> dobles(static_cast<std::size_t>(n));
+    for (double& v : dobles) v = valores(motor);
+    return dobles;
+}
+
+template <>
+std::vector<std::string> alAzar<std::string>(int n) {
+    std::mt19937 motor(98765);
+    std::uniform_int_distribution<int> largo(4, 12);
+    std::uniform_int_distribution<int> letra(0, 51);
+    const char* const letras = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<std::string> cadenas(static_cast<std::size_t>(n));
+    for (std::string& c : cadenas) {
+        for (int i = largo(motor); i > 0; --i) c += letras[letra(motor)];
+    }
+    return cadenas;
+}
+
+// Sorts ascending a fresh list of n random values (built outside the timing) every iteration.
+template <typename T, typename Ordenar>
+void ordenarValores(benchmark::State& estado, Ordenar ordenar) {
+    const std::vector<T> valores = alAzar<T>(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Lista lista;
+        listaInicializar(&lista);
+        for (auto v = valores.rbegin(); v != valores.rend(); ++v) anteponer(&lista, *v);
+        estado.ResumeTiming();
+        ordenar(&lista);
+        estado.PauseTiming();
+        listaVaciar(&lista);
+        estado.ResumeTiming();
+    }
+}
+
+template <typename T>
+void BM_OrdenarValores(benchmark::State& estado) {
+    ordenarValores<T>(estado, [](Lista* lista) { benchmark::DoNotOptimize(listaOrdenar(lista, 0)); });
+}
+
+// The floor: the values copied into a contiguous array, std::sort, written back in order.
+template <typename T>
+void BM_OrdenarValoresSuelo(benchmark::State& estado) {
+    ordenarValores<T>(estado, [](Lista* lista) {
+        std::vector<T> copia;
+        copia.reserve(static_cast<std::size_t>(lista->longitud));
+        for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+            copia.push_back(leer(*nodo, T{}));
+        }
+        std::sort(copia.begin(), copia.end());
+        std::size_t i = 0;
+        for (Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) escribir(nodo, copia[i++]);
+        benchmark::DoNotOptimize(lista->cabeza);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_InsertarN)->Arg(1 << 10)->Arg(1 << 12);
@@ -243,3 +358,12 @@ BENCHMARK(BM_DesdeCSVUnoAUno)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_Ordenar)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_OrdenarPorIntercambio)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_OrdenarDoblesConAmbosCeros)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_Invertir)->Arg(kLargo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvertirSuelo)->Arg(kLargo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, int)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, int)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, double)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, double)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, std::string)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, std::string)
+    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

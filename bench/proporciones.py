@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Prints the scaling table of bench_kv: time at 4n over time at n, and the plain baseline's
-time over the library's, from Google Benchmark's JSON output (medians when repeated).
+"""Prints the tables of bench_kv from Google Benchmark's JSON output (medians when repeated):
+the scaling table (time at 4n over time at n, and the plain baseline's time over the
+library's), then the floor table (the library's time over that of the least costly way to do
+the same work on the same data, written in the benchmark itself).
 
     bench_kv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
              --benchmark_format=json > bench.json
@@ -29,6 +31,22 @@ PARES = [
     ("cadenaReemplazar, nested", "BM_ReemplazarAnidadas", "BM_ReemplazarAnidadasSencillo"),
 ]
 
+# Each operation measured against its floor, the same work done by hand.
+SUELOS = [
+    ("conjuntoInsertar, filling a set", "BM_ConjuntoInsertar", "BM_ConjuntoInsertarSuelo",
+     "one walk that compares and keeps the last node"),
+    ("listaInvertir", "BM_Invertir", "BM_InvertirSuelo", "relinking the nodes"),
+    ("listaOrdenar, ints", "BM_OrdenarValores<int>", "BM_OrdenarValoresSuelo<int>",
+     "std::sort of a contiguous copy, written back"),
+    ("listaOrdenar, doubles", "BM_OrdenarValores<double>", "BM_OrdenarValoresSuelo<double>",
+     "std::sort of a contiguous copy, written back"),
+    ("listaOrdenar, strings", "BM_OrdenarValores<std::string>",
+     "BM_OrdenarValoresSuelo<std::string>", "std::sort of a contiguous copy, written back"),
+    ("cadenaContiene without case", "BM_ContieneSinCaso", "BM_ContieneSinCasoSuelo", "strcasestr"),
+    ("cadenaContieneUltima without case", "BM_ContieneUltimaSinCaso",
+     "BM_ContieneUltimaSinCasoSuelo", "strcasestr from past each match"),
+]
+
 
 def tiempos(ruta):
     datos = json.load(open(ruta))
@@ -37,6 +55,8 @@ def tiempos(ruta):
         if b.get("aggregate_name", "median") != "median":
             continue
         nombre, _, n = b["run_name"].rpartition("/")
+        if not n.isdigit():  # a benchmark without an argument
+            nombre, n = b["run_name"], "0"
         resultado.setdefault(nombre, {})[int(n)] = b["real_time"]
     return resultado
 
@@ -55,6 +75,15 @@ def main():
         r, p = t[rapido], t[plano]
         print(f"| {titulo} | {n} | {r[cuatro] / r[n]:.1f} | {p[cuatro] / p[n]:.1f} "
               f"| {p[n] / r[n]:.0f}x | {p[cuatro] / r[cuatro]:.0f}x |")
+    print()
+    print("| operation | n | floor | kv / floor |")
+    print("|---|---|---|---|")
+    for titulo, rapido, suelo, como in SUELOS:
+        if rapido not in t or suelo not in t:
+            continue
+        for n in sorted(set(t[rapido]) & set(t[suelo])):
+            tamano = "8 MB" if n == 0 else str(n)
+            print(f"| {titulo} | {tamano} | {como} | {t[rapido][n] / t[suelo][n]:.1f}x |")
 
 
 if __name__ == "__main__":
