@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "kvmemoria.h"
@@ -73,63 +75,143 @@ Elemento extremo(const Lista& lista, int tipo, int* posicion, bool mayor) {
 
 // ---- Sorting -------------------------------------------------------------------------------
 
-// Whether the order the exchange sort leaves among equal values can show: only 0.0 and -0.0
-// are equal and yet distinguishable. Otherwise any correct sort gives the same sequence.
-bool empatesVisibles(const Lista& lista, int tipo) {
-    if (tipo != DOBLE) return false;
+// The sort compares keys laid out side by side, each beside its node, instead of chasing node
+// pointers, and then relinks the nodes: no value moves and no node is made. The keys order
+// exactly as kv::valorMenor orders the values: ints and chars as the signed numbers they are,
+// doubles by <, strings by strcmp (their first bytes held in the key, the rest asked of the
+// core only when those agree).
+template <typename K>
+struct Clave {
+    K valor;
+    Nodo* nodo;
+};
+
+// A string's first 8 bytes as a big-endian number, zeros after its NUL: numbers order as
+// strcmp orders those bytes, and equal numbers whose last byte is 0 mean equal strings.
+struct Prefijo {
+    std::uint64_t bytes;
+};
+
+constexpr int kBytesDePrefijo = 8;
+
+Prefijo prefijoDe(const char* cadena) {
+    std::uint64_t bytes = 0;
+    bool terminada = false;
+    for (int i = 0; i < kBytesDePrefijo; ++i) {
+        terminada = terminada || cadena[i] == '\0';
+        bytes = bytes << 8U | (terminada ? 0U : static_cast<unsigned char>(cadena[i]));
+    }
+    return {bytes};
+}
+
+int claveDe(const Nodo& nodo, int) { return nodo.valor.entero; }
+signed char claveDe(const Nodo& nodo, signed char) { return static_cast<signed char>(nodo.valor.caracter); }
+double claveDe(const Nodo& nodo, double) { return nodo.valor.doble; }
+Prefijo claveDe(const Nodo& nodo, Prefijo) { return prefijoDe(nodo.valor.cadena); }
+
+template <typename K>
+bool menor(const Clave<K>& a, const Clave<K>& b) {
+    return a.valor < b.valor;
+}
+
+bool menor(const Clave<Prefijo>& a, const Clave<Prefijo>& b) {
+    if (a.valor.bytes != b.valor.bytes) return a.valor.bytes < b.valor.bytes;
+    if ((a.valor.bytes & 0xFFU) == 0) return false;  // both ended inside the prefix
+    return kv::valorMenor(CADENA, a.nodo->valor, b.nodo->valor);
+}
+
+// The keys of a list, and how many of them the sort orders (the first cuantos).
+template <typename K>
+struct Claves {
+    Clave<K>* claves;
+    int longitud;
+    int cuantos;
+    bool empatesVisibles;
+};
+
+// Fills the keys in list order, except that the NaNs, which the exchange sort never moves, go
+// to the back, the first at the very end, each key holding the NaN's position in the list in
+// place of its value. Notes whether 0.0 and -0.0 are both present: the only equal values that
+// can be told apart, so only then does the order the exchange sort leaves among equals show.
+template <typename K>
+void llenar(const Lista& lista, Claves<K>* c) {
+    int delante = 0;
+    int detras = c->longitud;
     bool positivo = false;
     bool negativo = false;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (nodo->valor.doble != 0.0) continue;
-        (std::signbit(nodo->valor.doble) ? negativo : positivo) = true;
+    int posicion = 0;
+    for (Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente, ++posicion) {
+        const K valor = claveDe(*nodo, K{});
+        if constexpr (std::is_same_v<K, double>) {
+            if (kv::igualANada(DOBLE, nodo->valor)) {
+                c->claves[--detras] = {static_cast<double>(posicion), nodo};
+                continue;
+            }
+            if (valor == 0.0) (std::signbit(valor) ? negativo : positivo) = true;
+        }
+        c->claves[delante++] = {valor, nodo};
     }
-    return positivo && negativo;
+    c->cuantos = delante;
+    c->empatesVisibles = positivo && negativo;
 }
 
-// The sorted chain takes the descending sequence in order, appended for descending and put in
-// front for ascending, which reverses it.
-bool agregarOrdenado(kv::Tramo* tramo, const Nodo* nodo, bool ascendente) {
-    return ascendente ? tramo->anteponer(nodo->tipo, nodo->valor)
-                      : tramo->agregar(nodo->tipo, nodo->valor);
-}
-
-// The exchange sort into descending order, pass i leaving the greatest of i onward at i. Every
-// comparison with a NaN is false, so a NaN never moves.
-bool ordenarPorIntercambio(const Lista& lista, int tipo, const Nodo** orden, bool ascendente,
-                           kv::Tramo* tramo) {
-    int cuantos = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        orden[cuantos++] = nodo;
-    }
+// The exchange sort into descending order, pass i leaving the greatest of i onward at i.
+template <typename K>
+void ordenarPorIntercambio(Clave<K>* claves, int cuantos) {
     for (int i = 0; i < cuantos - 1; ++i) {
         for (int j = i + 1; j < cuantos; ++j) {
-            if (kv::valorMenor(tipo, orden[i]->valor, orden[j]->valor)) std::swap(orden[i], orden[j]);
+            if (menor(claves[i], claves[j])) std::swap(claves[i], claves[j]);
         }
     }
-    for (int k = 0; k < cuantos; ++k) {
-        if (!agregarOrdenado(tramo, orden[k], ascendente)) return false;
-    }
-    return true;
 }
 
-// The same result in O(n log n) when equal values cannot be told apart: the NaNs stay where
-// the exchange sort leaves them (in their places), the other values fill the remaining places
-// in descending order.
-bool ordenarRapido(const Lista& lista, int tipo, const Nodo** orden, bool ascendente,
-                   kv::Tramo* tramo) {
-    int cuantos = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (!kv::igualANada(nodo->tipo, nodo->valor)) orden[cuantos++] = nodo;
+// The node at place k of the descending result: a NaN where one stood, else the next of the
+// sorted keys.
+template <typename K>
+Nodo* enPuesto(const Claves<K>& c, int k, int* ordenada, int* nan) {
+    if constexpr (std::is_same_v<K, double>) {
+        if (*nan >= c.cuantos && static_cast<int>(c.claves[*nan].valor) == k) return c.claves[(*nan)--].nodo;
     }
-    std::sort(orden, orden + cuantos, [tipo](const Nodo* a, const Nodo* b) {
-        return kv::valorMenor(tipo, b->valor, a->valor);
-    });
-    int siguiente = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        const Nodo* puesto = kv::igualANada(nodo->tipo, nodo->valor) ? nodo : orden[siguiente++];
-        if (!agregarOrdenado(tramo, puesto, ascendente)) return false;
+    return c.claves[(*ordenada)++].nodo;
+}
+
+// Relinks the nodes in the descending order, or from its last node for ascending.
+template <typename K>
+void enlazar(const Claves<K>& c, bool ascendente, Lista* lista) {
+    Nodo* cabeza = nullptr;
+    Nodo* ultimo = nullptr;
+    int ordenada = 0;
+    int nan = c.longitud - 1;
+    for (int k = 0; k < c.longitud; ++k) {
+        Nodo* nodo = enPuesto(c, k, &ordenada, &nan);
+        if (ascendente) {
+            nodo->siguiente = cabeza;
+            cabeza = nodo;
+        } else {
+            (ultimo == nullptr ? cabeza : ultimo->siguiente) = nodo;
+            ultimo = nodo;
+        }
     }
-    return true;
+    if (ultimo != nullptr) ultimo->siguiente = nullptr;
+    lista->cabeza = cabeza;
+}
+
+// The sort by keys of type K: 0, the list untouched, when the keys cannot be allocated.
+template <typename K>
+int ordenarPorClaves(Lista* lista, bool ascendente) {
+    kv::Bloque<Clave<K>> bloque(static_cast<std::size_t>(lista->longitud));
+    if (!bloque) return 0;
+    Claves<K> c{bloque.get(), lista->longitud, 0, false};
+    llenar(*lista, &c);
+    if (c.empatesVisibles) {
+        ordenarPorIntercambio(c.claves, c.cuantos);
+    } else {
+        // Equal keys are then equal values in every respect: any correct sort leaves the
+        // sequence the exchange sort leaves.
+        std::sort(c.claves, c.claves + c.cuantos, [](const Clave<K>& a, const Clave<K>& b) { return menor(b, a); });
+    }
+    enlazar(c, ascendente, lista);
+    return 1;
 }
 
 }  // namespace
@@ -335,29 +417,29 @@ int listaEliminarElemento(Lista* lista, int tipo, ...) {
 }
 
 void listaInvertir(Lista* lista) {
-    kv::Tramo tramo;
-    for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (!tramo.anteponer(nodo->tipo, nodo->valor)) return;
+    Nodo* invertida = nullptr;
+    Nodo* nodo = lista->cabeza;
+    while (nodo != nullptr) {
+        Nodo* siguiente = nodo->siguiente;
+        nodo->siguiente = invertida;
+        invertida = nodo;
+        nodo = siguiente;
     }
-    tramo.reemplazar(lista);
+    lista->cabeza = invertida;
 }
 
 // ---- Sorting -------------------------------------------------------------------------------
 
 int listaOrdenar(Lista* lista, int direccion) {
     if (lista->cabeza == nullptr) return 1;
-    const int tipo = listaTipo(*lista);
-    if (tipo == -1) return 0;
-    kv::Bloque<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
-    if (!orden) return 0;
     const bool ascendente = direccion == 0;
-    kv::Tramo tramo;
-    const bool completo = empatesVisibles(*lista, tipo)
-                              ? ordenarPorIntercambio(*lista, tipo, orden.get(), ascendente, &tramo)
-                              : ordenarRapido(*lista, tipo, orden.get(), ascendente, &tramo);
-    if (!completo) return 0;
-    tramo.reemplazar(lista);
-    return 1;
+    switch (listaTipo(*lista)) {
+        case ENTERO: return ordenarPorClaves<int>(lista, ascendente);
+        case CARACTER: return ordenarPorClaves<signed char>(lista, ascendente);
+        case DOBLE: return ordenarPorClaves<double>(lista, ascendente);
+        case CADENA: return ordenarPorClaves<Prefijo>(lista, ascendente);
+        default: return 0;  // a list that mixes types
+    }
 }
 
 // ---- Conversion ----------------------------------------------------------------------------

@@ -10,6 +10,18 @@
 
 namespace {
 
+// ---- Insertion -----------------------------------------------------------------------------
+
+// Whether the set holds an element equal to the value; the same walk leaves the last node in
+// *ultimo (null for an empty set), so an insertion needs no second walk to reach the end.
+bool yaEsta(const Conjunto& conjunto, int tipo, const Valor& valor, Nodo** ultimo) {
+    for (Nodo* nodo = conjunto.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (nodo->tipo == tipo && kv::valoresIguales(tipo, nodo->valor, valor)) return true;
+        *ultimo = nodo;
+    }
+    return false;
+}
+
 // ---- Algebra passes ------------------------------------------------------------------------
 
 // Appends a copy of each of the first longitud elements of conjunto that pasa accepts; an
@@ -142,8 +154,13 @@ void conjuntoInsertar(Conjunto* conjunto, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    if (!tomado || kv::buscarValor(*conjunto, tipo, valor) > 0) return;
-    kv::insertarValor(conjunto, tipo, conjunto->longitud + 1, valor);
+    if (!tomado) return;
+    Nodo* ultimo = nullptr;
+    if (yaEsta(*conjunto, tipo, valor, &ultimo)) return;
+    Nodo* nodo = kv::nodoNuevo(tipo, valor);
+    if (nodo == nullptr) return;
+    (ultimo == nullptr ? conjunto->cabeza : ultimo->siguiente) = nodo;
+    ++conjunto->longitud;
 }
 
 Elemento conjuntoElemento(Conjunto conjunto, int posicion) {

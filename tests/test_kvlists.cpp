@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -344,6 +345,30 @@ std::set<const Nodo*> nodos(const Lista& l) {
     return direcciones;
 }
 
+// The nodes of the chain in order, with a copy of each one's value.
+std::vector<std::pair<const Nodo*, Nodo>> cadenaDeNodos(const Lista& l) {
+    std::vector<std::pair<const Nodo*, Nodo>> cadena;
+    for (const Nodo* n = l.cabeza; n != nullptr; n = n->siguiente) cadena.emplace_back(n, *n);
+    return cadena;
+}
+
+// "" when the chain is made of the nodes of antes, each holding the value it held there.
+std::string mismosNodos(const Lista& l, const std::vector<std::pair<const Nodo*, Nodo>>& antes) {
+    std::map<const Nodo*, Nodo> valores(antes.begin(), antes.end());
+    std::string problema;
+    std::size_t cuantos = 0;
+    for (const Nodo* n = l.cabeza; n != nullptr; n = n->siguiente, ++cuantos) {
+        const auto antiguo = valores.find(n);
+        if (antiguo == valores.end()) {
+            problema += "a new node; ";
+        } else if (!referencia::identicos(*n, antiguo->second)) {
+            problema += "a node whose value changed; ";
+        }
+    }
+    if (cuantos != antes.size()) problema += "another number of nodes; ";
+    return problema;
+}
+
 // ---- Insertion variants --------------------------------------------------------------------
 
 TEST_F(ListasDePrueba, InsertarInicioPutsTheValueFirst) {
@@ -529,19 +554,26 @@ TEST_F(ListasDePrueba, EliminarElementoRemovesTheFirstEqualOne) {
     EXPECT_EQ(l.cabeza, nullptr);
 }
 
-TEST_F(ListasDePrueba, InvertirMakesNewNodesInReverseOrder) {
-    listaInvertir(&l);
-    EXPECT_EQ(describir(l), "[]");
-    con({entero(1)});
-    listaInvertir(&l);
-    EXPECT_EQ(describir(l), "[1]");
-
-    con({entero(1), caracter('a'), cadena("s")});
-    const std::set<const Nodo*> antes = nodos(l);
-    listaInvertir(&l);
-    EXPECT_EQ(describir(l), "[\"s\",'a',1]");
-    for (const Nodo* n : nodos(l)) EXPECT_EQ(antes.count(n), 0u);
-    EXPECT_EQ(l.longitud, 3);
+// The reversal relinks the nodes: the same nodes in the opposite order, nothing allocated.
+TEST_F(ListasDePrueba, InvertirRelinksTheNodesInReverseOrder) {
+    for (const Elementos& valores : {Elementos{}, Elementos{entero(1)},
+                                     Elementos{entero(1), caracter('a'), cadena("s"), doble(-0.0)}}) {
+        con(valores);
+        const auto antes = cadenaDeNodos(l);
+        {
+            prueba::FalloDeReserva falla(1);
+            listaInvertir(&l);
+            EXPECT_FALSE(falla.ocurrio());
+        }
+        EXPECT_EQ(describir(l), describir(Elementos(valores.rbegin(), valores.rend())));
+        EXPECT_EQ(l.longitud, static_cast<int>(valores.size()));
+        std::vector<const Nodo*> esperados;
+        for (auto n = antes.rbegin(); n != antes.rend(); ++n) esperados.push_back(n->first);
+        std::vector<const Nodo*> obtenidos;
+        for (const auto& n : cadenaDeNodos(l)) obtenidos.push_back(n.first);
+        EXPECT_EQ(obtenidos, esperados);
+        EXPECT_EQ(mismosNodos(l, antes), "");
+    }
 }
 
 // ---- Sorting -------------------------------------------------------------------------------
@@ -561,6 +593,10 @@ TEST_F(ListasDePrueba, OrdenarSortsListsOfOneType) {
         {{entero(3), entero(1), entero(2)}, -5, "[3,2,1]"},
         {{entero(2), entero(1), entero(2)}, 0, "[1,2,2]"},
         {{cadena("b"), cadena("ab"), cadena("a"), cadena("B")}, 0, "[\"B\",\"a\",\"ab\",\"b\"]"},
+        // Around the eighth byte, and bytes above 127 after the others, as strcmp has them.
+        {{cadena("abcdefgi"), cadena("abcdefgh"), cadena("\xe1"), cadena("abcdefgha"), cadena("abcdefg"),
+          cadena("abcdefghb"), cadena("abcdefgha")},
+         0, "[\"abcdefg\",\"abcdefgh\",\"abcdefgha\",\"abcdefgha\",\"abcdefghb\",\"abcdefgi\",\"\xe1\"]"},
         {{caracter('a'), caracter(200), caracter('A')}, 0, "['\xc8','A','a']"},
         {{doble(-1.5), doble(2.25), doble(0.5)}, 0, "[-1.5,0.5,2.25]"},
         // A NaN stays in its place descending, and takes the mirrored place ascending.
@@ -587,11 +623,19 @@ TEST_F(ListasDePrueba, OrdenarRefusesAMixedListAndKeepsItsNodes) {
     EXPECT_EQ(describir(l), "[1,'a',0]");
 }
 
-TEST_F(ListasDePrueba, OrdenarMakesNewNodes) {
-    con({entero(2), entero(1)});
-    const std::set<const Nodo*> antes = nodos(l);
-    ASSERT_EQ(listaOrdenar(&l, 0), 1);
-    for (const Nodo* n : nodos(l)) EXPECT_EQ(antes.count(n), 0u);
+// The sort relinks the nodes, each keeping its value, NaNs and both zeros included.
+TEST_F(ListasDePrueba, OrdenarKeepsItsNodesAndTheirValues) {
+    const double nan = std::nan("");
+    for (const Elementos& valores :
+         {Elementos{entero(2), entero(1), entero(2)}, Elementos{cadena("b"), cadena("abcdefghij"), cadena("abcdefghi")},
+          Elementos{doble(0.0), doble(-nan), doble(-0.0), doble(1), doble(nan)}}) {
+        for (int direccion : {0, 1}) {
+            con(valores);
+            const auto antes = cadenaDeNodos(l);
+            ASSERT_EQ(listaOrdenar(&l, direccion), 1);
+            EXPECT_EQ(mismosNodos(l, antes), "") << describir(valores) << " direccion " << direccion;
+        }
+    }
 }
 
 // ---- Conversion to a vector ----------------------------------------------------------------
@@ -727,30 +771,24 @@ void esperarSinProblemas(const Barrido& barrido, const char* nombre) {
     for (const std::string& problema : barrido.problemas) ADD_FAILURE() << nombre << ", allocation " << problema;
 }
 
-// A failed sort, reversal, insertion or conversion reports it (0, or null), leaves the list as
+// A failed sort, insertion or conversion reports it (0, or null), leaves the list as
 // it was, its nodes included, and frees everything it made.
 TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
     struct Caso {
         const char* nombre;
         Elementos lista;
         std::function<int(Lista*)> operacion;  // its result: 0 reports the failure
-        int fallidas;  // one per allocation: the array of the sort, then every node
+        int fallidas;  // one per allocation (the sort has one: its keys)
         int mensajes;  // one per node that could not be made
     };
     const double nan = std::nan("");
     const std::vector<Caso> casos = {
         {"ordenar", {entero(3), entero(1), entero(2)}, [](Lista* lista) { return listaOrdenar(lista, 0); },
-         4, 3},
+         1, 0},
         {"ordenar descendente", {cadena("b"), cadena("a")},
-         [](Lista* lista) { return listaOrdenar(lista, 1); }, 3, 2},
+         [](Lista* lista) { return listaOrdenar(lista, 1); }, 1, 0},
         {"ordenar por intercambio", {doble(0.0), doble(nan), doble(-0.0), doble(1)},
-         [](Lista* lista) { return listaOrdenar(lista, 0); }, 5, 4},
-        {"invertir", {entero(1), caracter('a'), cadena("s")},
-         [](Lista* lista) {
-             listaInvertir(lista);
-             return 0;
-         },
-         3, 3},
+         [](Lista* lista) { return listaOrdenar(lista, 0); }, 1, 0},
         {"insertarInicio", {entero(1), entero(2)},
          [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); }, 1, 1},
         {"insertarIndice", {entero(1), entero(2)},

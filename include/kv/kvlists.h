@@ -151,19 +151,20 @@ KV_API int listaActualizar(Lista lista, int posicion, int tipo, ...);
  * unchanged when there is none (or for a bad type code or an over-long string). */
 KV_API int listaEliminarElemento(Lista* lista, int tipo, ...);
 
-/* Reverses the order of the elements. Every node is new afterwards: pointers to the former
- * nodes are no longer valid. When memory runs out the list is left exactly as it was. */
+/* Reverses the order of the elements by relinking the nodes in place: it allocates nothing
+ * and cannot fail, and pointers to the nodes stay valid, each node keeping its value. */
 KV_API void listaInvertir(Lista* lista);
 
 /* ---- Sorting --------------------------------------------------------------------------- */
 
 /* Sorts a list whose elements all have one type: ascending for direccion 0, descending for
  * any other value (order as in listaElementoMax). Returns 1 (an empty list too), or 0 with
- * the list untouched for a list that mixes types or when memory runs out. Every node is new
- * afterwards. The order among equal values is that of an exchange sort into descending order,
- * reversed for ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a
- * descending result and takes the mirrored one (longitud + 1 - k) in an ascending result,
- * the other values sorted around it. */
+ * the list untouched for a list that mixes types or when memory runs out. The nodes are
+ * relinked, not copied: pointers to them stay valid, each node keeping its value. The order
+ * among equal values is that of an exchange sort into descending order, reversed for
+ * ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a descending
+ * result and takes the mirrored one (longitud + 1 - k) in an ascending result, the other
+ * values sorted around it. */
 KV_API int listaOrdenar(Lista* lista, int direccion);
 
 /* ---- Conversion ------------------------------------------------------------------------ */
