@@ -1,5 +1,7 @@
 #include "kvchar.h"
 
+#include "kvcaso.h"
+
 // The ASCII classes, written out rather than taken from <cctype>, so that no locale can
 // change them.
 namespace {
@@ -11,8 +13,6 @@ bool minuscula(int c) { return entre(c, 'a', 'z'); }
 bool digito(int c) { return entre(c, '0', '9'); }
 bool letra(int c) { return mayuscula(c) || minuscula(c); }
 bool grafico(int c) { return entre(c, 33, 126); }
-
-constexpr int kDistanciaDeCaso = 'a' - 'A';
 
 }  // namespace
 
@@ -42,6 +42,6 @@ int caracterEsMinuscula(int c) { return minuscula(c) ? 1 : 0; }
 
 int caracterEsOctal(int c) { return c > 47 && c <= 55 ? 1 : 0; }
 
-int caracterMayuscula(int c) { return minuscula(c) ? c - kDistanciaDeCaso : c; }
+int caracterMayuscula(int c) { return kv::enMayuscula(c); }
 
-int caracterMinuscula(int c) { return mayuscula(c) ? c + kDistanciaDeCaso : c; }
+int caracterMinuscula(int c) { return kv::enMinuscula(c); }
