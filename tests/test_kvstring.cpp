@@ -246,14 +246,17 @@ TEST(CadenaBuscar, PrefixAndSuffixMustBeNonEmpty) {
 TEST(CadenaBuscar, CaseInsensitiveOperationsAgreeWithUpperCaseCopies) {
     std::mt19937 azar(2024);
     const std::string alfabeto = "aAbB_[`\xe1";
-    auto texto = [&](int maximo) {
+    // Long texts where the letters are rare, so the searches' candidates lie far apart.
+    const std::string escaso = std::string(40, '_') + alfabeto;
+    auto texto = [&](int maximo, const std::string& letras) {
         std::string t(std::uniform_int_distribution<int>(0, maximo)(azar), ' ');
-        for (char& c : t) c = alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
+        for (char& c : t) c = letras[std::uniform_int_distribution<size_t>(0, letras.size() - 1)(azar)];
         return t;
     };
     for (int i = 0; i < 3000; ++i) {
-        const std::string x = texto(6);
-        const std::string y = texto(3);
+        const bool largo = i % 3 == 0;
+        const std::string x = largo ? texto(200, escaso) : texto(6, alfabeto);
+        const std::string y = texto(largo ? 2 : 3, alfabeto);
         const std::string X = tomar(cadenaMayusculas(x.c_str()));
         const std::string Y = tomar(cadenaMayusculas(y.c_str()));
         const int n = std::uniform_int_distribution<int>(0, 4)(azar);

@@ -1,8 +1,9 @@
-// Drives a list and a set through a byte-chosen series of insertions, removals and searches,
-// checking each step against a plain model.
+// Drives a list and a set through a byte-chosen series of insertions, removals, searches and
+// reversals, checking each step against a plain model.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ void comprobar(bool condicion) {
     if (!condicion) std::abort();
 }
 
+std::vector<const Nodo*> nodos(const Lista& lista) {
+    std::vector<const Nodo*> direcciones;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) direcciones.push_back(nodo);
+    return direcciones;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
@@ -49,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     listaInicializar(&lista);
     conjuntoInicializar(&conjunto);
     std::vector<Modelo> modelo;
+    std::vector<int> modeloDelConjunto;
 
     while (lector.quedan()) {
-        const int orden = lector.byte() % 4;
+        const int orden = lector.byte() % 5;
         const int posicion = lector.byte() % (static_cast<int>(modelo.size()) + 3) - 1;
         const int valor = lector.byte() % 8;
         const bool esCadena = valor >= 6;
@@ -88,11 +96,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
                 comprobar(hallado == esperado);
                 break;
             }
-            default: {  // set insertion: never a duplicate
+            case 3: {  // set insertion: never a duplicate, a new value at the end
                 const int antes = conjuntoLongitud(conjunto);
                 const int presente = listaBuscar(&conjunto, ENTERO, valor);
                 conjuntoInsertar(&conjunto, ENTERO, valor);
                 comprobar(conjuntoLongitud(conjunto) == antes + (presente > 0 ? 0 : 1));
+                if (presente == 0) modeloDelConjunto.push_back(valor);
+                break;
+            }
+            default: {  // reversal: the same nodes, relinked in the opposite order
+                std::vector<const Nodo*> antes = nodos(lista);
+                listaInvertir(&lista);
+                std::reverse(antes.begin(), antes.end());
+                comprobar(nodos(lista) == antes);
+                std::reverse(modelo.begin(), modelo.end());
                 break;
             }
         }
@@ -100,6 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     for (std::size_t i = 0; i < modelo.size(); ++i) {
         comprobar(iguales(modelo[i], listaElemento(lista, static_cast<int>(i) + 1)));
+    }
+    comprobar(conjuntoLongitud(conjunto) == static_cast<int>(modeloDelConjunto.size()));
+    for (std::size_t i = 0; i < modeloDelConjunto.size(); ++i) {
+        const Elemento e = conjuntoElemento(conjunto, static_cast<int>(i) + 1);
+        comprobar(e.tipo == ENTERO && e.valor.entero == modeloDelConjunto[i]);
     }
     listaVaciar(&lista);
     conjuntoVaciar(&conjunto);

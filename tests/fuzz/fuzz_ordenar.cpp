@@ -33,7 +33,10 @@ Elemento valor(int tipo, int x, int y) {
             break;
         }
         default: {
-            const std::string texto = y % 16 == 0 ? std::string(511, "mn"[x % 2]) : std::string(x % 4, "aAbB"[y % 4]);
+            // Short strings, 511-character ones, and strings around the eighth byte that differ
+            // only after it.
+            std::string texto = y % 16 == 0 ? std::string(511, "mn"[x % 2]) : std::string(x % 4, "aAbB"[y % 4]);
+            if (y % 16 == 1) texto = std::string(6 + x % 4, 'q') + std::string(x / 4 % 3, "\x01z\xe9"[y / 16 % 3]);
             std::memcpy(e.valor.cadena, texto.c_str(), texto.size() + 1);
             break;
         }
