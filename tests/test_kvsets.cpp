@@ -440,6 +440,23 @@ TEST(ConjuntoContraElRecorridoSimple, SameResultsOnRandomMixedSets) {
     }
 }
 
+// Insertion against its plain steps: listaBuscar, then an append at longitud + 1 when the
+// value is not found.
+TEST(ConjuntoContraElRecorridoSimple, InsertarAgreesWithSearchThenAppend) {
+    Sorteo sorteo(20240612);
+    std::uniform_int_distribution<std::size_t> cual(0, sorteo.valores.size() - 1);
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        ConjuntoPropio obtenido, esperado;
+        for (int i = std::uniform_int_distribution<int>(0, 40)(sorteo.azar); i > 0; --i) {
+            const Elemento& e = sorteo.valores[cual(sorteo.azar)];
+            insertarEnConjunto(&obtenido.c, e);
+            if (referencia::buscar(&esperado.c, e) == 0) referencia::anexar(&esperado.c, e);
+        }
+        esperarIdenticos(obtenido.c, esperado.c);
+        if (HasFailure()) FAIL() << "round " << ronda << ": " << texto(esperado.c);
+    }
+}
+
 // ---- Allocation failure --------------------------------------------------------------------
 
 int vecesEn(const std::string& salida, const std::string& mensaje) {
