@@ -211,8 +211,8 @@ void BM_OrdenarPorIntercambio(benchmark::State& estado) {
     });
 }
 
-// Doubles holding both 0.0 and -0.0: the order among those equal values shows, so the sort
-// keeps to the exchange sort.
+// Doubles holding both 0.0 and -0.0: the order among those equal values shows, and the sort
+// follows the exchange sort's passes to find it.
 void BM_OrdenarDoblesConAmbosCeros(benchmark::State& estado) {
     const std::vector<int> enteros = enterosAlAzar(static_cast<int>(estado.range(0)));
     std::vector<double> dobles(enteros.begin(), enteros.end());
@@ -307,10 +307,17 @@ std::vector<std::string> alAzar<std::string>(int n) {
     return cadenas;
 }
 
-// Sorts ascending a fresh list of n random values (built outside the timing) every iteration.
+// A tenth of the doubles made 0.0 or -0.0, so that the order the exchange sort leaves among
+// them shows.
+std::vector<double> doblesConCeros(int n) {
+    std::vector<double> dobles = alAzar<double>(n);
+    for (std::size_t i = 0; i < dobles.size(); i += 10) dobles[i] = i % 20 == 0 ? 0.0 : -0.0;
+    return dobles;
+}
+
+// Sorts ascending a fresh list of the values (built outside the timing) every iteration.
 template <typename T, typename Ordenar>
-void ordenarValores(benchmark::State& estado, Ordenar ordenar) {
-    const std::vector<T> valores = alAzar<T>(static_cast<int>(estado.range(0)));
+void ordenarValores(benchmark::State& estado, const std::vector<T>& valores, Ordenar ordenar) {
     for (auto _ : estado) {
         estado.PauseTiming();
         Lista lista;
@@ -324,25 +331,36 @@ void ordenarValores(benchmark::State& estado, Ordenar ordenar) {
     }
 }
 
-template <typename T>
-void BM_OrdenarValores(benchmark::State& estado) {
-    ordenarValores<T>(estado, [](Lista* lista) { benchmark::DoNotOptimize(listaOrdenar(lista, 0)); });
-}
+void ordenarConLaBiblioteca(Lista* lista) { benchmark::DoNotOptimize(listaOrdenar(lista, 0)); }
 
 // The floor: the values copied into a contiguous array, std::sort, written back in order.
 template <typename T>
+void ordenarUnaCopia(Lista* lista) {
+    std::vector<T> copia;
+    copia.reserve(static_cast<std::size_t>(lista->longitud));
+    for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) copia.push_back(leer(*nodo, T{}));
+    std::sort(copia.begin(), copia.end());
+    std::size_t i = 0;
+    for (Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) escribir(nodo, copia[i++]);
+    benchmark::DoNotOptimize(lista->cabeza);
+}
+
+template <typename T>
+void BM_OrdenarValores(benchmark::State& estado) {
+    ordenarValores(estado, alAzar<T>(static_cast<int>(estado.range(0))), ordenarConLaBiblioteca);
+}
+
+template <typename T>
 void BM_OrdenarValoresSuelo(benchmark::State& estado) {
-    ordenarValores<T>(estado, [](Lista* lista) {
-        std::vector<T> copia;
-        copia.reserve(static_cast<std::size_t>(lista->longitud));
-        for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-            copia.push_back(leer(*nodo, T{}));
-        }
-        std::sort(copia.begin(), copia.end());
-        std::size_t i = 0;
-        for (Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) escribir(nodo, copia[i++]);
-        benchmark::DoNotOptimize(lista->cabeza);
-    });
+    ordenarValores(estado, alAzar<T>(static_cast<int>(estado.range(0))), ordenarUnaCopia<T>);
+}
+
+void BM_OrdenarDoblesConCeros(benchmark::State& estado) {
+    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))), ordenarConLaBiblioteca);
+}
+
+void BM_OrdenarDoblesConCerosSuelo(benchmark::State& estado) {
+    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))), ordenarUnaCopia<double>);
 }
 
 }  // namespace
@@ -367,3 +385,5 @@ BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, double)->Arg(100000)->Arg(1000000)->U
 BENCHMARK_TEMPLATE(BM_OrdenarValores, std::string)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, std::string)
     ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdenarDoblesConCeros)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdenarDoblesConCerosSuelo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

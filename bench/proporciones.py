@@ -40,6 +40,8 @@ SUELOS = [
      "std::sort of a contiguous copy, written back"),
     ("listaOrdenar, doubles", "BM_OrdenarValores<double>", "BM_OrdenarValoresSuelo<double>",
      "std::sort of a contiguous copy, written back"),
+    ("listaOrdenar, doubles, a tenth 0.0 or -0.0", "BM_OrdenarDoblesConCeros",
+     "BM_OrdenarDoblesConCerosSuelo", "std::sort of a contiguous copy, written back"),
     ("listaOrdenar, strings", "BM_OrdenarValores<std::string>",
      "BM_OrdenarValoresSuelo<std::string>", "std::sort of a contiguous copy, written back"),
     ("cadenaContiene without case", "BM_ContieneSinCaso", "BM_ContieneSinCasoSuelo", "strcasestr"),

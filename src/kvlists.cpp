@@ -155,14 +155,131 @@ void llenar(const Lista& lista, Claves<K>* c) {
     c->empatesVisibles = positivo && negativo;
 }
 
-// The exchange sort into descending order, pass i leaving the greatest of i onward at i.
-template <typename K>
-void ordenarPorIntercambio(Clave<K>* claves, int cuantos) {
-    for (int i = 0; i < cuantos - 1; ++i) {
-        for (int j = i + 1; j < cuantos; ++j) {
-            if (menor(claves[i], claves[j])) std::swap(claves[i], claves[j]);
+// ---- The order of 0.0 and -0.0 --------------------------------------------------------------
+//
+// Pass i of the exchange sort carries the value at place i along the places after it,
+// exchanging it for every greater value it meets, so what it carries only grows: a negative,
+// then perhaps a zero, then perhaps a positive. At most one zero moves in a pass, and where it
+// goes depends only on which places hold negatives, zeros and positives, never on the values
+// themselves: the zero at place i, or else the first zero after a negative at i when no
+// positive comes before it, is carried to the first positive after it and left there (the
+// positive goes on, and a negative takes the zero's place); with no positive after it, it
+// ends at place i. A negative at i that meets a positive first leaves itself there and no zero
+// moves; a positive at i moves no zero. Following that, pass by pass, gives the order in which
+// the zeros stand in the result, in one walk over the places.
+
+// A place of the keys (in list order) and the node there.
+struct Puesto {
+    int lugar;
+    Nodo* nodo;
+};
+
+// Places in increasing order, taken from the front.
+class Cola {
+public:
+    explicit Cola(Puesto* puestos) : puestos_(puestos) {}
+    bool vacia() const { return frente_ == fin_; }
+    int lugar() const { return puestos_[frente_].lugar; }
+    Puesto sacar() { return puestos_[frente_++]; }
+    void poner(Puesto puesto) { puestos_[fin_++] = puesto; }
+    // Drops the places before lugar, which no later pass looks at.
+    void saltarHasta(int lugar) {
+        while (frente_ < fin_ && puestos_[frente_].lugar < lugar) ++frente_;
+    }
+
+private:
+    Puesto* puestos_;
+    int frente_ = 0;
+    int fin_ = 0;
+};
+
+// The passes over the places of the positives and of the zeros. A zero carried to a
+// positive's place joins movidos; those places come in increasing order, as the positives are
+// taken from the front.
+class PasadasDeCeros {
+public:
+    // The non-NaN keys in list order, with nPositivos and nCeros of them above and at zero;
+    // espacio has room for 2 * (nPositivos + nCeros) places.
+    PasadasDeCeros(const Clave<double>* claves, int cuantos, int nPositivos, int nCeros, Puesto* espacio)
+        : positivos_(espacio), movidos_(espacio + nPositivos), ceros_(espacio + 2 * nPositivos),
+          enOrden_(espacio + 2 * nPositivos + nCeros), cuantos_(cuantos) {
+        for (int k = 0; k < cuantos; ++k) {
+            if (claves[k].valor > 0.0) positivos_.poner({k, claves[k].nodo});
+            if (claves[k].valor == 0.0) ceros_.poner({k, claves[k].nodo});
         }
     }
+
+    // The zeros' nodes in the order they stand in the result of the exchange sort.
+    const Puesto* enOrden() {
+        for (int i = 0; i < cuantos_ - 1; ++i) pasada(i);
+        saltarHasta(cuantos_ - 1);
+        if (Cola* cero = primerCero(); cero != nullptr && cero->lugar() == cuantos_ - 1) terminar(cero->sacar().nodo);
+        return enOrden_;
+    }
+
+private:
+    void saltarHasta(int lugar) {
+        positivos_.saltarHasta(lugar);
+        movidos_.saltarHasta(lugar);
+        ceros_.saltarHasta(lugar);
+    }
+
+    // The queue whose front is the first zero, or null when no zero is left.
+    Cola* primerCero() {
+        if (ceros_.vacia()) return movidos_.vacia() ? nullptr : &movidos_;
+        if (movidos_.vacia()) return &ceros_;
+        return movidos_.lugar() < ceros_.lugar() ? &movidos_ : &ceros_;
+    }
+
+    // The zero that ends at the place of the current pass: the next of the result.
+    void terminar(Nodo* cero) { enOrden_[nTerminados_++] = {0, cero}; }
+
+    void pasada(int i) {
+        saltarHasta(i);
+        if (!positivos_.vacia() && positivos_.lugar() == i) return;  // a positive carries no zero
+        Cola* cero = primerCero();
+        if (cero == nullptr || (cero->lugar() != i && !positivos_.vacia() && positivos_.lugar() < cero->lugar())) {
+            if (!positivos_.vacia()) positivos_.sacar();  // a negative meets a positive first
+            return;
+        }
+        Nodo* llevado = cero->sacar().nodo;  // the zero at i, or the one a negative at i meets
+        if (positivos_.vacia()) {
+            terminar(llevado);
+        } else {
+            movidos_.poner({positivos_.sacar().lugar, llevado});
+        }
+    }
+
+    Cola positivos_;
+    Cola movidos_;
+    Cola ceros_;
+    Puesto* enOrden_;
+    int cuantos_;
+    int nTerminados_ = 0;
+};
+
+template <typename K>
+void ordenarDescendente(Clave<K>* claves, int cuantos) {
+    std::sort(claves, claves + cuantos, [](const Clave<K>& a, const Clave<K>& b) { return menor(b, a); });
+}
+
+// Sorts the keys (in list order) into descending order, the zeros, which the sort leaves
+// together in no particular order, in the order of the exchange sort. false, the keys as they
+// were, when the room for the passes cannot be allocated.
+bool ordenarConCeros(Clave<double>* claves, int cuantos) {
+    int nPositivos = 0;
+    int nCeros = 0;
+    for (int k = 0; k < cuantos; ++k) {
+        if (claves[k].valor > 0.0) ++nPositivos;
+        if (claves[k].valor == 0.0) ++nCeros;
+    }
+    kv::Bloque<Puesto> espacio(2 * static_cast<std::size_t>(nPositivos + nCeros));
+    if (!espacio) return false;
+    PasadasDeCeros pasadas(claves, cuantos, nPositivos, nCeros, espacio.get());
+    const Puesto* ceros = pasadas.enOrden();
+    ordenarDescendente(claves, cuantos);
+    for (int z = 0; z < nCeros; ++z) claves[nPositivos + z].nodo = ceros[z].nodo;
+    return true;
 }
 
 // The node at place k of the descending result: a NaN where one stood, else the next of the
@@ -203,13 +320,12 @@ int ordenarPorClaves(Lista* lista, bool ascendente) {
     if (!bloque) return 0;
     Claves<K> c{bloque.get(), lista->longitud, 0, false};
     llenar(*lista, &c);
-    if (c.empatesVisibles) {
-        ordenarPorIntercambio(c.claves, c.cuantos);
-    } else {
-        // Equal keys are then equal values in every respect: any correct sort leaves the
-        // sequence the exchange sort leaves.
-        std::sort(c.claves, c.claves + c.cuantos, [](const Clave<K>& a, const Clave<K>& b) { return menor(b, a); });
+    if constexpr (std::is_same_v<K, double>) {
+        if (c.empatesVisibles && !ordenarConCeros(c.claves, c.cuantos)) return 0;
     }
+    // Otherwise equal keys are equal values in every respect, and any correct sort leaves the
+    // sequence the exchange sort leaves.
+    if (!c.empatesVisibles) ordenarDescendente(c.claves, c.cuantos);
     enlazar(c, ascendente, lista);
     return 1;
 }

@@ -778,7 +778,7 @@ TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
         const char* nombre;
         Elementos lista;
         std::function<int(Lista*)> operacion;  // its result: 0 reports the failure
-        int fallidas;  // one per allocation (the sort has one: its keys)
+        int fallidas;  // one per allocation (the sort: its keys, and room for the zeros' order)
         int mensajes;  // one per node that could not be made
     };
     const double nan = std::nan("");
@@ -787,8 +787,8 @@ TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
          1, 0},
         {"ordenar descendente", {cadena("b"), cadena("a")},
          [](Lista* lista) { return listaOrdenar(lista, 1); }, 1, 0},
-        {"ordenar por intercambio", {doble(0.0), doble(nan), doble(-0.0), doble(1)},
-         [](Lista* lista) { return listaOrdenar(lista, 0); }, 1, 0},
+        {"ordenar con ambos ceros", {doble(0.0), doble(nan), doble(-0.0), doble(1)},
+         [](Lista* lista) { return listaOrdenar(lista, 0); }, 2, 0},
         {"insertarInicio", {entero(1), entero(2)},
          [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); }, 1, 1},
         {"insertarIndice", {entero(1), entero(2)},
