@@ -159,14 +159,13 @@ void llenar(const Lista& lista, Claves<K>* c) {
 //
 // Pass i of the exchange sort carries the value at place i along the places after it,
 // exchanging it for every greater value it meets, so what it carries only grows: a negative,
-// then perhaps a zero, then perhaps a positive. At most one zero moves in a pass, and where it
-// goes depends only on which places hold negatives, zeros and positives, never on the values
-// themselves: the zero at place i, or else the first zero after a negative at i when no
-// positive comes before it, is carried to the first positive after it and left there (the
-// positive goes on, and a negative takes the zero's place); with no positive after it, it
-// ends at place i. A negative at i that meets a positive first leaves itself there and no zero
-// moves; a positive at i moves no zero. Following that, pass by pass, gives the order in which
-// the zeros stand in the result, in one walk over the places.
+// then perhaps a zero, then perhaps a positive. So at most one zero moves in a pass, and which
+// one and where to depends only on which places hold negatives, zeros and positives, never on
+// the values themselves. The zero at place i, or else (a negative at i) the first zero after
+// i when no positive comes before it, is carried to the first positive after it and left in
+// that place, or ends at place i when no positive follows. A negative at i that meets a
+// positive first leaves itself in the positive's place; a positive at i moves nothing. Those
+// steps, pass by pass, give the order of the zeros in the result in one walk over the places.
 
 // A place of the keys (in list order) and the node there.
 struct Puesto {
