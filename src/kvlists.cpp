@@ -164,7 +164,7 @@ void llenar(const Lista& lista, Claves<K>* c) {
 // the values themselves. The zero at place i, or else (a negative at i) the first zero after
 // i when no positive comes before it, is carried to the first positive after it and left in
 // that place, or ends at place i when no positive follows. A negative at i that meets a
-// positive first leaves itself in the positive's place; a positive at i moves nothing. Those
+// positive first leaves a negative in its place; a positive at i moves nothing. Those
 // steps, pass by pass, give the order of the zeros in the result in one walk over the places.
 
 // A place of the keys (in list order) and the node there.
