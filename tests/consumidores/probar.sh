@@ -21,13 +21,17 @@ correr() {
     LD_LIBRARY_PATH="$biblioteca${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$@"
 }
 
-# Builds and runs the CMake project tests/consumidores/$1 in $2; the rest are its arguments.
+# Builds the CMake project tests/consumidores/$1 in $2 and runs every program it makes whose
+# name begins with consumidor; $3 is where a shared libkv is, the rest are cmake arguments.
 proyecto() {
     local nombre="$1" construccion="$2" biblioteca="$3"
     shift 3
     cmake -S "$consumidores/$nombre" -B "$construccion" "$@" >/dev/null
     cmake --build "$construccion" -j 6 >/dev/null
-    correr "$biblioteca" "$construccion/consumidor"
+    local programa
+    for programa in "$construccion"/consumidor*; do
+        if [ -f "$programa" ] && [ -x "$programa" ]; then correr "$biblioteca" "$programa"; fi
+    done
 }
 
 # The C consumer through pkg-config with plain gcc, kv.pc found in $1.
