@@ -8,9 +8,12 @@ fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
+# The working tree as it stands, without its build directories.
 mkdir "$tmp/kv"
-git -C "$fuentes" ls-files -z --cached --others --exclude-standard |
-    (cd "$fuentes" && xargs -0 cp --parents -t "$tmp/kv" 2>/dev/null || true)
+(cd "$fuentes" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' archivo; do
+        if [ -e "$archivo" ]; then cp --parents "$archivo" "$tmp/kv"; fi
+    done)
 cat > "$tmp/sin_paquetes.cmake" <<'FIN'
 set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON)
 set(CMAKE_DISABLE_FIND_PACKAGE_benchmark ON)

@@ -43,10 +43,11 @@ por_pkg_config() {
     correr "$pc/.." "$salida"
 }
 
-# Every public header of the source tree, and the library, under the root $1.
+# Every public header of the source tree, the library, the CMake package and kv.pc under the
+# root $1.
 comprobar_arbol() {
     local raiz="$1" cabecera
-    for cabecera in include/kv/*.h; do
+    for cabecera in include/kv/*; do
         test -f "$raiz/$cabecera" || { echo "not installed: $cabecera"; exit 1; }
     done
     test -f "$raiz/lib/cmake/kv/kvConfig.cmake" -a -f "$raiz/lib/pkgconfig/kv.pc"
