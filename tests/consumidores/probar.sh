@@ -98,6 +98,11 @@ if command -v apt-get >/dev/null 2>&1; then
     apt-get install -s -q "$paquete" >/dev/null
 fi
 por_pkg_config "$tmp/raiz/usr/lib/pkgconfig" "$tmp/c_deb"
+# As a cross build sees a target root: pkg-config confined to it, with it as the sysroot.
+# shellcheck disable=SC2046
+gcc "$consumidores/c/programa.c" -o "$tmp/c_sysroot" $(PKG_CONFIG_SYSROOT_DIR="$tmp/raiz" \
+    PKG_CONFIG_LIBDIR="$tmp/raiz/usr/lib/pkgconfig" pkg-config --cflags --libs kv)
+correr "$tmp/raiz/usr/lib" "$tmp/c_sysroot"
 proyecto cmake "$tmp/cmake_deb" "$tmp/raiz/usr/lib" -DCMAKE_PREFIX_PATH="$tmp/raiz/usr"
 
 echo "-- cpack -G TGZ: the tarball unpacked anywhere"
