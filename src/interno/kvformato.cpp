@@ -4,18 +4,25 @@
 
 namespace {
 
-bool esDigito(char c) { return c >= '0' && c <= '9'; }
+bool esDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strchr finds the terminator too, which is no member of any set here.
-bool esUnoDe(char c, const char* conjunto) { return c != '\0' && std::strchr(conjunto, c) != nullptr; }
+bool esUnoDe(char c, const char* conjunto) {
+    return c != '\0' && std::strchr(conjunto, c) != nullptr;
+}
 
 // The conversion letters that take the argument at its promoted size, with no length modifier
 // (a double's 'l' is the one modifier that changes nothing and is stepped over first).
 const char* letrasDe(kv::Argumento argumento) {
     switch (argumento) {
-        case kv::Argumento::entero: return "diouxXc";
-        case kv::Argumento::doble: return "fFeEgGaA";
-        case kv::Argumento::cadena: return "s";
+        case kv::Argumento::entero:
+            return "diouxXc";
+        case kv::Argumento::doble:
+            return "fFeEgGaA";
+        case kv::Argumento::cadena:
+            return "s";
     }
     return "";
 }
