@@ -64,8 +64,8 @@ KV_API int imprimirEntero(int valor, const char* formato, int nuevaLinea);
  * format "%c". Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirCaracter(char valor, const char* formato, int nuevaLinea);
 
-/* Letters f F e E g G a A, each may follow an l. Default format "%lf": fixed notation, six
- * decimals. Returns -1, writing nothing, for a format that does not fit. */
+/* Letters f F e E g G a A, with or without an l before them. Default format "%lf": fixed
+ * notation, six decimals. Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 
 /* As imprimirDoble; the float is passed to printf widened to double. Default format "%f". */
