@@ -45,7 +45,8 @@
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
  *
- * Cost. A printer does what printf does with its format; a reader takes constant work per key.
+ * Cost. A printer costs what its printf costs; a reader's work is linear in the keys typed
+ * (and in the list of permitted keys, which each key is checked against).
  *
  * Threads and exceptions. The printers keep no state and may be called from several threads;
  * their output shares standard output with every other writer, and the text of calls made at
