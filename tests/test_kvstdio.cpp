@@ -167,8 +167,21 @@ TEST(LeerCadena, Utf8CharactersAreStoredAndErasedWhole) {
                   "0:"}},
         {"añ", 10, {"a set of characters", "ñáa\r", "ña\n", "3:ña"}},
         {"", 10, {"broken bytes are ignored", "a\x80\xc3z\xff\xf0\x9f" "b\r", "azb\n", "3:azb"}},
+        {"", 10, {"and so are overlong forms and surrogates",
+                  "\xc1\x81\xe0\x81\x81\xf0\x80\x81\x81\xed\xa0\x80\xf4\x90\x80\x80" "a\r", "a\n",
+                  "1:a"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
+}
+
+TEST(LeerCadena, AWideCharacterIsErasedOverBothItsColumns) {
+    const CasoDeLectura casos[] = {
+        {"emoji", "a😀\x7f\r", "a😀" + borrados(2) + "\n", "1:a"},
+        {"ideograph and Hangul", "中한\x7f\x7f\r", "中한" + borrados(4) + "\n", "0:"},
+        {"fullwidth", "Ａb\x1b", "Ａb" + borrados(3) + "\n", "0:"},
+        {"narrow ones", "ñ€\x7f\x7f\r", "ñ€" + borrados(2) + "\n", "0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(cadena("", 20), c);
 }
 
 TEST(LeerCadena, PromptAndEchoShowAtOnce) {
@@ -197,6 +210,8 @@ TEST(LeerClave, EchoesOneAsteriskPerCharacter) {
     comprobarEnTerminal(clave("", 8), {"utf-8", "añ\x7f" "b€\r", "**" + kBorrado + "**\n",
                                        "5:ab€"});
     comprobarEnTerminal(clave("", 8), {"escape", "ñb\x1b", "**" + borrados(2) + "\n", "0:"});
+    comprobarEnTerminal(clave("", 8), {"an asterisk is one column", "中\x7f\r",
+                                       "*" + kBorrado + "\n", "0:"});
     comprobarEnTerminal(clave("0123456789", 4), {"set and maximum", "1a23456\r", "****\n",
                                                  "4:1234"});
 }
@@ -232,7 +247,29 @@ TEST(LeerCadenaFormato, ThePictureDecidesEachPosition) {
         {"XN", {"and does not fit one", "ñ5\r", "5\n", "1:5"}},
         {"NXX", {"erased whole", "1ñ\x7f\r", "1ñ" + kBorrado + "\n", "1:1"}},
         {"A°N", {"a literal of two bytes", "a°1\r", "a°1\n", "4:a°1"}},
-        {"AAA", {"classes are ASCII", "ñaá\r", "a\n", "1:a"}},
+        {"AAA", {"a letter of two bytes takes two positions", "ñaá\r", "ña\n", "3:ña"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(conFormato(c.formato), c.caso);
+}
+
+TEST(LeerCadenaFormato, LettersBeyondAsciiAreLetters) {
+    const struct {
+        const char* formato;
+        CasoDeLectura caso;
+    } casos[] = {
+        {"LLLLLLLLLL", {"a surname", "Muñoz\r", "Muñoz\n", "6:Muñoz"}},
+        {"AAAAAAAAAA", {"letters and digits", "Núñez12\r", "Núñez12\n", "9:Núñez12"}},
+        {"llllllllllllll", {"capitals and lower case", "ÉáÍóÚüÑ\r", "ÉáÍóÚüÑ\n", "14:ÉáÍóÚüÑ"}},
+        {"LLLLLLLLLL", {"other scripts", "ßøλЖ\r", "ßøλЖ\n", "8:ßøλЖ"}},
+        {"LLNN", {"digits are ASCII", "ñ٣12\r", "ñ12\n", "4:ñ12"}},
+        {"LNLL", {"a letter needs a letter position for each byte", "ñ1ñ\r", "\n", "0:"}},
+        {"LN", {"N takes no letter", "1ñ\r", "\n", "0:"}},
+        {"LL", {"and no room for its second byte", "aéb\r", "ab\n", "2:ab"}},
+        {"XXLLLLX", {"symbols are not letters", "¿Qué?€\r", "¿Qué?\n", "7:¿Qué?"}},
+        {"XXXXXX", {"X takes any character", "¿€?\r", "¿€?\n", "6:¿€?"}},
+        {"aaaaaa", {"nor in A positions", "€a°\r", "a\n", "1:a"}},
+        {"LLLL", {"Backspace erases the letter", "ñá\x7f\x7f" "b\r", "ñá" + borrados(2) + "b\n",
+                  "1:b"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(conFormato(c.formato), c.caso);
 }
@@ -427,6 +464,60 @@ TEST(LeerFecha, DatesThatDoNotExist) {
 
 namespace {
 
+// ---- Keys as terminals send them -----------------------------------------------------------
+
+TEST(SecuenciasConModificadores, NoByteOfThemReachesAReader) {
+    // Ctrl and Shift with F1 to F4, in both forms terminals use.
+    const struct {
+        Programa programa;
+        CasoDeLectura caso;
+    } casos[] = {
+        {cadena("", 10), {"leerCadena", "a\x1bO5Pb\x1bO2Qc\x1bO1;5Sd\r", "abcd\n", "4:abcd"}},
+        {cadena("", 10), {"leerCadena, unknown modifiers", "a\x1bO1;13Rb\r", "ab\n", "2:ab"}},
+        {entero(8), {"leerEntero", "1\x1bO1;5P2\x1bO5Q3\r", "123\n", "123"}},
+        {fecha(0, '/'), {"leerFecha", "25\x1bO5P12\x1bO1;2S2024\r",
+                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {conFormato("XXXXX"), {"X positions", "\x1bO2Pab\r", "ab\n", "2:ab"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
+}
+
+// Two text readers, one after the other; what each returned.
+Programa dosCadenas() {
+    return [] {
+        char a[16], b[16];
+        const int na = leerCadena(a, "", 15);
+        const int nb = leerCadena(b, "", 15);
+        return cuentaYTexto(na, a) + "|" + cuentaYTexto(nb, b);
+    };
+}
+
+TEST(CrLf, OnATerminalCrLfIsOneEnter) {
+    const CasoDeLectura casos[] = {
+        {"CR LF", "uno\r\ndos\r\n", "uno\ndos\n", "3:uno|3:dos"},
+        {"CR", "uno\rdos\r", "uno\ndos\n", "3:uno|3:dos"},
+        {"LF", "uno\ndos\n", "uno\ndos\n", "3:uno|3:dos"},
+        {"CR LF for an empty text", "\r\ndos\r\n", "\ndos\n", "0:|3:dos"},
+        {"LF CR is two", "uno\n\r", "uno\n\n", "3:uno|0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(dosCadenas(), c);
+    // An Enter the date reader ignores takes its LF too.
+    comprobarEnTerminal(fecha(0, '/'), {"leerFecha", "2512\r\n2024\r\n",
+                                        "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"});
+}
+
+TEST(CrLf, TheTerminalDoesNotTurnCrIntoLfWhileReading) {
+    Terminal t(dosCadenas());
+    ASSERT_TRUE(t.esperarModoDeLectura());
+    EXPECT_EQ(t.modo().c_iflag & ICRNL, 0U);
+    t.teclear("a\r\n");
+    ASSERT_TRUE(t.esperarPantalla("a\n"));
+    t.teclear("b\r\n");
+    EXPECT_EQ(t.esperarResultado(), "1:a|1:b");
+    EXPECT_TRUE(t.modoRestaurado());
+    EXPECT_NE(t.modo().c_iflag & ICRNL, 0U);
+}
+
 // ---- Signals and exits while reading -------------------------------------------------------
 
 Programa cadenaDe8() {
@@ -523,17 +614,36 @@ TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
 
 // ---- Standard input that is not a terminal -------------------------------------------------
 
-// Runs lector with standard input a pipe that holds entrada and then ends; returns what it
-// wrote. An alarm ends the test program if a reader blocks.
-template <typename F>
-std::string conEntrada(std::string_view entrada, F lector) {
+// Where the input comes from: a pipe (prog | ...) or a file (prog < datos.txt).
+enum class Fuente { tubo, archivo };
+
+// A descriptor that reads entrada and then the end of input, or -1.
+int abrirEntrada(std::string_view entrada, Fuente fuente) {
+    if (fuente == Fuente::archivo) {
+        std::FILE* archivo = std::tmpfile();
+        if (archivo == nullptr) return -1;
+        escribirTodo(fileno(archivo), entrada);
+        const int fd = dup(fileno(archivo));
+        std::fclose(archivo);
+        lseek(fd, 0, SEEK_SET);
+        return fd;
+    }
     int tubo[2];
-    if (pipe(tubo) != 0) return "<sin tubo>";
+    if (pipe(tubo) != 0) return -1;
     escribirTodo(tubo[1], entrada);
     close(tubo[1]);
+    return tubo[0];
+}
+
+// Runs lector with standard input a pipe (or a file) that holds entrada and then ends;
+// returns what it wrote. An alarm ends the test program if a reader blocks.
+template <typename F>
+std::string conEntrada(std::string_view entrada, F lector, Fuente fuente = Fuente::tubo) {
+    const int fd = abrirEntrada(entrada, fuente);
+    if (fd < 0) return "<sin entrada>";
     const int original = dup(STDIN_FILENO);
-    dup2(tubo[0], STDIN_FILENO);
-    close(tubo[0]);
+    dup2(fd, STDIN_FILENO);
+    close(fd);
     alarm(10);
     std::string escrito = capturarSalida(lector);
     alarm(0);
@@ -565,6 +675,44 @@ TEST(LectoresSinTerminal, EndOfInputEndsTextAndNumbersAsEnter) {
     EXPECT_EQ(decimal, 1.5);
     EXPECT_EQ(conEntrada("12\x1b", [&] { entero = leerEntero(5); }), "12" + borrados(2) + "\n");
     EXPECT_EQ(entero, 0);  // an Escape just before the end is still Escape
+}
+
+TEST(LectoresSinTerminal, CrLfIsOneEnterInAPipeAndInAFile) {
+    const struct {
+        const char* nombre;
+        const char* entrada;
+        const char* eco;
+        const char* textos;
+    } casos[] = {
+        {"CRLF lines", "uno\r\ndos\r\n", "uno\ndos\n\n", "3:uno|3:dos|0:"},
+        {"an empty CRLF line", "\r\ndos\r\ntres", "\ndos\ntres\n", "0:|3:dos|4:tres"},
+        {"CR lines", "uno\rdos\r", "uno\ndos\n\n", "3:uno|3:dos|0:"},
+        {"LF CR is two", "uno\n\rdos", "uno\n\ndos\n", "3:uno|0:|3:dos"},
+    };
+    for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+        for (const auto& c : casos) {
+            std::string textos;
+            const std::string eco = conEntrada(
+                c.entrada,
+                [&] {
+                    for (int i = 0; i < 3; ++i) {
+                        char texto[16];
+                        const int n = leerCadena(texto, "", 15);
+                        textos += (i ? "|" : "") + cuentaYTexto(n, texto);
+                    }
+                },
+                fuente);
+            EXPECT_EQ(eco, c.eco) << c.nombre;
+            EXPECT_EQ(textos, c.textos) << c.nombre;
+        }
+        int numeros[2] = {};
+        conEntrada("12\r\n34\r\n", [&] {
+            numeros[0] = leerEntero(5);
+            numeros[1] = leerEntero(5);
+        }, fuente);
+        EXPECT_EQ(numeros[0], 12);
+        EXPECT_EQ(numeros[1], 34);
+    }
 }
 
 TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {

@@ -115,7 +115,8 @@ termios Terminal::modo() const {
 
 bool Terminal::modoRestaurado() const {
     const termios t = modo();
-    return t.c_lflag == inicial_.c_lflag && t.c_cc[VMIN] == inicial_.c_cc[VMIN] &&
+    return t.c_lflag == inicial_.c_lflag && t.c_iflag == inicial_.c_iflag &&
+           t.c_cc[VMIN] == inicial_.c_cc[VMIN] &&
            t.c_cc[VTIME] == inicial_.c_cc[VTIME];
 }
 
