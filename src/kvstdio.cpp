@@ -50,7 +50,9 @@ char32_t puntoDe(const char* bytes, int largo) {
     const auto primero = static_cast<unsigned char>(bytes[0]);
     if (largo == 1) return primero;
     char32_t punto = primero & (0x7F >> largo);
-    for (int i = 1; i < largo; ++i) punto = (punto << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    for (int i = 1; i < largo; ++i) {
+        punto = (punto << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
     return punto;
 }
 
@@ -241,9 +243,10 @@ private:
 bool admite(char figura, const Caracter& c, int i) {
     const auto byte = static_cast<unsigned char>(c.bytes[i]);
     const bool ascii = c.largo == 1;
+    const bool letra = !ascii && kv::esLetra(c.punto());
     switch (figura) {
-        case 'A': case 'a': return ascii ? caracterEsAlfaNumerico(byte) != 0 : kv::esLetra(c.punto());
-        case 'L': case 'l': return ascii ? caracterEsAlfabetico(byte) != 0 : kv::esLetra(c.punto());
+        case 'A': case 'a': return ascii ? caracterEsAlfaNumerico(byte) != 0 : letra;
+        case 'L': case 'l': return ascii ? caracterEsAlfabetico(byte) != 0 : letra;
         case 'N': case 'n': return ascii && caracterEsDigito(byte) != 0;
         case 'X': case 'x': return true;
         default: return static_cast<unsigned char>(figura) == byte;

@@ -20,10 +20,11 @@
 // read there that is not an LF is kept and is the next byte any reader gets.
 //
 // Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
-// was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found are put back when it goes, at exit, and from the
-// handlers of the signals that end or stop the program, which then raise the signal again;
-// SIGCONT re-enters the mode. Handlers are installed only for the length of the reading, and
-// only in place of a default action: a program's own handlers and ignored signals stay.
+// was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found
+// are put back when it goes, at exit, and from the handlers of the signals that end or stop
+// the program, which then raise the signal again; SIGCONT re-enters the mode. Handlers are
+// installed only for the length of the reading, and only in place of a default action: a
+// program's own handlers and ignored signals stay.
 #include "kvtecla.h"
 
 #include <cstdio>

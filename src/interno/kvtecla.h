@@ -6,9 +6,10 @@
 // program exits meanwhile. On any other standard input it reads the bytes as they come.
 //
 // Keys reach the readers as the Windows console delivers them: Backspace as 8 (terminals send
-// 127), Enter as 13 (terminals send CR, LF or both), a lone Escape as 27, and the keys that terminals
-// send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to F12) as
-// extended keys with the console's two codes; sequences the layer does not know are dropped.
+// 127), Enter as 13 (terminals send CR, LF or CR LF), a lone Escape as 27, and the keys that
+// terminals send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to
+// F12) as extended keys with the console's two codes; sequences the layer does not know are
+// dropped.
 #ifndef KV_TECLA_H
 #define KV_TECLA_H
 

@@ -161,7 +161,8 @@ void leerUnaVez(int lector, int p1, int p2, const char* figura, std::string& tex
             const fuzz::Bloque destino(static_cast<std::size_t>(maximo) + 1);
             const int n = lector == 0 ? leerCadena(destino.get(), figura, maximo)
                                       : leerClave(destino.get(), figura, maximo);
-            comprobar(n >= 0 && n <= maximo && std::strlen(destino.get()) == static_cast<std::size_t>(n),
+            comprobar(n >= 0 && n <= maximo &&
+                          std::strlen(destino.get()) == static_cast<std::size_t>(n),
                       "the text fits and ends at the count");
             textos += destino.get();
             break;
@@ -201,12 +202,15 @@ void leerHastaElFin(int lector, int p1, int p2, const char* figura, const std::s
     comprobar(subsecuencia(textos, plano), "texts hold only bytes typed as themselves");
 }
 
+constexpr kv::Sistema kGuion = {leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion,
+                                esTerminalGuion};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The readers' echo is not what is tested here.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
-    kv::cambiarSistema({leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion, esTerminalGuion});
+    kv::cambiarSistema(kGuion);
     return 0;
 }
 
@@ -220,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     guion.esTerminal = (cabecera & 0x80) != 0;
     const std::string plano = construir(e, guion.rafagas);
     // A fresh input: nothing kept from the last one.
-    kv::cambiarSistema({leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion, esTerminalGuion});
+    kv::cambiarSistema(kGuion);
     std::size_t bytes = 0;
     for (const std::string& r : guion.rafagas) bytes += r.size();
     leerHastaElFin(cabecera % 8, p1, p2, figura, plano, bytes);
