@@ -10,7 +10,6 @@
 
 #include "kvmemoria.h"
 #include "kvnucleo.h"
-#include "kvstring.h"
 
 namespace {
 
@@ -382,12 +381,10 @@ void* listaConvertirAVector(Lista lista, int tipo) {
 
 Lista listaDesdeCSV(const char* texto) {
     Valor campo;
-    cadenaAsignar(campo.cadena, "");
     Lista lista;
     listaInicializar(&lista);
-    const int longitud = cadenaLongitud(texto);
-    if (longitud == 0) return lista;
-    const std::string_view resto(texto, static_cast<std::size_t>(longitud));
+    const std::string_view resto(texto);
+    if (resto.empty()) return lista;
     kv::Tramo tramo;
     for (std::size_t inicio = 0;;) {
         const std::size_t coma = resto.find(',', inicio);

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "kvcalendario.h"
 #include "kvchar.h"
-#include "kvfecha.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
 
@@ -309,10 +309,12 @@ double leerDecimal(int enteros, int decimales) {
 
 // ---- Date reader -------------------------------------------------------------------------
 
-constexpr int kLargoFecha = 10;
+constexpr int kLargoFecha = static_cast<int>(kv::kLargoFechaEscrita);
 constexpr char kFechaRechazada[] = "##/##/####";
 
-bool posicionDeSeparador(int posicion) { return posicion == 2 || posicion == 5; }
+bool posicionDeSeparador(int posicion) {
+    return kv::separadorDeFechaEn(static_cast<std::size_t>(posicion));
+}
 
 class LineaDeFecha : public Linea {
 public:
@@ -338,24 +340,14 @@ private:
     char separador_;
 };
 
-// The number that a field of the mask spells: digits only, at most four of them.
-int valorDeCampo(const char* digitos) {
-    int valor = 0;
-    std::from_chars(digitos, digitos + std::strlen(digitos), valor);
-    return valor;
-}
-
 // Writes the field line of a full mask and checks the date; a date that does not exist
 // leaves the rejection text in its place.
-void comprobarFecha(char* fecha, int orden) {
-    const int dia = orden == 0 ? 0 : 3;
-    const int mes = orden == 0 ? 3 : 0;
-    char textoDia[3] = {fecha[dia], fecha[dia + 1], '\0'};
-    char textoMes[3] = {fecha[mes], fecha[mes + 1], '\0'};
-    char textoAnio[5] = {fecha[6], fecha[7], fecha[8], fecha[9], '\0'};
-    std::printf("Dia:%s Mes:%s Ani:%s\n", textoDia, textoMes, textoAnio);
+void comprobarFecha(char* fecha, int orden, char separador) {
+    kv::Momento campos;
+    if (!kv::leerFechaEscrita(fecha, separador, orden != 0, &campos)) return;
+    std::printf("Dia:%02d Mes:%02d Ani:%04d\n", campos.dia, campos.mes, campos.anio);
     std::fflush(stdout);
-    if (!kv::fechaExiste(valorDeCampo(textoDia), valorDeCampo(textoMes), valorDeCampo(textoAnio))) {
+    if (!kv::fechaExiste(campos.dia, campos.mes, campos.anio)) {
         std::memcpy(fecha, kFechaRechazada, sizeof kFechaRechazada);
     }
 }
@@ -455,7 +447,7 @@ char* leerFecha(int orden, char separador) {
     LineaDeFecha linea(fecha.get(), separador);
     atenderTeclas(linea);
     // The text, not the count: with a NUL separator the typed date is not 10 characters long.
-    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden);
+    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden, separador);
     return fecha.soltar();
 }
 

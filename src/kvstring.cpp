@@ -5,10 +5,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "kvcalendario.h"
 #include "kvchar.h"
-#include "kvfecha.h"
 #include "kvmemoria.h"
-#include "kvtime.h"
 
 namespace {
 
@@ -631,30 +630,6 @@ int cadenaReemplazarCaracter(char* texto, int c, char nuevo) {
 
 // ---- Format validation --------------------------------------------------------------------
 
-namespace {
-
-bool esDigito(char c) { return caracterEsDigito(static_cast<unsigned char>(c)) != 0; }
-
-// Whether texto has exactly the layout of plantilla: a digit where it holds '#', elsewhere
-// the same byte, and the same length.
-bool sigueLaPlantilla(const char* texto, const char* plantilla) {
-    size_t i = 0;
-    for (; plantilla[i] != '\0'; ++i) {
-        if (texto[i] == '\0') return false;
-        if (plantilla[i] == '#' ? !esDigito(texto[i]) : texto[i] != plantilla[i]) return false;
-    }
-    return texto[i] == '\0';
-}
-
-// The number that the digits at positions desde .. desde + cuantos - 1 spell.
-int campo(const char* texto, size_t desde, size_t cuantos) {
-    int valor = 0;
-    for (size_t i = desde; i < desde + cuantos; ++i) valor = valor * 10 + (texto[i] - '0');
-    return valor;
-}
-
-}  // namespace
-
 int cadenaEsEntero(const char* texto) {
     for (const char* p = texto; *p != '\0'; ++p) {
         if (*p < '0' || *p > '9') return 0;
@@ -675,27 +650,27 @@ int cadenaEsDecimal(const char* texto) {
     return 1;
 }
 
+// The layouts are the calendar's written date ("dd/mm/aaaa") and time ("hh:mm:ss"), the whole
+// text and nothing after them.
+
 int cadenaEsFecha(const char* texto) {
-    if (!sigueLaPlantilla(texto, "##/##/####")) return 0;
-    return kv::fechaExiste(campo(texto, 0, 2), campo(texto, 3, 2), campo(texto, 6, 4)) ? 1 : 0;
+    kv::Momento fecha;
+    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != '\0') return 0;
+    return kv::fechaExiste(fecha.dia, fecha.mes, fecha.anio) ? 1 : 0;
 }
 
 int cadenaEsFechaHora(const char* texto) {
-    if (!sigueLaPlantilla(texto, "##/##/#### ##:##:##")) return 0;
-    FechaHora fecha{};
-    fecha.dia = campo(texto, 0, 2);
-    fecha.mes = campo(texto, 3, 2);
-    fecha.anio = campo(texto, 6, 4);
-    fecha.hora = campo(texto, 11, 2);
-    fecha.minuto = campo(texto, 14, 2);
-    fecha.segundo = campo(texto, 17, 2);
-    return fechaHoraValidar(fecha) != 0 ? 1 : 0;
+    constexpr std::size_t kHora = kv::kLargoFechaEscrita + 1;  // after the space
+    kv::Momento fecha;
+    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != ' ' ||
+        !kv::leerHoraEscrita(texto + kHora, &fecha) || texto[kHora + kv::kLargoHoraEscrita] != '\0') {
+        return 0;
+    }
+    return kv::esHoraLocal(fecha) ? 1 : 0;
 }
 
 int cadenaEsHora(const char* texto) {
-    if (!sigueLaPlantilla(texto, "##:##:##")) return 0;
-    const int hora = campo(texto, 0, 2);
-    const int minuto = campo(texto, 3, 2);
-    const int segundo = campo(texto, 6, 2);
-    return hora <= 23 && minuto <= 59 && segundo <= 59 ? 1 : 0;
+    kv::Momento hora;
+    if (!kv::leerHoraEscrita(texto, &hora) || texto[kv::kLargoHoraEscrita] != '\0') return 0;
+    return hora.hora <= 23 && hora.minuto <= 59 && hora.segundo <= 59 ? 1 : 0;
 }
