@@ -19,36 +19,6 @@ Elemento elementoVacio() {
     return elemento;
 }
 
-// ---- Vectors -------------------------------------------------------------------------------
-
-std::size_t tamanoEnVector(int tipo) {
-    switch (tipo) {
-        case ENTERO: return sizeof(int);
-        case CARACTER: return sizeof(char);
-        case DOBLE: return sizeof(double);
-        default: return MAX_CADENA;
-    }
-}
-
-// Element i of a plain array of the type; false for a string row with no NUL in it.
-bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
-    switch (tipo) {
-        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
-        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
-        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
-        default: return kv::copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
-    }
-}
-
-void ponerEnVector(void* vector, std::size_t i, const Nodo& nodo) {
-    switch (nodo.tipo) {
-        case ENTERO: static_cast<int*>(vector)[i] = nodo.valor.entero; break;
-        case CARACTER: static_cast<char*>(vector)[i] = nodo.valor.caracter; break;
-        case DOBLE: static_cast<double*>(vector)[i] = nodo.valor.doble; break;
-        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, nodo.valor.cadena); break;
-    }
-}
-
 // ---- Queries -------------------------------------------------------------------------------
 
 // The greatest (mayor) or smallest element of the type; the first of equal ones wins.
@@ -205,7 +175,7 @@ void listaImprimir(Lista lista) {
     std::putchar('[');
     int escritos = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        kv::imprimirValor(nodo->tipo, nodo->valor);
+        kv::imprimirValor(nodo->tipo, nodo->valor, kv::Estilo::enLista);
         if (++escritos < lista.longitud) std::putchar(',');
     }
     std::puts("]");
@@ -214,11 +184,7 @@ void listaImprimir(Lista lista) {
 void listaImprimirElemento(Elemento elemento) {
     if (!kv::tipoValido(elemento.tipo)) return;
     std::putchar('[');
-    if (elemento.tipo == CARACTER) {
-        std::putchar(elemento.valor.caracter);  // no quotes around a lone character
-    } else {
-        kv::imprimirValor(elemento.tipo, elemento.valor);
-    }
+    kv::imprimirValor(elemento.tipo, elemento.valor, kv::Estilo::suelto);
     std::putchar(']');
 }
 
@@ -284,7 +250,7 @@ void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
     kv::Tramo tramo;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         Valor valor;
-        if (!tomarDelVector(vector, tipo, i, &valor)) continue;
+        if (!kv::tomarDelVector(vector, tipo, i, &valor)) continue;
         if (!tramo.agregar(tipo, valor)) break;
     }
     tramo.unirAlFinal(lista);
@@ -370,11 +336,11 @@ void* listaConvertirAVector(Lista lista, int tipo) {
         std::puts("La lista no es del tipo solicitado");
         return nullptr;
     }
-    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), tamanoEnVector(tipo));
+    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), kv::tamanoEnVector(tipo));
     if (vector == nullptr) return nullptr;
     std::size_t i = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        ponerEnVector(vector, i++, *nodo);
+        kv::ponerEnVector(vector, tipo, i++, nodo->valor);
     }
     return vector;
 }

@@ -35,11 +35,7 @@
 #define KV_STRING_H
 
 #include "kvexport.h"
-
-/* Capacity of a text buffer, its NUL included (the same as that of a list's inline string). */
-#ifndef MAX_CADENA
-#define MAX_CADENA 512
-#endif
+#include "kvvalor.h" /* MAX_CADENA, the capacity of a text buffer */
 
 #ifdef __cplusplus
 extern "C" {
