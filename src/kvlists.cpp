@@ -313,13 +313,13 @@ int listaOrdenar(Lista* lista, int direccion) {
     if (lista->cabeza == nullptr) return 1;
     const int tipo = listaTipo(*lista);
     if (tipo == -1) return 0;
-    kv::Bloque<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
+    kv::Arreglo<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
     if (!orden) return 0;
     const bool ascendente = direccion == 0;
     kv::Tramo tramo;
     const bool completo = empatesVisibles(*lista, tipo)
-                              ? ordenarPorIntercambio(*lista, tipo, orden.get(), ascendente, &tramo)
-                              : ordenarRapido(*lista, tipo, orden.get(), ascendente, &tramo);
+                              ? ordenarPorIntercambio(*lista, tipo, orden.datos(), ascendente, &tramo)
+                              : ordenarRapido(*lista, tipo, orden.datos(), ascendente, &tramo);
     if (!completo) return 0;
     tramo.reemplazar(lista);
     return 1;

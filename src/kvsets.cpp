@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    kv::Bloque<Representacion> tabla_;
+    kv::Arreglo<Representacion> tabla_;
     Representacion suelta_{};
 };
 

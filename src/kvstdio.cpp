@@ -299,12 +299,12 @@ double valorDecimal(const char* texto) {
 double leerDecimal(int enteros, int decimales) {
     enteros = noNegativo(enteros);
     decimales = noNegativo(decimales);
-    kv::Bloque<char> texto(static_cast<std::size_t>(enteros) +
+    kv::Arreglo<char> texto(static_cast<std::size_t>(enteros) +
                            static_cast<std::size_t>(decimales) + 2);
     if (!texto) return 0;
-    LineaDecimal linea(texto.get(), enteros, decimales);
+    LineaDecimal linea(texto.datos(), enteros, decimales);
     atenderTeclas(linea);
-    return valorDecimal(texto.get());
+    return valorDecimal(texto.datos());
 }
 
 // ---- Date reader -------------------------------------------------------------------------
@@ -425,12 +425,12 @@ int leerCaracterD(const char* permitidos) {
 
 int leerEntero(int maximo) {
     maximo = noNegativo(maximo);
-    kv::Bloque<char> texto(static_cast<std::size_t>(maximo) + 1);
+    kv::Arreglo<char> texto(static_cast<std::size_t>(maximo) + 1);
     if (!texto) return 0;
-    LineaDeEntero linea(texto.get(), maximo);
+    LineaDeEntero linea(texto.datos(), maximo);
     atenderTeclas(linea);
     // atoi by contract: beyond the range of int the result is what atoi gives.
-    return std::atoi(texto.get());  // NOLINT(cert-err34-c)
+    return std::atoi(texto.datos());  // NOLINT(cert-err34-c)
 }
 
 double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }
@@ -442,12 +442,12 @@ float leerFlotante(int enteros, int decimales) {
 // ---- Keyboard date input -----------------------------------------------------------------
 
 char* leerFecha(int orden, char separador) {
-    kv::Bloque<char> fecha(kLargoFecha + 1);
+    kv::Arreglo<char> fecha(kLargoFecha + 1);
     if (!fecha) return nullptr;
-    LineaDeFecha linea(fecha.get(), separador);
+    LineaDeFecha linea(fecha.datos(), separador);
     atenderTeclas(linea);
     // The text, not the count: with a NUL separator the typed date is not 10 characters long.
-    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden, separador);
+    if (std::strlen(fecha.datos()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.datos(), orden, separador);
     return fecha.soltar();
 }
 
