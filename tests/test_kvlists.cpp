@@ -875,17 +875,18 @@ private:
     std::mt19937 motor_{20240607};
 };
 
-// The sort against the exchange sort as written down (referencias.h).
+// The sort against the exchange sort as written down, with an order of its own (referencias.h).
 TEST_F(ListasDePrueba, OrdenarAgreesWithTheExchangeSort) {
     Azar azar;
-    for (int prueba = 0; prueba < 600; ++prueba) {
-        const int tipo = prueba % 4;
+    for (int prueba = 0; prueba < 750; ++prueba) {
+        const int tipo = prueba % 5 - 1;  // -1: random types, a mixed list but for short ones
         const Dobles dobles{azar.moneda(), azar.moneda()};
-        const Elementos valores = azar.lista(tipo, azar.entre(0, 90), dobles);
+        const Elementos valores = azar.lista(tipo, azar.entre(0, tipo == -1 ? 4 : 90), dobles);
         const int direccion = azar.entre(-1, 1);
         con(valores);
-        ASSERT_EQ(listaOrdenar(&l, direccion), 1);
-        ASSERT_EQ(describir(l), describir(referencia::ordenar(valores, direccion)))
+        const auto esperados = referencia::ordenar(valores, direccion);
+        ASSERT_EQ(listaOrdenar(&l, direccion), esperados ? 1 : 0) << describir(valores);
+        ASSERT_EQ(describir(l), describir(esperados.value_or(valores)))
             << describir(valores) << " direccion " << direccion;
     }
 }
