@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "kvascii.h"
 #include "kvcalendario.h"
-#include "kvchar.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
 
@@ -202,9 +202,9 @@ private:
 // Whether the picture character admits the byte at its position.
 bool admite(char figura, unsigned char byte) {
     switch (figura) {
-        case 'A': case 'a': return caracterEsAlfaNumerico(byte) != 0;
-        case 'L': case 'l': return caracterEsAlfabetico(byte) != 0;
-        case 'N': case 'n': return caracterEsDigito(byte) != 0;
+        case 'A': case 'a': return kv::ascii::esAlfaNumerico(byte);
+        case 'L': case 'l': return kv::ascii::esLetra(byte);
+        case 'N': case 'n': return kv::ascii::esDigito(byte);
         case 'X': case 'x': return true;
         default: return static_cast<unsigned char>(figura) == byte;
     }
@@ -230,7 +230,7 @@ private:
 
 // ---- Number readers ----------------------------------------------------------------------
 
-bool esDigito(const Caracter& c) { return c.largo == 1 && caracterEsDigito(c.codigo()) != 0; }
+bool esDigito(const Caracter& c) { return c.largo == 1 && kv::ascii::esDigito(c.codigo()); }
 
 int noNegativo(int n) { return n > 0 ? n : 0; }
 
@@ -415,7 +415,7 @@ int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
 
 int leerCaracterD(const char* permitidos) {
     const int codigo = teclaPermitida(permitidos);
-    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || caracterEsImprimible(codigo))) {
+    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
         mostrar(static_cast<char>(codigo));
     }
     return codigo;

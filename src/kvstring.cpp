@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "kvascii.h"
 #include "kvcalendario.h"
-#include "kvchar.h"
 #include "kvmemoria.h"
 #include "kvreemplazo.h"
 
@@ -46,7 +46,7 @@ char* copiaEnBloque(string_view texto, size_t tamano) { return copiaEnBloque(tex
 // The byte's upper-case form, as an unsigned value: the form case-insensitive operations
 // compare.
 unsigned char plegado(char c) {
-    return static_cast<unsigned char>(caracterMayuscula(static_cast<unsigned char>(c)));
+    return static_cast<unsigned char>(kv::ascii::aMayuscula(static_cast<unsigned char>(c)));
 }
 
 unsigned char enForma(char c, bool conCaso) { return conCaso ? static_cast<unsigned char>(c) : plegado(c); }
@@ -296,9 +296,9 @@ char* convertirCaso(const char* texto, int (*convertir)(int)) {
 
 }  // namespace
 
-char* cadenaMayusculas(const char* texto) { return convertirCaso(texto, caracterMayuscula); }
+char* cadenaMayusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMayuscula); }
 
-char* cadenaMinusculas(const char* texto) { return convertirCaso(texto, caracterMinuscula); }
+char* cadenaMinusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMinuscula); }
 
 char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
     constexpr size_t kTamanoMinimo = 14;  // "Error en Lado" and its NUL
@@ -308,7 +308,7 @@ char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
     if (largo == campo) return copiaEnBloque(texto, campo, tamano);  // equal or cut
 
     size_t antes = 0;
-    switch (caracterMayuscula(static_cast<unsigned char>(lado))) {
+    switch (kv::ascii::aMayuscula(static_cast<unsigned char>(lado))) {
         case 'I': antes = 0; break;
         case 'D': antes = campo - largo; break;
         case 'C': antes = (campo - largo) / 2; break;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string_view>
 
+#include "kvascii.h"
+
 namespace {
 
 // ---- Calendar -------------------------------------------------------------------------
@@ -18,14 +20,12 @@ int diasDelMes(int mes, int anio) {
 
 // ---- Written fields -------------------------------------------------------------------
 
-bool esDigito(char c) { return c >= '0' && c <= '9'; }
-
 // Whether the first bytes of texto follow the picture: a digit where it holds '#', the
 // separator elsewhere. Stops at the first byte that does not.
 bool sigueLaFigura(const char* texto, std::string_view figura, char separador) {
     for (std::size_t i = 0; i < figura.size(); ++i) {
         const char c = texto[i];
-        if (c == '\0' || (figura[i] == '#' ? !esDigito(c) : c != separador)) return false;
+        if (c == '\0' || (figura[i] == '#' ? !kv::ascii::esDigito(c) : c != separador)) return false;
     }
     return true;
 }
