@@ -24,6 +24,9 @@ void* reservarArreglo(std::size_t cuantos, std::size_t tamano);
 template <typename T>
 class Arreglo {
     static_assert(std::is_trivially_copyable_v<T>, "the values are moved as bytes");
+    // T may itself be a pointer (a table of node pointers): its size is the one meant.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
+    static constexpr std::size_t kTamano = sizeof(T);
 
 public:
     Arreglo() = default;
@@ -53,6 +56,8 @@ public:
         largo_ = cuantos;
         return true;
     }
+    // By value: growing frees the block that a reference into the array would point into.
+    // cppcheck-suppress passedByValue
     bool agregar(T valor) {
         if (largo_ == capacidad_ && !mudar(largo_ < 4 ? 8 : 2 * largo_)) return false;
         datos_[largo_++] = valor;
@@ -62,7 +67,7 @@ public:
         if (cuantos > capacidad_ - largo_ && !mudar(largo_ + (cuantos > largo_ ? cuantos : largo_))) {
             return false;
         }
-        if (cuantos > 0) std::memcpy(datos_ + largo_, valores, cuantos * sizeof(T));
+        if (cuantos > 0) std::memcpy(datos_ + largo_, valores, cuantos * kTamano);
         largo_ += cuantos;
         return true;
     }
@@ -78,11 +83,9 @@ public:
 
 private:
     bool mudar(std::size_t capacidad) {
-        // T may itself be a pointer (a table of node pointers): its size is the one meant.
-        // NOLINTNEXTLINE(bugprone-sizeof-expression)
-        T* nuevos = static_cast<T*>(reservarArreglo(capacidad, sizeof(T)));
+        T* nuevos = static_cast<T*>(reservarArreglo(capacidad, kTamano));
         if (nuevos == nullptr) return false;
-        if (largo_ > 0) std::memcpy(nuevos, datos_, largo_ * sizeof(T));
+        if (largo_ > 0) std::memcpy(nuevos, datos_, largo_ * kTamano);
         std::free(datos_);
         datos_ = nuevos;
         capacidad_ = capacidad;

@@ -130,7 +130,8 @@ std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto
 
 void imprimirValor(int tipo, const Valor& valor, Estilo estilo) {
     char texto[kLargoRepresentacion];
-    std::fwrite(texto, 1, representar(tipo, valor, estilo, texto), stdout);
+    const std::size_t largo = representar(tipo, valor, estilo, texto);
+    std::fwrite(texto, 1, largo, stdout);
 }
 
 // ---- Vectors ------------------------------------------------------------------------------
