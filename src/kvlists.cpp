@@ -12,7 +12,6 @@
 
 #include "kvmemoria.h"
 #include "kvnucleo.h"
-#include "kvstring.h"
 
 namespace {
 
@@ -20,36 +19,6 @@ Elemento elementoVacio() {
     Elemento elemento{};
     elemento.tipo = -1;
     return elemento;
-}
-
-// ---- Vectors -------------------------------------------------------------------------------
-
-std::size_t tamanoEnVector(int tipo) {
-    switch (tipo) {
-        case ENTERO: return sizeof(int);
-        case CARACTER: return sizeof(char);
-        case DOBLE: return sizeof(double);
-        default: return MAX_CADENA;
-    }
-}
-
-// Element i of a plain array of the type; false for a string row with no NUL in it.
-bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
-    switch (tipo) {
-        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
-        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
-        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
-        default: return kv::copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
-    }
-}
-
-void ponerEnVector(void* vector, std::size_t i, const Nodo& nodo) {
-    switch (nodo.tipo) {
-        case ENTERO: static_cast<int*>(vector)[i] = nodo.valor.entero; break;
-        case CARACTER: static_cast<char*>(vector)[i] = nodo.valor.caracter; break;
-        case DOBLE: static_cast<double*>(vector)[i] = nodo.valor.doble; break;
-        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, nodo.valor.cadena); break;
-    }
 }
 
 // ---- Queries -------------------------------------------------------------------------------
@@ -272,9 +241,9 @@ bool ordenarConCeros(Clave<double>* claves, int cuantos) {
         if (claves[k].valor > 0.0) ++nPositivos;
         if (claves[k].valor == 0.0) ++nCeros;
     }
-    kv::Bloque<Puesto> espacio(2 * static_cast<std::size_t>(nPositivos + nCeros));
+    kv::Arreglo<Puesto> espacio(2 * static_cast<std::size_t>(nPositivos + nCeros));
     if (!espacio) return false;
-    PasadasDeCeros pasadas(claves, cuantos, nPositivos, nCeros, espacio.get());
+    PasadasDeCeros pasadas(claves, cuantos, nPositivos, nCeros, espacio.datos());
     const Puesto* ceros = pasadas.enOrden();
     ordenarDescendente(claves, cuantos);
     for (int z = 0; z < nCeros; ++z) claves[nPositivos + z].nodo = ceros[z].nodo;
@@ -315,9 +284,9 @@ void enlazar(const Claves<K>& c, bool ascendente, Lista* lista) {
 // The sort by keys of type K: 0, the list untouched, when the keys cannot be allocated.
 template <typename K>
 int ordenarPorClaves(Lista* lista, bool ascendente) {
-    kv::Bloque<Clave<K>> bloque(static_cast<std::size_t>(lista->longitud));
+    kv::Arreglo<Clave<K>> bloque(static_cast<std::size_t>(lista->longitud));
     if (!bloque) return 0;
-    Claves<K> c{bloque.get(), lista->longitud, 0, false};
+    Claves<K> c{bloque.datos(), lista->longitud, 0, false};
     llenar(*lista, &c);
     if constexpr (std::is_same_v<K, double>) {
         if (c.empatesVisibles && !ordenarConCeros(c.claves, c.cuantos)) return 0;
@@ -403,7 +372,7 @@ void listaImprimir(Lista lista) {
     std::putchar('[');
     int escritos = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        kv::imprimirValor(nodo->tipo, nodo->valor);
+        kv::imprimirValor(nodo->tipo, nodo->valor, kv::Estilo::enLista);
         if (++escritos < lista.longitud) std::putchar(',');
     }
     std::puts("]");
@@ -412,11 +381,7 @@ void listaImprimir(Lista lista) {
 void listaImprimirElemento(Elemento elemento) {
     if (!kv::tipoValido(elemento.tipo)) return;
     std::putchar('[');
-    if (elemento.tipo == CARACTER) {
-        std::putchar(elemento.valor.caracter);  // no quotes around a lone character
-    } else {
-        kv::imprimirValor(elemento.tipo, elemento.valor);
-    }
+    kv::imprimirValor(elemento.tipo, elemento.valor, kv::Estilo::suelto);
     std::putchar(']');
 }
 
@@ -482,7 +447,7 @@ void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
     kv::Tramo tramo;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         Valor valor;
-        if (!tomarDelVector(vector, tipo, i, &valor)) continue;
+        if (!kv::tomarDelVector(vector, tipo, i, &valor)) continue;
         if (!tramo.agregar(tipo, valor)) break;
     }
     tramo.unirAlFinal(lista);
@@ -568,23 +533,21 @@ void* listaConvertirAVector(Lista lista, int tipo) {
         std::puts("La lista no es del tipo solicitado");
         return nullptr;
     }
-    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), tamanoEnVector(tipo));
+    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), kv::tamanoEnVector(tipo));
     if (vector == nullptr) return nullptr;
     std::size_t i = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        ponerEnVector(vector, i++, *nodo);
+        kv::ponerEnVector(vector, tipo, i++, nodo->valor);
     }
     return vector;
 }
 
 Lista listaDesdeCSV(const char* texto) {
     Valor campo;
-    cadenaAsignar(campo.cadena, "");
     Lista lista;
     listaInicializar(&lista);
-    const int longitud = cadenaLongitud(texto);
-    if (longitud == 0) return lista;
-    const std::string_view resto(texto, static_cast<std::size_t>(longitud));
+    const std::string_view resto(texto);
+    if (resto.empty()) return lista;
     kv::Tramo tramo;
     for (std::size_t inicio = 0;;) {
         const std::size_t coma = resto.find(',', inicio);
