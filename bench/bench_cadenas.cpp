@@ -6,7 +6,10 @@
 #include <cstring>
 #include <random>
 #include <string>
-#include <strings.h>
+#if defined(__GLIBC__) || defined(__APPLE__)
+#include <strings.h>  // strcasestr, the floor of the searches without case
+#define KV_CON_STRCASESTR 1
+#endif
 
 #include "kvstring.h"
 #include "referencias.h"
@@ -54,6 +57,7 @@ void BM_ReemplazarAnidadasSencillo(benchmark::State& estado) {
     medir(estado, anidadas(static_cast<std::size_t>(estado.range(0))), "ab", "", reemplazarSencillo);
 }
 
+#ifdef KV_CON_STRCASESTR
 // ---- Searching without case, against strcasestr ------------------------------------------
 
 constexpr std::size_t kTexto = 8 << 20;  // bytes of the searched text
@@ -108,13 +112,17 @@ void BM_ContieneUltimaSinCasoSuelo(benchmark::State& estado) {
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * t.size()));
 }
 
+#endif  // KV_CON_STRCASESTR
+
 }  // namespace
 
 BENCHMARK(BM_ReemplazarDispersas)->Arg(16384)->Arg(65536)->Arg(1 << 20)->Arg(4 << 20);
 BENCHMARK(BM_ReemplazarDispersasSencillo)->Arg(16384)->Arg(65536);
 BENCHMARK(BM_ReemplazarAnidadas)->Arg(16384)->Arg(65536)->Arg(1 << 20)->Arg(4 << 20);
 BENCHMARK(BM_ReemplazarAnidadasSencillo)->Arg(16384)->Arg(65536);
+#ifdef KV_CON_STRCASESTR
 BENCHMARK(BM_ContieneSinCaso)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContieneSinCasoSuelo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContieneUltimaSinCaso)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContieneUltimaSinCasoSuelo)->Unit(benchmark::kMillisecond);
+#endif
