@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -169,8 +170,8 @@ public:
     // The non-NaN keys in list order, with nPositivos and nCeros of them above and at zero;
     // espacio has room for 2 * (nPositivos + nCeros) places.
     PasadasDeCeros(const Clave<double>* claves, int cuantos, int nPositivos, int nCeros, Puesto* espacio)
-        : positivos_(espacio), movidos_(espacio + nPositivos), ceros_(espacio + 2 * nPositivos),
-          enOrden_(espacio + 2 * nPositivos + nCeros), cuantos_(cuantos) {
+        : positivos_(espacio), movidos_(espacio + nPositivos), ceros_(espacio + 2 * std::ptrdiff_t{nPositivos}),
+          enOrden_(espacio + 2 * std::ptrdiff_t{nPositivos} + nCeros), cuantos_(cuantos) {
         for (int k = 0; k < cuantos; ++k) {
             if (claves[k].valor > 0.0) positivos_.poner({k, claves[k].nodo});
             if (claves[k].valor == 0.0) ceros_.poner({k, claves[k].nodo});
