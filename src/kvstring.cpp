@@ -70,11 +70,12 @@ bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
 
 // ---- Search ----
 
+// No occurrence.
+constexpr size_t kNinguna = static_cast<size_t>(-1);
+
 // Where sought text occurs in a text under the case flag. Candidates are found by their first
 // byte, with memchr of its forms (both cases when the flag is 0 and it is a letter), and only
 // there is the rest compared: a match is exactly what comparing at every position finds.
-constexpr size_t kNinguna = static_cast<size_t>(-1);
-
 template <bool ConCaso>
 class Buscador {
 public:
