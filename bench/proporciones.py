@@ -4,8 +4,8 @@ the scaling table (time at 4n over time at n, and the plain baseline's time over
 library's), then the floor table (the library's time over that of the least costly way to do
 the same work on the same data, written in the benchmark itself).
 
-    bench_kv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-             --benchmark_format=json > bench.json
+    bench_kv --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+             --benchmark_report_aggregates_only=true --benchmark_format=json > bench.json
     python3 bench/proporciones.py bench.json
 """
 import json
