@@ -286,8 +286,8 @@ TEST(Impresion, TheTextIsWhatTheCPrinterWritesOnRandomData) {
                 return 0;
             });
         }
-        ASSERT_TRUE(referencia::listasIdenticas(l.c(), el.l)) << ronda;
-        ASSERT_TRUE(referencia::listasIdenticas(c.c(), ec.l)) << ronda;
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(l).c(), el.l)) << ronda;
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(c).c(), ec.l)) << ronda;
         EXPECT_EQ(kv::to_string(l) + "\n", impresoC(el.l)) << ronda;
         EXPECT_EQ(kv::to_string(c) + "\n", capturarSalida([&] { conjuntoImprimir(ec.l); }))
             << ronda;
@@ -377,7 +377,7 @@ TEST(Propiedad, ClonesAreDeepAndTemporariesAreFreed) {
         b.agregar(3);
         EXPECT_EQ(kv::to_string(a), R"([1,"texto"])");
         EXPECT_EQ(kv::to_string(b), R"([1,"otro",3])");
-        EXPECT_NE(a.c().cabeza, b.c().cabeza);
+        EXPECT_NE(std::as_const(a).c().cabeza, std::as_const(b).c().cabeza);
 
         kv::conjunto x{1, 2, 3};
         kv::conjunto y = x.clonar();
@@ -427,7 +427,7 @@ class SecuenciaDeLista {
 
     void paso() {
         const kv::valor v = unTipo_ ? kv::valor(azar_.entre(-9, 9)) : azar_.valor();
-        const int n = l_.c().longitud;
+        const int n = std::as_const(l_).c().longitud;
         const int p = azar_.entre(-1, n + 2);
         switch (azar_.entre(0, 15)) {
             case 0:
@@ -510,7 +510,7 @@ class SecuenciaDeLista {
     }
 
     void comparar(const kv::valor& v) {
-        ASSERT_TRUE(referencia::listasIdenticas(l_.c(), e_.l))
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(l_).c(), e_.l))
             << kv::to_string(l_) << " / " << impresoC(e_.l);
         EXPECT_EQ(l_.buscar(v),
                   llamarC(v, [&](int t, auto a) { return listaBuscar(&e_.l, t, a); }));
@@ -624,7 +624,7 @@ TEST(Listas, AnAppendAfterEveryMemberGoesToTheEnd) {
         caso.cambio(l);
         l.agregar(99);
         EXPECT_EQ(kv::to_string(l), caso.esperado) << caso.nombre;
-        EXPECT_EQ(l.size(), static_cast<std::size_t>(l.c().longitud)) << caso.nombre;
+        EXPECT_EQ(l.size(), static_cast<std::size_t>(std::as_const(l).c().longitud)) << caso.nombre;
     }
     kv::lista vacia;
     vacia.insertarInicio(1);  // the first node is also the tail
@@ -659,9 +659,9 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
 
 TEST(Listas, SortingAMixedListIsRefusedAndLeavesIt) {
     kv::lista l{2, 'a', 1};
-    const Nodo* cabeza = l.c().cabeza;
+    const Nodo* cabeza = std::as_const(l).c().cabeza;
     EXPECT_FALSE(l.ordenar());
-    EXPECT_EQ(l.c().cabeza, cabeza);
+    EXPECT_EQ(std::as_const(l).c().cabeza, cabeza);
     kv::lista d{1.0, std::nan(""), 3.0, 2.0};
     EXPECT_TRUE(d.ordenar(1));
     EXPECT_EQ(kv::to_string(d), "[3.000000,nan,2.000000,1.000000]");
@@ -725,12 +725,33 @@ TEST(Conjuntos, InsertionMembershipAndRemovalMatchTheCOnRandomData) {
                 default:
                     break;
             }
-            ASSERT_TRUE(referencia::listasIdenticas(s.c(), e.l)) << ronda << ":" << i;
+            ASSERT_TRUE(referencia::listasIdenticas(std::as_const(s).c(), e.l))
+                << ronda << ":" << i;
             const kv::valor sonda = azar.valor();
             EXPECT_EQ(s.contiene(sonda),
                       llamarC(sonda, [&](int t, auto a) { return listaBuscar(&e.l, t, a); }) > 0)
                 << describir(sonda);
             EXPECT_EQ(s.tipo(), conjuntoTipo(e.l));
+        }
+    }
+}
+
+TEST(Conjuntos, TheIndexStaysRightThroughManyRemovals) {
+    // Large enough for long probe runs in the index; each removal must leave every other
+    // element findable.
+    std::mt19937 motor(5);
+    kv::conjunto s;
+    std::vector<int> valores;
+    for (int i = 0; i < 3000; ++i) valores.push_back(static_cast<int>(motor() % 20000));
+    for (int v : valores) s.insertar(v);
+    for (int paso = 0; paso < 1500; ++paso) {
+        const int n = static_cast<int>(s.size());
+        ASSERT_TRUE(s.eliminar(static_cast<int>(motor() % static_cast<unsigned>(n)) + 1));
+        if (paso % 3 == 0) s.insertar(static_cast<int>(motor() % 20000));
+        if (paso % 50 != 0) continue;
+        Lista copia = std::as_const(s).c();  // the const record: the index is kept
+        for (int v : valores) {
+            ASSERT_EQ(s.contiene(v), listaBuscar(&copia, ENTERO, v) > 0) << paso << ": " << v;
         }
     }
 }
@@ -762,18 +783,20 @@ TEST(Conjuntos, AlgebraIsTheCFunctionsInContentAndOrder) {
         for (int i = azar.entre(0, 30); i > 0; --i) b.insertar(azar.valor());
         if (ronda % 4 == 0 && !a.empty()) anexarC(&a.c(), *a.elemento(1));  // a duplicate
         const std::pair<kv::conjunto, Conjunto> casos[] = {
-            {a | b, conjuntoUnion(a.c(), b.c())},
-            {a & b, conjuntoInterseccion(a.c(), b.c())},
-            {a - b, conjuntoDiferencia(a.c(), b.c())},
-            {a ^ b, conjuntoDiferenciaSimetrica(a.c(), b.c())},
-            {kv::producto(a, b), conjuntoProductoCartesiano(a.c(), b.c())},
+            {a | b, conjuntoUnion(std::as_const(a).c(), std::as_const(b).c())},
+            {a & b, conjuntoInterseccion(std::as_const(a).c(), std::as_const(b).c())},
+            {a - b, conjuntoDiferencia(std::as_const(a).c(), std::as_const(b).c())},
+            {a ^ b, conjuntoDiferenciaSimetrica(std::as_const(a).c(), std::as_const(b).c())},
+            {kv::producto(a, b),
+             conjuntoProductoCartesiano(std::as_const(a).c(), std::as_const(b).c())},
         };
         for (const auto& [cara, c] : casos) {
             EXPECT_TRUE(referencia::listasIdenticas(cara.c(), c)) << ronda;
             Conjunto liberar = c;
             conjuntoVaciar(&liberar);
         }
-        EXPECT_EQ(kv::disjuntos(a, b), conjuntoDisjunto(a.c(), b.c()) == 1);
+        EXPECT_EQ(kv::disjuntos(a, b),
+                  conjuntoDisjunto(std::as_const(a).c(), std::as_const(b).c()) == 1);
     }
 }
 

@@ -49,6 +49,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,7 +65,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -648,46 +648,44 @@ namespace detalle {
 
 // Hash and equality of nodes by type code and value, as listaBuscar compares them: ints and
 // 8-bit chars by value, doubles by == (0.0 and -0.0 hash alike), strings by strcmp.
-struct HashDeNodo {
-    std::size_t operator()(const Nodo* nodo) const noexcept {
-        std::size_t h = 0;
-        switch (nodo->tipo) {
-            case ENTERO:
-                h = std::hash<int>{}(nodo->valor.entero);
-                break;
-            case CARACTER:
-                h = std::hash<unsigned char>{}(static_cast<unsigned char>(nodo->valor.caracter));
-                break;
-            case DOBLE:
-                h = std::hash<double>{}(nodo->valor.doble == 0.0 ? 0.0 : nodo->valor.doble);
-                break;
-            case CADENA:
-                h = std::hash<std::string_view>{}(nodo->valor.cadena);
-                break;
-            default:
-                break;
-        }
-        return h * 31U + static_cast<std::size_t>(nodo->tipo);
+inline std::size_t hashDeNodo(const Nodo& nodo) noexcept {
+    std::uint64_t h = 0;
+    switch (nodo.tipo) {
+        case ENTERO:
+            h = static_cast<std::uint32_t>(nodo.valor.entero);
+            break;
+        case CARACTER:
+            h = static_cast<unsigned char>(nodo.valor.caracter);
+            break;
+        case DOBLE:
+            h = std::hash<double>{}(nodo.valor.doble == 0.0 ? 0.0 : nodo.valor.doble);
+            break;
+        case CADENA:
+            h = std::hash<std::string_view>{}(nodo.valor.cadena);
+            break;
+        default:
+            break;
     }
-};
+    // The table takes the low bits: mix every bit of the value and the type code into them.
+    h = (h ^ static_cast<std::uint64_t>(nodo.tipo) << 56U) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29U));
+}
 
-struct IgualDeNodo {
-    bool operator()(const Nodo* a, const Nodo* b) const noexcept {
-        if (a->tipo != b->tipo) return false;
-        switch (a->tipo) {
-            case ENTERO:
-                return a->valor.entero == b->valor.entero;
-            case CARACTER:
-                return a->valor.caracter == b->valor.caracter;
-            case DOBLE:
-                return a->valor.doble == b->valor.doble;
-            case CADENA:
-                return std::strcmp(a->valor.cadena, b->valor.cadena) == 0;
-            default:
-                return false;
-        }
+inline bool igualesNodos(const Nodo& a, const Nodo& b) noexcept {
+    if (a.tipo != b.tipo) return false;
+    switch (a.tipo) {
+        case ENTERO:
+            return a.valor.entero == b.valor.entero;
+        case CARACTER:
+            return a.valor.caracter == b.valor.caracter;
+        case DOBLE:
+            return a.valor.doble == b.valor.doble;
+        case CADENA:
+            return std::strcmp(a.valor.cadena, b.valor.cadena) == 0;
+        default:
+            return false;
     }
-};
+}
 
 // A NaN equals nothing: it is never looked up, and never kept in an index.
 inline bool igualANada(const Nodo& nodo) noexcept {
@@ -716,6 +714,90 @@ inline void llenarSonda(Nodo& sonda, const valor& v) noexcept {
     }
 }
 
+// The nodes of a set by value: open addressing with linear probing, the hash kept beside
+// each node so that a probe reads a node only when the hashes agree (the nodes lie scattered
+// over the heap). Equal nodes may stand side by side (a set changed through c() may hold
+// some); NaNs are never put in. Half full at most.
+class IndiceDeNodos {
+   public:
+    bool contiene(const Nodo& sonda) const noexcept {
+        if (casillas_.empty()) return false;
+        const std::size_t h = hashDeNodo(sonda);
+        for (std::size_t i = h & mascara(); casillas_[i].nodo != nullptr; i = (i + 1) & mascara()) {
+            if (casillas_[i].hash == h && igualesNodos(*casillas_[i].nodo, sonda)) return true;
+        }
+        return false;
+    }
+
+    // Makes room for n nodes; std::bad_alloc leaves the index as it was.
+    void reservar(std::size_t n) {
+        if (2 * n <= casillas_.size()) return;
+        std::size_t capacidad = 16;
+        while (capacidad < 2 * n) capacidad *= 2;
+        std::vector<Casilla> nuevas(capacidad);
+        nuevas.swap(casillas_);
+        for (const Casilla& c : nuevas) {
+            if (c.nodo != nullptr) colocar(c);
+        }
+    }
+
+    // std::bad_alloc leaves the index as it was.
+    void poner(const Nodo* nodo) {
+        reservar(usadas_ + 1);
+        colocar(Casilla{hashDeNodo(*nodo), nodo});
+        ++usadas_;
+    }
+
+    // Takes that very node out, when it is there; the nodes behind it in its run move back
+    // into the gap, so that no probe stops short of them.
+    void quitar(const Nodo* nodo) noexcept {
+        if (casillas_.empty()) return;
+        std::size_t i = hashDeNodo(*nodo) & mascara();
+        while (casillas_[i].nodo != nodo) {
+            if (casillas_[i].nodo == nullptr) return;
+            i = (i + 1) & mascara();
+        }
+        casillas_[i].nodo = nullptr;
+        --usadas_;
+        for (std::size_t j = (i + 1) & mascara(); casillas_[j].nodo != nullptr;
+             j = (j + 1) & mascara()) {
+            const std::size_t casa = casillas_[j].hash & mascara();
+            const bool quedaEnSuTramo = i <= j ? (i < casa && casa <= j) : (i < casa || casa <= j);
+            if (quedaEnSuTramo) continue;
+            casillas_[i] = casillas_[j];
+            casillas_[j].nodo = nullptr;
+            i = j;
+        }
+    }
+
+    void vaciar() noexcept {
+        std::fill(casillas_.begin(), casillas_.end(), Casilla{});
+        usadas_ = 0;
+    }
+
+    void intercambiar(IndiceDeNodos& otro) noexcept {
+        casillas_.swap(otro.casillas_);
+        std::swap(usadas_, otro.usadas_);
+    }
+
+   private:
+    struct Casilla {
+        std::size_t hash = 0;
+        const Nodo* nodo = nullptr;  // null: a free slot
+    };
+
+    std::size_t mascara() const noexcept { return casillas_.size() - 1; }
+
+    void colocar(const Casilla& c) noexcept {
+        std::size_t i = c.hash & mascara();
+        while (casillas_[i].nodo != nullptr) i = (i + 1) & mascara();
+        casillas_[i] = c;
+    }
+
+    std::vector<Casilla> casillas_;  // empty, or a power of two
+    std::size_t usadas_ = 0;
+};
+
 }  // namespace detalle
 
 class conjunto : public detalle::Cadena {
@@ -739,7 +821,7 @@ class conjunto : public detalle::Cadena {
     static conjunto adoptar(Conjunto& propio) noexcept { return conjunto(propio); }
     // Hands the nodes over to C; this set is left empty. Release them with conjuntoVaciar.
     Conjunto soltar() noexcept {
-        indice_.clear();
+        indice_.vaciar();
         indiceListo_ = true;
         return soltarLista();
     }
@@ -762,11 +844,11 @@ class conjunto : public detalle::Cadena {
         Nodo sonda;
         detalle::llenarSonda(sonda, x);
         const bool nada = detalle::igualANada(sonda);
-        if (!nada && indice_.find(&sonda) != indice_.end()) return false;
+        if (!nada && indice_.contiene(sonda)) return false;
         Nodo* nodo = detalle::crearNodo(x);
         if (!nada) {
             try {
-                indice_.insert(nodo);
+                indice_.poner(nodo);
             } catch (...) {
                 std::free(nodo);
                 throw;
@@ -791,7 +873,7 @@ class conjunto : public detalle::Cadena {
     bool eliminar(int posicion) noexcept {
         const Nodo* nodo = nodoEn(posicion);
         if (nodo == nullptr) return false;
-        if (indiceListo_) quitarDelIndice(nodo);
+        if (indiceListo_) indice_.quitar(nodo);
         const bool intacta = colaVigente() && posicion < lista_.longitud;
         conjuntoEliminar(&lista_, posicion);
         trasCambio(intacta);
@@ -802,7 +884,7 @@ class conjunto : public detalle::Cadena {
     void vaciar() noexcept {
         conjuntoVaciar(&lista_);
         recortar(nullptr, 0);
-        indice_.clear();
+        indice_.vaciar();
         indiceListo_ = true;
     }
 
@@ -830,8 +912,6 @@ class conjunto : public detalle::Cadena {
     friend bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
 
    private:
-    using Indice = std::unordered_multiset<const Nodo*, detalle::HashDeNodo, detalle::IgualDeNodo>;
-
     explicit conjunto(Conjunto& propio) noexcept : Cadena(propio), indiceListo_(false) {}
 
     // A set the C algebra built, which should hold esperado elements: fewer means that a
@@ -843,7 +923,7 @@ class conjunto : public detalle::Cadena {
     }
 
     void intercambiarIndice(conjunto& otro) noexcept {
-        indice_.swap(otro.indice_);
+        indice_.intercambiar(otro.indice_);
         std::swap(indiceListo_, otro.indiceListo_);
     }
 
@@ -851,14 +931,14 @@ class conjunto : public detalle::Cadena {
     // hold some) all stand in it. Rebuilt after the record was handed out for changes.
     void asegurarIndice() const {
         if (indiceListo_) return;
-        indice_.clear();
+        indice_.vaciar();
         try {
-            indice_.reserve(size());
+            indice_.reservar(size());
             for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-                if (!detalle::igualANada(*nodo)) indice_.insert(nodo);
+                if (!detalle::igualANada(*nodo)) indice_.poner(nodo);
             }
         } catch (...) {
-            indice_.clear();
+            indice_.vaciar();
             throw;
         }
         indiceListo_ = true;
@@ -874,17 +954,7 @@ class conjunto : public detalle::Cadena {
                        return listaBuscar(&copia, tipo, argumento);
                    }) > 0;
         }
-        return indice_.find(&sonda) != indice_.end();
-    }
-
-    void quitarDelIndice(const Nodo* nodo) noexcept {
-        auto [desde, hasta] = indice_.equal_range(nodo);
-        for (; desde != hasta; ++desde) {
-            if (*desde == nodo) {
-                indice_.erase(desde);
-                return;
-            }
-        }
+        return indice_.contiene(sonda);
     }
 
     // How many of this set's elements the other set does not contain.
@@ -896,7 +966,7 @@ class conjunto : public detalle::Cadena {
         return fuera;
     }
 
-    mutable Indice indice_;
+    mutable detalle::IndiceDeNodos indice_;
     mutable bool indiceListo_ = true;
 };
 
