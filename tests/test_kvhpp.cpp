@@ -150,7 +150,7 @@ std::string impresoC(const Lista& l) {
 
 // Random values of every kind, with many equal ones and the awkward doubles and chars.
 class Azar {
-   public:
+public:
     explicit Azar(unsigned semilla) : motor_(semilla) {
         textos_ = {"",
                    "a",
@@ -195,7 +195,7 @@ class Azar {
         return std::uniform_int_distribution<int>(desde, hasta)(motor_);
     }
 
-   private:
+private:
     std::mt19937 motor_;
     std::vector<std::string> textos_;
 };
@@ -422,7 +422,7 @@ TEST(Propiedad, AdoptingAndHandingOverTheCRecord) {
 // Applies the same random operation to the face and to a C list, through the face's members
 // or straight through c(), and expects the same results.
 class SecuenciaDeLista {
-   public:
+public:
     SecuenciaDeLista(Azar& azar, bool unTipo) : azar_(azar), unTipo_(unTipo) {}
 
     void paso() {
@@ -542,7 +542,7 @@ class SecuenciaDeLista {
 
     const kv::lista& lista() const { return l_; }
 
-   private:
+private:
     Azar& azar_;
     bool unTipo_;
     kv::lista l_;

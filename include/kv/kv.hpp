@@ -226,7 +226,7 @@ class Cadena;
 // A forward iterator over the values of a list or set, from the head. Its reference is the
 // value itself (a kv::valor whose string is a view into the node).
 class iterador {
-   public:
+public:
     using value_type = valor;
     using reference = valor;
     using pointer = void;
@@ -249,7 +249,7 @@ class iterador {
     // The C node the iterator stands on.
     const Nodo* nodo() const noexcept { return nodo_; }
 
-   private:
+private:
     friend class detalle::Cadena;
     explicit iterador(const Nodo* nodo) noexcept : nodo_(nodo) {}
     const Nodo* nodo_ = nullptr;
@@ -260,7 +260,7 @@ namespace detalle {
 // What a list and a set share: the owned header, the cached tail that makes an append
 // constant time, iteration and the read-only queries.
 class Cadena {
-   public:
+public:
     using value_type = valor;
     using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
@@ -294,7 +294,7 @@ class Cadena {
         return lista_;
     }
 
-   protected:
+protected:
     Cadena() noexcept { listaInicializar(&lista_); }
     // Takes the nodes of propia, which is left empty.
     explicit Cadena(Lista& propia) noexcept : lista_(propia) {
@@ -415,7 +415,7 @@ class Cadena {
 
     Lista lista_{nullptr, 0};
 
-   private:
+private:
     Nodo* cola_ = nullptr;
     Nodo* cabezaVista_ = nullptr;
     int longitudVista_ = 0;
@@ -427,7 +427,7 @@ class Cadena {
 // ---- Lists ------------------------------------------------------------------------------
 
 class lista : public detalle::Cadena {
-   public:
+public:
     lista() noexcept = default;
     // The values in order. Each element converts to kv::valor as std::variant converts:
     // narrowing is refused, so {5L}, {5u} or a pointer other than a char pointer does not
@@ -631,7 +631,7 @@ class lista : public detalle::Cadena {
         return resultado;
     }
 
-   private:
+private:
     explicit lista(Lista& propia) noexcept : Cadena(propia) {}
 
     template <tipo_de_valor T>
@@ -719,7 +719,7 @@ inline void llenarSonda(Nodo& sonda, const valor& v) noexcept {
 // over the heap). Equal nodes may stand side by side (a set changed through c() may hold
 // some); NaNs are never put in. Half full at most.
 class IndiceDeNodos {
-   public:
+public:
     bool contiene(const Nodo& sonda) const noexcept {
         if (casillas_.empty()) return false;
         const std::size_t h = hashDeNodo(sonda);
@@ -780,7 +780,7 @@ class IndiceDeNodos {
         std::swap(usadas_, otro.usadas_);
     }
 
-   private:
+private:
     struct Casilla {
         std::size_t hash = 0;
         const Nodo* nodo = nullptr;  // null: a free slot
@@ -801,7 +801,7 @@ class IndiceDeNodos {
 }  // namespace detalle
 
 class conjunto : public detalle::Cadena {
-   public:
+public:
     conjunto() noexcept = default;
     // The values in order, each one unless an equal one came before; the elements convert
     // as for kv::lista's.
@@ -895,27 +895,33 @@ class conjunto : public detalle::Cadena {
         return Cadena::c();
     }
 
+    // The algebra: conjuntoUnion, conjuntoInterseccion, conjuntoDiferencia and
+    // conjuntoDiferenciaSimetrica, in content and order.
     friend conjunto operator|(const conjunto& a, const conjunto& b) {
-        return resultado(conjuntoUnion(a.lista_, b.lista_), a.size() + b.fueraDe(a));
+        const std::size_t esperado = a.size() + b.fueraDe(a);
+        return resultado(conjuntoUnion(a.lista_, b.lista_), esperado);
     }
     friend conjunto operator&(const conjunto& a, const conjunto& b) {
-        return resultado(conjuntoInterseccion(a.lista_, b.lista_), a.size() - a.fueraDe(b));
+        const std::size_t esperado = a.size() - a.fueraDe(b);
+        return resultado(conjuntoInterseccion(a.lista_, b.lista_), esperado);
     }
     friend conjunto operator-(const conjunto& a, const conjunto& b) {
-        return resultado(conjuntoDiferencia(a.lista_, b.lista_), a.fueraDe(b));
+        const std::size_t esperado = a.fueraDe(b);
+        return resultado(conjuntoDiferencia(a.lista_, b.lista_), esperado);
     }
     friend conjunto operator^(const conjunto& a, const conjunto& b) {
-        return resultado(conjuntoDiferenciaSimetrica(a.lista_, b.lista_),
-                         a.fueraDe(b) + b.fueraDe(a));
+        const std::size_t esperado = a.fueraDe(b) + b.fueraDe(a);
+        return resultado(conjuntoDiferenciaSimetrica(a.lista_, b.lista_), esperado);
     }
     friend conjunto producto(const conjunto& a, const conjunto& b);
     friend bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
 
-   private:
+private:
     explicit conjunto(Conjunto& propio) noexcept : Cadena(propio), indiceListo_(false) {}
 
     // A set the C algebra built, which should hold esperado elements: fewer means that a
-    // node could not be made.
+    // node could not be made. The count is taken before the C call, so that nothing can throw
+    // between the call and the adoption of its result.
     static conjunto resultado(Conjunto hecho, std::size_t esperado) {
         conjunto r(hecho);
         if (r.size() != esperado) throw std::bad_alloc();
@@ -972,7 +978,8 @@ class conjunto : public detalle::Cadena {
 
 // conjuntoProductoCartesiano: one string "(x,y)" per ordered pair, in the order of a, then b.
 inline conjunto producto(const conjunto& a, const conjunto& b) {
-    return conjunto::resultado(conjuntoProductoCartesiano(a.lista_, b.lista_), a.size() * b.size());
+    const std::size_t esperado = a.size() * b.size();
+    return conjunto::resultado(conjuntoProductoCartesiano(a.lista_, b.lista_), esperado);
 }
 
 // conjuntoDisjunto: whether a and b have no element in common.
