@@ -5,18 +5,37 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
-#include "kvchar.h"
-#include "kvfecha.h"
+#include "kvascii.h"
+#include "kvcalendario.h"
+#include "kvformato.h"
+#include "kvletras.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
 
 namespace {
 
-// The one shape of every printer: the caller's format, or the default when it is empty.
+// The kind of argument that printf receives, which is all a caller's format may read.
+template <typename T>
+constexpr kv::Argumento argumentoDe() {
+    if constexpr (std::is_same_v<T, int>) {
+        return kv::Argumento::entero;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return kv::Argumento::doble;
+    } else {
+        static_assert(std::is_same_v<T, const char*>, "printf gets an int, a double or a string");
+        return kv::Argumento::cadena;
+    }
+}
+
+// The one shape of every printer: the caller's format, or the default when it is empty (or
+// null). A caller's format that does not fit the value is refused before anything is written.
 template <typename T>
 int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLinea) {
-    const char* elegido = (formato != nullptr && formato[0] != '\0') ? formato : porDefecto;
+    const bool propio = formato != nullptr && formato[0] != '\0';
+    if (propio && !kv::formatoAdmitido(formato, argumentoDe<T>())) return -1;
+    const char* elegido = propio ? formato : porDefecto;
     const int escritos = std::printf(elegido, valor);
     if (nuevaLinea != 0) std::putchar('\n');
     return escritos;
@@ -31,15 +50,29 @@ void mostrar(const char* bytes, int largo) {
 
 void mostrar(char c) { mostrar(&c, 1); }
 
-// The erase sequence: back one column, blank it, back onto the blank.
-void borrarEnPantalla() {
-    std::putchar('\b');
-    std::putchar(' ');
-    std::putchar('\b');
+// The erase sequence, once for each column the character took: back one column, blank it,
+// back onto the blank.
+void borrarEnPantalla(int columnas) {
+    for (int i = 0; i < columnas; ++i) {
+        std::putchar('\b');
+        std::putchar(' ');
+        std::putchar('\b');
+    }
     std::fflush(stdout);
 }
 
 // ---- Characters --------------------------------------------------------------------------
+
+// The code point that the largo bytes of a well-formed UTF-8 character spell.
+char32_t puntoDe(const char* bytes, int largo) {
+    const auto primero = static_cast<unsigned char>(bytes[0]);
+    if (largo == 1) return primero;
+    char32_t punto = primero & (0x7F >> largo);
+    for (int i = 1; i < largo; ++i) {
+        punto = (punto << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
+    return punto;
+}
 
 // One character typed: a single key, or the bytes of one UTF-8 character.
 struct Caracter {
@@ -47,6 +80,7 @@ struct Caracter {
     int largo;
 
     int codigo() const { return static_cast<unsigned char>(bytes[0]); }
+    char32_t punto() const { return puntoDe(bytes, largo); }
     bool esUnaTecla(int c) const { return largo == 1 && codigo() == c; }
     std::string_view texto() const { return {bytes, static_cast<std::size_t>(largo)}; }
 };
@@ -62,11 +96,28 @@ int largoUtf8(unsigned char byte) {
     return 0;
 }
 
+// Whether byte may follow the first byte of a character as its second: not every
+// continuation may, or one character would have several spellings (overlong forms), or spell
+// a surrogate or a code point beyond U+10FFFF.
+bool segundoValido(unsigned char primero, unsigned char byte) {
+    switch (primero) {
+        case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
+        case 0xED: return byte >= 0x80 && byte <= 0x9F;
+        case 0xF0: return byte >= 0x90 && byte <= 0xBF;
+        case 0xF4: return byte >= 0x80 && byte <= 0x8F;
+        default: return esContinuacion(byte);
+    }
+}
+
 // Puts bytes together into characters; a character that breaks off is dropped.
 class Ensamblador {
 public:
     // Takes one byte; true when it completes a character, left in *listo.
     bool tomar(unsigned char byte, Caracter* listo) {
+        if (faltan_ > 0 && actual_.largo == 1 &&
+            !segundoValido(static_cast<unsigned char>(actual_.bytes[0]), byte)) {
+            faltan_ = 0;
+        }
         if (faltan_ > 0 && esContinuacion(byte)) {
             actual_.bytes[actual_.largo++] = static_cast<char>(byte);
             return --faltan_ == 0 && entregar(listo);
@@ -129,11 +180,13 @@ protected:
     void guardar(std::string_view bytes) { guardar(bytes, bytes); }
     // Takes the last character off and erases it on the screen; returns its first byte.
     char quitarUltimo() {
-        --cuenta_;
+        const int hasta = cuenta_--;
         while (porCaracteres_ && cuenta_ > 0 && esContinuacion(texto_[cuenta_])) --cuenta_;
-        borrarEnPantalla();
+        borrarEnPantalla(columnasDelEco(puntoDe(texto_ + cuenta_, hasta - cuenta_)));
         return texto_[cuenta_];
     }
+    // The columns that the echo of a stored character takes on the screen.
+    virtual int columnasDelEco(char32_t punto) const { return kv::columnas(punto); }
     char* texto_;
     int cuenta_ = 0;
 
@@ -192,6 +245,9 @@ public:
         if (!permitido(permitidos_, c) || c.largo > maximo_ - cuenta_) return;
         guardar(c.texto(), enmascarada_ ? "*" : c.texto());
     }
+    int columnasDelEco(char32_t punto) const override {
+        return enmascarada_ ? 1 : Linea::columnasDelEco(punto);
+    }
 
 private:
     const char* permitidos_;
@@ -199,12 +255,17 @@ private:
     bool enmascarada_;
 };
 
-// Whether the picture character admits the byte at its position.
-bool admite(char figura, unsigned char byte) {
+// Whether the picture character admits, at its position, byte i of the character: ASCII
+// keys by the ASCII classes, a character of several bytes (whose every byte takes a position)
+// by the Unicode letters.
+bool admite(char figura, const Caracter& c, int i) {
+    const auto byte = static_cast<unsigned char>(c.bytes[i]);
+    const bool ascii = c.largo == 1;
+    const bool letra = !ascii && kv::esLetra(c.punto());
     switch (figura) {
-        case 'A': case 'a': return caracterEsAlfaNumerico(byte) != 0;
-        case 'L': case 'l': return caracterEsAlfabetico(byte) != 0;
-        case 'N': case 'n': return caracterEsDigito(byte) != 0;
+        case 'A': case 'a': return ascii ? kv::ascii::esAlfaNumerico(byte) : letra;
+        case 'L': case 'l': return ascii ? kv::ascii::esLetra(byte) : letra;
+        case 'N': case 'n': return ascii && kv::ascii::esDigito(byte);
         case 'X': case 'x': return true;
         default: return static_cast<unsigned char>(figura) == byte;
     }
@@ -218,7 +279,7 @@ public:
         const std::size_t desde = static_cast<std::size_t>(cuenta_);
         if (desde + static_cast<std::size_t>(c.largo) > largo_) return;
         for (int i = 0; i < c.largo; ++i) {
-            if (!admite(formato_[desde + i], static_cast<unsigned char>(c.bytes[i]))) return;
+            if (!admite(formato_[desde + i], c, i)) return;
         }
         guardar(c.texto());
     }
@@ -230,7 +291,7 @@ private:
 
 // ---- Number readers ----------------------------------------------------------------------
 
-bool esDigito(const Caracter& c) { return c.largo == 1 && caracterEsDigito(c.codigo()) != 0; }
+bool esDigito(const Caracter& c) { return c.largo == 1 && kv::ascii::esDigito(c.codigo()); }
 
 int noNegativo(int n) { return n > 0 ? n : 0; }
 
@@ -299,20 +360,22 @@ double valorDecimal(const char* texto) {
 double leerDecimal(int enteros, int decimales) {
     enteros = noNegativo(enteros);
     decimales = noNegativo(decimales);
-    kv::Bloque<char> texto(static_cast<std::size_t>(enteros) +
+    kv::Arreglo<char> texto(static_cast<std::size_t>(enteros) +
                            static_cast<std::size_t>(decimales) + 2);
     if (!texto) return 0;
-    LineaDecimal linea(texto.get(), enteros, decimales);
+    LineaDecimal linea(texto.datos(), enteros, decimales);
     atenderTeclas(linea);
-    return valorDecimal(texto.get());
+    return valorDecimal(texto.datos());
 }
 
 // ---- Date reader -------------------------------------------------------------------------
 
-constexpr int kLargoFecha = 10;
+constexpr int kLargoFecha = static_cast<int>(kv::kLargoFechaEscrita);
 constexpr char kFechaRechazada[] = "##/##/####";
 
-bool posicionDeSeparador(int posicion) { return posicion == 2 || posicion == 5; }
+bool posicionDeSeparador(int posicion) {
+    return kv::separadorDeFechaEn(static_cast<std::size_t>(posicion));
+}
 
 class LineaDeFecha : public Linea {
 public:
@@ -338,24 +401,14 @@ private:
     char separador_;
 };
 
-// The number that a field of the mask spells: digits only, at most four of them.
-int valorDeCampo(const char* digitos) {
-    int valor = 0;
-    std::from_chars(digitos, digitos + std::strlen(digitos), valor);
-    return valor;
-}
-
 // Writes the field line of a full mask and checks the date; a date that does not exist
 // leaves the rejection text in its place.
-void comprobarFecha(char* fecha, int orden) {
-    const int dia = orden == 0 ? 0 : 3;
-    const int mes = orden == 0 ? 3 : 0;
-    char textoDia[3] = {fecha[dia], fecha[dia + 1], '\0'};
-    char textoMes[3] = {fecha[mes], fecha[mes + 1], '\0'};
-    char textoAnio[5] = {fecha[6], fecha[7], fecha[8], fecha[9], '\0'};
-    std::printf("Dia:%s Mes:%s Ani:%s\n", textoDia, textoMes, textoAnio);
+void comprobarFecha(char* fecha, int orden, char separador) {
+    kv::Momento campos;
+    if (!kv::leerFechaEscrita(fecha, separador, orden != 0, &campos)) return;
+    std::printf("Dia:%02d Mes:%02d Ani:%04d\n", campos.dia, campos.mes, campos.anio);
     std::fflush(stdout);
-    if (!kv::fechaExiste(valorDeCampo(textoDia), valorDeCampo(textoMes), valorDeCampo(textoAnio))) {
+    if (!kv::fechaExiste(campos.dia, campos.mes, campos.anio)) {
         std::memcpy(fecha, kFechaRechazada, sizeof kFechaRechazada);
     }
 }
@@ -423,7 +476,7 @@ int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
 
 int leerCaracterD(const char* permitidos) {
     const int codigo = teclaPermitida(permitidos);
-    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || caracterEsImprimible(codigo))) {
+    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
         mostrar(static_cast<char>(codigo));
     }
     return codigo;
@@ -433,12 +486,12 @@ int leerCaracterD(const char* permitidos) {
 
 int leerEntero(int maximo) {
     maximo = noNegativo(maximo);
-    kv::Bloque<char> texto(static_cast<std::size_t>(maximo) + 1);
+    kv::Arreglo<char> texto(static_cast<std::size_t>(maximo) + 1);
     if (!texto) return 0;
-    LineaDeEntero linea(texto.get(), maximo);
+    LineaDeEntero linea(texto.datos(), maximo);
     atenderTeclas(linea);
     // atoi by contract: beyond the range of int the result is what atoi gives.
-    return std::atoi(texto.get());  // NOLINT(cert-err34-c)
+    return std::atoi(texto.datos());  // NOLINT(cert-err34-c)
 }
 
 double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }
@@ -450,12 +503,12 @@ float leerFlotante(int enteros, int decimales) {
 // ---- Keyboard date input -----------------------------------------------------------------
 
 char* leerFecha(int orden, char separador) {
-    kv::Bloque<char> fecha(kLargoFecha + 1);
+    kv::Arreglo<char> fecha(kLargoFecha + 1);
     if (!fecha) return nullptr;
-    LineaDeFecha linea(fecha.get(), separador);
+    LineaDeFecha linea(fecha.datos(), separador);
     atenderTeclas(linea);
     // The text, not the count: with a NUL separator the typed date is not 10 characters long.
-    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden);
+    if (std::strlen(fecha.datos()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.datos(), orden, separador);
     return fecha.soltar();
 }
 

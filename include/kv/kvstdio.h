@@ -1,24 +1,38 @@
 /*
  * kvstdio: printers of single values, and keyboard readers with their own echo and editing.
  *
- * Each printer writes one value with printf, using the caller's format (a printf format that
- * consumes exactly one argument of the printer's kind) or, when the format is the empty text,
- * the printer's default. A nonzero nuevaLinea adds a newline. The result is printf's result
- * for the value (the newline is not counted); a negative result reports an output error.
- * The printers allocate nothing and do not flush.
+ * Each printer writes one value with printf, using the caller's format or, when the format is
+ * the empty text (or NULL), the printer's default. A nonzero nuevaLinea adds a newline. The
+ * result is printf's result for the value (the newline is not counted); a negative result
+ * reports an output error. The printers allocate nothing and do not flush.
+ *
+ * A caller's format must hold exactly one conversion, of a letter that its printer lists
+ * below: '%', any of the flags - + space # 0, a width and a precision written as digits
+ * ("%-8.3f"), then the letter. Text may stand around it, "%%" (a percent sign) anywhere. Any
+ * other format is refused: a text with no conversion or with two, a letter of another kind,
+ * %n, %p, a width or precision given as '*', a numbered argument ("%1$d"), or a length
+ * modifier (h, l, L, ...), except the l of "%lf" before a double's letter. A refused format
+ * writes nothing, not even the newline, and the result is -1.
  *
  *     imprimirEntero(41, "", 1);            // 41\n, returns 2
  *     imprimirCaracter('A', "'%c'", 1);     // 'A'\n, returns 3
+ *     imprimirDoble(2.5, "%d", 1);          // writes nothing, returns -1
  *
  * The keyboard readers take keys one at a time, without the terminal's echo or line editing,
  * echo what they accept themselves (flushing standard output at once, and before the first
  * key, so a prompt printed without a newline shows) and ignore every other key without output.
  * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character
- * with the erase sequence backspace, space, backspace; Escape erases everything shown and ends
- * with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
+ * with the erase sequence backspace, space, backspace (once for each column the character
+ * takes: twice for a wide one, such as CJK or most emoji); Escape erases everything shown and
+ * ends with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
  * reader ends by writing a newline. At the end of input (standard input closed) a line reader
  * ends as on Enter with what it holds (leerFecha: only when the mask is full, else with the
  * empty text) and a single-key reader returns -1.
+ *
+ * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
+ * pasted text, a file of CRLF lines piped in) when the LF follows the CR at once, on a terminal
+ * and on a pipe alike; a lone CR ends a reader without waiting for more input. The reader that takes the CR takes its LF too, so
+ * the next reader does not see an empty line.
  *
  * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at
  * all, and erased (or masked) as one character on the screen. Maximum counts are bytes, as
@@ -36,6 +50,23 @@
  *     char* fecha = leerFecha(0, '/');      // dd/mm/yyyy
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
+ *
+ * Cost. A printer costs what its printf costs; a reader's work is linear in the keys typed
+ * (and in the list of permitted keys, which each key is checked against).
+ *
+ * Threads and exceptions. The printers keep no state and may be called from several threads;
+ * their output shares standard output with every other writer, and the text of calls made at
+ * once may interleave. The readers may run in one thread at a time, and not while another
+ * thread reads standard input: the terminal's mode, the settings saved to restore it and the
+ * signal handlers that do so belong to the whole process. leerFecha checks its date against
+ * the calendar as cadenaEsFecha does, without localtime. No call throws or lets a C++
+ * exception out.
+ *
+ * Windows consoles. The readers take the keys from the console as characters, whatever its
+ * code page, and hand back UTF-8 text; their echo is written to the console as characters
+ * too, so it shows right on any code page. Text a program prints itself (printf, the printers
+ * here) is bytes: a program that prints UTF-8 text should set the console output code page to
+ * UTF-8 first (SetConsoleOutputCP(CP_UTF8)).
  */
 #ifndef KV_STDIO_H
 #define KV_STDIO_H
@@ -48,19 +79,23 @@ extern "C" {
 
 /* ---- Printers --------------------------------------------------------------------------- */
 
-/* Default format "%d". */
+/* Letters d i o u x X c. Default format "%d". Returns -1, writing nothing, for a format that
+ * does not fit. */
 KV_API int imprimirEntero(int valor, const char* formato, int nuevaLinea);
 
-/* Default format "%c"; the char is passed to printf widened to int with its sign. */
+/* Letters c d i o u x X; the char is passed to printf widened to int with its sign. Default
+ * format "%c". Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirCaracter(char valor, const char* formato, int nuevaLinea);
 
-/* Default format "%lf": fixed notation, six decimals. */
+/* Letters f F e E g G a A, with or without an l before them. Default format "%lf": fixed
+ * notation, six decimals. Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 
-/* Default format "%f"; the float is passed to printf widened to double. */
+/* As imprimirDoble; the float is passed to printf widened to double. Default format "%f". */
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
-/* Default format "%s". */
+/* Letter s. Default format "%s". Returns -1, writing nothing, for a format that does not
+ * fit. */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
 
 /* ---- Keyboard text input ------------------------------------------------------------------ */
@@ -75,11 +110,15 @@ KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
 KV_API int leerClave(char* destino, const char* permitidos, int maximo);
 
 /* Reads a text that follows the picture formato position by position: A or a a letter or a
- * digit, L or l a letter, N or n a digit, X or x any key, any other character exactly itself
- * (the user types it). destino must hold strlen(formato) + 1 bytes. Enter ends at any count.
- * A character of several bytes takes as many positions, each of which must accept its byte
- * (X positions, or the same character in the picture). Returns the number of bytes stored,
- * as leerCadena; cannot fail. */
+ * digit, L or l a letter, N or n a digit (0 to 9 only), X or x any key, any other character
+ * exactly itself (the user types it); a capital and a small picture letter mean the same.
+ * Letters are Unicode's (ñ, á, É, ü, ß, Greek, Cyrillic and the other scripts), digits and
+ * symbols are not. A character of several bytes takes as many positions, each of which must
+ * accept it: L, A or X positions for a letter, X positions for any other (or, position by
+ * position, the same character in the picture); so "LLLLLLLLLL" takes "Muñoz" as 6 bytes,
+ * and a buffer sized by the picture always holds what is stored. destino must hold
+ * strlen(formato) + 1 bytes. Enter ends at any count. Returns the number of bytes stored, as
+ * leerCadena; cannot fail. */
 KV_API int leerCadenaFormato(char* destino, const char* formato);
 
 /* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and
