@@ -224,7 +224,9 @@ class Cadena;
 }  // namespace detalle
 
 // A forward iterator over the values of a list or set, from the head. Its reference is the
-// value itself (a kv::valor whose string is a view into the node).
+// value itself (a kv::valor whose string is a view into the node). It stays valid while its
+// node stands in the list: a removal of that node, a sort or a reversal (which make every
+// node anew) and emptying end it; appends do not.
 class iterador {
 public:
     using value_type = valor;
@@ -426,6 +428,8 @@ private:
 
 // ---- Lists ------------------------------------------------------------------------------
 
+// A list of typed values that owns its C record: appends in constant time, the other
+// operations are the C calls.
 class lista : public detalle::Cadena {
 public:
     lista() noexcept = default;
@@ -800,6 +804,8 @@ private:
 
 }  // namespace detalle
 
+// A set of typed values that owns its C record, with a hash index of its elements that makes
+// insertion and membership amortised constant time.
 class conjunto : public detalle::Cadena {
 public:
     conjunto() noexcept = default;
