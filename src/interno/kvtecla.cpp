@@ -337,6 +337,11 @@ int Teclado::leerCodigo() {
     return tecla.codigo;
 }
 
+void mostrarEco(const char* bytes, int largo) {
+    if (largo > 0) std::fwrite(bytes, 1, static_cast<std::size_t>(largo), stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace kv
 
 #endif

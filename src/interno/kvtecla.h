@@ -59,6 +59,12 @@ public:
     int leerCodigo();
 };
 
+// Writes the readers' echo, UTF-8, so that it shows at once as the characters typed and in its
+// place among the program's own output on standard output. To a Windows console it goes as
+// wide characters whatever the console's code page; to anything else, as the bytes themselves.
+// Cannot fail.
+void mostrarEco(const char* bytes, int largo);
+
 #ifndef _WIN32
 // The calls the layer makes to the system, all through this one point so that tests can put
 // a scripted keyboard in their place.

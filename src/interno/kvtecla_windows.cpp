@@ -1,21 +1,73 @@
 // The Windows side of the single-key read of the keyboard readers.
+//
+// On a console, keys are read as input records (ReadConsoleInputW), where the character
+// typed and the key that typed it come apart, so no character can be taken for the first code
+// of an extended key:
+//   a key pressed with a character     -> the character as UTF-8, one byte a call; a surrogate
+//                                         pair is one character; wRepeatCount presses count
+//                                         one by one. Enter, Backspace and Escape give 13, 8
+//                                         and 27, as the console translates them.
+//   Alt released with a character      -> that character (typed as Alt + keypad digits)
+//   Alt (without Ctrl) + a character   -> dropped, as terminals' Alt + key is; AltGr, which
+//                                         the console reports as Ctrl + Alt, types
+//   arrows, Home, End, Insert, Delete,
+//   Page Up/Down, F1..F12, unmodified  -> the console's extended keys: 224 or 0, then the code
+//   anything else                      -> ignored: releases, Shift, Ctrl, dead keys (the
+//                                         character they compose comes with the next key),
+//                                         modified extended keys, mouse and window events
+// The console's modes are left as they are: its line editing and echo do not act on input
+// records, and Ctrl+C keeps working as the console has it.
+//
+// When standard input is not a console (a file, a pipe, no handle at all), its bytes are
+// read one per call: CR, LF and CR LF are Enter, 127 is Backspace. A failed or empty read is
+// the end of input, given as such for every later read too.
+//
+// The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
+// whatever the console's code page; to anything else, as the UTF-8 bytes themselves.
 #include "kvtecla.h"
 
 #ifdef _WIN32
 
 #include <cstdio>
+#include <optional>
 
-#include <conio.h>
+#include "kvtecla_windows.h"
 
 namespace {
 
-// _getwch gives UTF-16 units; the readers take UTF-8, handed over one byte per call.
+using kv::Tecla;
+
+// ---- The console's calls -----------------------------------------------------------------
+
+kv::Consola llamadasPropias() noexcept {
+    return {&::GetStdHandle, &::GetConsoleMode, &::ReadConsoleInputW, &::ReadFile,
+            &::WriteConsoleW};
+}
+
+kv::Consola consola = llamadasPropias();
+
+bool esConsola(HANDLE manejador) {
+    DWORD modo = 0;
+    return consola.obtenerModo(manejador, &modo) != FALSE;
+}
+
+// ---- Where the keys come from ------------------------------------------------------------
+
+HANDLE entrada = nullptr;
+bool desdeConsola = false;  // chosen as each Teclado is made
+
+constexpr Tecla kFin{Tecla::Tipo::fin, 0, 0};
+
+constexpr Tecla codigo(int valor) { return {Tecla::Tipo::codigo, valor, 0}; }
+
+// ---- Characters as UTF-8 -----------------------------------------------------------------
+
+// The bytes of the last character after the one already handed over.
 unsigned char porEntregar[4];
 int entregados = 0;
 int cuantos = 0;
-wint_t altoPendiente = 0;
 
-int codificarUtf8(unsigned long punto, unsigned char* destino) {
+int codificarUtf8(char32_t punto, unsigned char* destino) {
     if (punto < 0x80) {
         destino[0] = static_cast<unsigned char>(punto);
         return 1;
@@ -38,37 +90,218 @@ int codificarUtf8(unsigned long punto, unsigned char* destino) {
     return 4;
 }
 
+// The first byte of the character; the others wait in porEntregar.
+Tecla entregar(char32_t punto) {
+    cuantos = codificarUtf8(punto, porEntregar);
+    entregados = 1;
+    return codigo(porEntregar[0]);
+}
+
+// ---- UTF-16 units ------------------------------------------------------------------------
+
+wchar_t altoPendiente = 0;  // a high surrogate waiting for its pair
+
+bool esAlto(wchar_t unidad) { return unidad >= 0xD800 && unidad < 0xDC00; }
+bool esBajo(wchar_t unidad) { return unidad >= 0xDC00 && unidad < 0xE000; }
+
+// The character a unit completes; a high surrogate waits for the low one, and a half pair
+// that never completes is dropped.
+std::optional<char32_t> completar(wchar_t unidad) {
+    const wchar_t alto = altoPendiente;
+    altoPendiente = 0;
+    if (esAlto(unidad)) {
+        altoPendiente = unidad;
+        return std::nullopt;
+    }
+    if (!esBajo(unidad)) return unidad;
+    if (alto == 0) return std::nullopt;
+    return 0x10000 + ((static_cast<char32_t>(alto) - 0xD800) << 10) + (unidad - 0xDC00);
+}
+
+// ---- Key events --------------------------------------------------------------------------
+
+constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
+constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
+
+constexpr Tecla extendida(int prefijo, int valor) { return {Tecla::Tipo::extendida, valor, prefijo}; }
+
+// The console's two codes of an extended key, as its single-key read gives them.
+std::optional<Tecla> teclaExtendida(WORD virtual_) {
+    if (virtual_ >= VK_F1 && virtual_ <= VK_F10) {
+        return extendida(kv::kPrefijoFuncion, 59 + (virtual_ - VK_F1));
+    }
+    switch (virtual_) {
+        case VK_F11: return extendida(kv::kPrefijoExtendida, 133);
+        case VK_F12: return extendida(kv::kPrefijoExtendida, 134);
+        case VK_HOME: return extendida(kv::kPrefijoExtendida, 71);
+        case VK_UP: return extendida(kv::kPrefijoExtendida, 72);
+        case VK_PRIOR: return extendida(kv::kPrefijoExtendida, 73);
+        case VK_LEFT: return extendida(kv::kPrefijoExtendida, 75);
+        case VK_RIGHT: return extendida(kv::kPrefijoExtendida, 77);
+        case VK_END: return extendida(kv::kPrefijoExtendida, 79);
+        case VK_DOWN: return extendida(kv::kPrefijoExtendida, 80);
+        case VK_NEXT: return extendida(kv::kPrefijoExtendida, 81);
+        case VK_INSERT: return extendida(kv::kPrefijoExtendida, 82);
+        case VK_DELETE: return extendida(kv::kPrefijoExtendida, 83);
+        default: return std::nullopt;
+    }
+}
+
+// Whether the event types something: a key pressed, or Alt released with the character that
+// Alt and the keypad digits composed.
+bool cuenta(const KEY_EVENT_RECORD& evento) {
+    return evento.bKeyDown != FALSE ||
+           (evento.wVirtualKeyCode == VK_MENU && evento.uChar.UnicodeChar != 0);
+}
+
+// What one event gives: a key, or nothing.
+std::optional<Tecla> teclaDeEvento(const KEY_EVENT_RECORD& evento) {
+    const wchar_t unidad = evento.uChar.UnicodeChar;
+    const DWORD estado = evento.dwControlKeyState;
+    if (unidad == 0) {
+        if ((estado & (kAlt | kCtrl | SHIFT_PRESSED)) != 0) return std::nullopt;
+        return teclaExtendida(evento.wVirtualKeyCode);
+    }
+    const bool soloAlt = (estado & kAlt) != 0 && (estado & kCtrl) == 0;
+    if (evento.bKeyDown != FALSE && soloAlt) return std::nullopt;
+    const std::optional<char32_t> punto = completar(unidad);
+    if (!punto) return std::nullopt;
+    return entregar(*punto);
+}
+
+// The event in hand, and how many more times it was pressed.
+KEY_EVENT_RECORD ultimo{};
+int repeticiones = 0;
+
+// The next event that types something, each repeat on its own; false once the console has no
+// more to give.
+bool siguienteEvento(KEY_EVENT_RECORD* evento) {
+    if (repeticiones > 0) {
+        --repeticiones;
+        *evento = ultimo;
+        return true;
+    }
+    for (;;) {
+        INPUT_RECORD registro{};
+        DWORD leidos = 0;
+        if (consola.leerEventos(entrada, &registro, 1, &leidos) == FALSE || leidos == 0) {
+            return false;
+        }
+        if (registro.EventType != KEY_EVENT || !cuenta(registro.Event.KeyEvent)) continue;
+        ultimo = registro.Event.KeyEvent;
+        repeticiones = ultimo.wRepeatCount > 1 ? ultimo.wRepeatCount - 1 : 0;
+        *evento = ultimo;
+        return true;
+    }
+}
+
+Tecla teclaDeConsola() {
+    for (;;) {
+        KEY_EVENT_RECORD evento;
+        if (!siguienteEvento(&evento)) return kFin;
+        if (const std::optional<Tecla> tecla = teclaDeEvento(evento)) return *tecla;
+    }
+}
+
+// ---- Bytes -------------------------------------------------------------------------------
+
+bool trasRetorno = false;  // the last byte was CR: an LF right after it is the same Enter
+
+Tecla teclaDeBytes() {
+    for (;;) {
+        unsigned char byte = 0;
+        DWORD leidos = 0;
+        if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
+            return kFin;
+        }
+        const bool eraRetorno = trasRetorno;
+        trasRetorno = byte == '\r';
+        if (byte == '\n' && eraRetorno) continue;
+        if (byte == '\r' || byte == '\n') return codigo(kv::kEnter);
+        if (byte == 127) return codigo(kv::kRetroceso);
+        return codigo(byte);
+    }
+}
+
+// ---- The echo ----------------------------------------------------------------------------
+
+// Writes UTF-8 to the console as UTF-16, a piece at a time; false if the console refuses.
+// A piece never ends inside a character: UTF-16 needs no more units than UTF-8 has bytes.
+bool escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
+    constexpr int kPieza = 256;
+    while (largo > 0) {
+        int pieza = largo < kPieza ? largo : kPieza;
+        while (pieza < largo && pieza > 1 && (static_cast<unsigned char>(bytes[pieza]) & 0xC0) == 0x80) {
+            --pieza;
+        }
+        wchar_t anchos[kPieza];
+        const int unidades = MultiByteToWideChar(CP_UTF8, 0, bytes, pieza, anchos, kPieza);
+        for (int hechas = 0; hechas < unidades;) {
+            DWORD escritas = 0;
+            if (consola.escribirAncho(salida, anchos + hechas, static_cast<DWORD>(unidades - hechas),
+                                      &escritas, nullptr) == FALSE ||
+                escritas == 0) {
+                return false;
+            }
+            hechas += static_cast<int>(escritas);
+        }
+        bytes += pieza;
+        largo -= pieza;
+    }
+    return true;
+}
+
+int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
+
 }  // namespace
 
 namespace kv {
 
-Teclado::Teclado() { std::fflush(stdout); }
+Consola consolaReal() { return llamadasPropias(); }
+
+Consola cambiarConsola(const Consola& nueva) {
+    const Consola anterior = consola;
+    consola = nueva;
+    return anterior;
+}
+
+void mostrarEco(const char* bytes, int largo) {
+    std::fflush(stdout);  // what the program printf'd comes first
+    const HANDLE salida = consola.manejador(STD_OUTPUT_HANDLE);
+    if (largo <= 0 || !esConsola(salida) || !escribirEnConsola(salida, bytes, largo)) {
+        std::fwrite(bytes, 1, largo > 0 ? static_cast<std::size_t>(largo) : 0, stdout);
+    }
+    std::fflush(stdout);
+}
+
+Teclado::Teclado() {
+    std::fflush(stdout);
+    entrada = consola.manejador(STD_INPUT_HANDLE);
+    desdeConsola = esConsola(entrada);
+}
 
 Teclado::~Teclado() = default;
 
 Tecla Teclado::leer() {
-    for (;;) {
-        if (entregados < cuantos) return {Tecla::Tipo::codigo, porEntregar[entregados++], 0};
-        const wint_t w = _getwch();
-        if (w == 0 || w == 0xE0) {
-            return {Tecla::Tipo::extendida, static_cast<int>(_getwch()), static_cast<int>(w)};
-        }
-        unsigned long punto = w;
-        if (w >= 0xD800 && w < 0xDC00) {
-            altoPendiente = w;
-            continue;
-        }
-        if (w >= 0xDC00 && w < 0xE000) {
-            if (altoPendiente == 0) continue;
-            punto = 0x10000 + ((altoPendiente - 0xD800UL) << 10) + (w - 0xDC00UL);
-        }
-        altoPendiente = 0;
-        cuantos = codificarUtf8(punto, porEntregar);
-        entregados = 0;
-    }
+    pendiente = -1;
+    if (entregados < cuantos) return codigo(porEntregar[entregados++]);
+    return desdeConsola ? teclaDeConsola() : teclaDeBytes();
 }
 
-int Teclado::leerCodigo() { return _getch() & 0xFF; }
+int Teclado::leerCodigo() {
+    if (pendiente >= 0) {
+        const int segundo = pendiente;
+        pendiente = -1;
+        return segundo;
+    }
+    const Tecla tecla = leer();
+    switch (tecla.tipo) {
+        case Tecla::Tipo::fin: return kFinDeEntrada;
+        case Tecla::Tipo::extendida: pendiente = tecla.codigo; return tecla.prefijo;
+        case Tecla::Tipo::codigo: break;
+    }
+    return tecla.codigo;
+}
 
 }  // namespace kv
 
