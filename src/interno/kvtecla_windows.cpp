@@ -123,7 +123,9 @@ std::optional<char32_t> completar(wchar_t unidad) {
 constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
 constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
 
-constexpr Tecla extendida(int prefijo, int valor) { return {Tecla::Tipo::extendida, valor, prefijo}; }
+constexpr Tecla extendida(int prefijo, int valor) {
+    return {Tecla::Tipo::extendida, valor, prefijo};
+}
 
 // The console's two codes of an extended key, as its single-key read gives them.
 std::optional<Tecla> teclaExtendida(WORD virtual_) {
@@ -225,30 +227,43 @@ Tecla teclaDeBytes() {
 
 // ---- The echo ----------------------------------------------------------------------------
 
-// Writes UTF-8 to the console as UTF-16, a piece at a time; false if the console refuses.
-// A piece never ends inside a character: UTF-16 needs no more units than UTF-8 has bytes.
-bool escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
-    constexpr int kPieza = 256;
-    while (largo > 0) {
-        int pieza = largo < kPieza ? largo : kPieza;
-        while (pieza < largo && pieza > 1 && (static_cast<unsigned char>(bytes[pieza]) & 0xC0) == 0x80) {
-            --pieza;
+bool esContinuacion(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+constexpr int kPieza = 256;  // bytes converted at a time
+
+// The length of the next piece: at most kPieza bytes, never ending inside a character.
+int largoDePieza(const char* bytes, int largo) {
+    int pieza = largo < kPieza ? largo : kPieza;
+    while (pieza < largo && pieza > 1 && esContinuacion(bytes[pieza])) --pieza;
+    return pieza;
+}
+
+// One piece as UTF-16, which needs no more units than UTF-8 has bytes; false if refused.
+bool escribirPieza(HANDLE salida, const char* bytes, int pieza) {
+    wchar_t anchos[kPieza];
+    const int unidades = MultiByteToWideChar(CP_UTF8, 0, bytes, pieza, anchos, kPieza);
+    if (unidades <= 0) return false;
+    for (int hechas = 0; hechas < unidades;) {
+        DWORD escritas = 0;
+        const DWORD faltan = static_cast<DWORD>(unidades - hechas);
+        if (consola.escribirAncho(salida, anchos + hechas, faltan, &escritas, nullptr) == FALSE ||
+            escritas == 0) {
+            return false;
         }
-        wchar_t anchos[kPieza];
-        const int unidades = MultiByteToWideChar(CP_UTF8, 0, bytes, pieza, anchos, kPieza);
-        for (int hechas = 0; hechas < unidades;) {
-            DWORD escritas = 0;
-            if (consola.escribirAncho(salida, anchos + hechas, static_cast<DWORD>(unidades - hechas),
-                                      &escritas, nullptr) == FALSE ||
-                escritas == 0) {
-                return false;
-            }
-            hechas += static_cast<int>(escritas);
-        }
-        bytes += pieza;
-        largo -= pieza;
+        hechas += static_cast<int>(escritas);
     }
     return true;
+}
+
+// Writes UTF-8 to the console; returns how many bytes went, fewer if the console refused.
+int escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
+    int hechos = 0;
+    while (hechos < largo) {
+        const int pieza = largoDePieza(bytes + hechos, largo - hechos);
+        if (!escribirPieza(salida, bytes + hechos, pieza)) break;
+        hechos += pieza;
+    }
+    return hechos;
 }
 
 int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
@@ -267,10 +282,10 @@ Consola cambiarConsola(const Consola& nueva) {
 
 void mostrarEco(const char* bytes, int largo) {
     std::fflush(stdout);  // what the program printf'd comes first
+    if (largo <= 0) return;
     const HANDLE salida = consola.manejador(STD_OUTPUT_HANDLE);
-    if (largo <= 0 || !esConsola(salida) || !escribirEnConsola(salida, bytes, largo)) {
-        std::fwrite(bytes, 1, largo > 0 ? static_cast<std::size_t>(largo) : 0, stdout);
-    }
+    const int hechos = esConsola(salida) ? escribirEnConsola(salida, bytes, largo) : 0;
+    std::fwrite(bytes + hechos, 1, static_cast<std::size_t>(largo - hechos), stdout);
     std::fflush(stdout);
 }
 

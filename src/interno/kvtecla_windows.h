@@ -16,11 +16,11 @@
 namespace kv {
 
 struct Consola {
-    HANDLE(WINAPI* manejador)(DWORD cual);                                       // GetStdHandle
-    BOOL(WINAPI* obtenerModo)(HANDLE, LPDWORD);                                  // GetConsoleMode
-    BOOL(WINAPI* leerEventos)(HANDLE, PINPUT_RECORD, DWORD, LPDWORD);            // ReadConsoleInputW
-    BOOL(WINAPI* leerBytes)(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED);       // ReadFile
-    BOOL(WINAPI* escribirAncho)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);    // WriteConsoleW
+    HANDLE(WINAPI* manejador)(DWORD cual);                                     // GetStdHandle
+    BOOL(WINAPI* obtenerModo)(HANDLE, LPDWORD);                                // GetConsoleMode
+    BOOL(WINAPI* leerEventos)(HANDLE, PINPUT_RECORD, DWORD, LPDWORD);          // ReadConsoleInputW
+    BOOL(WINAPI* leerBytes)(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED);     // ReadFile
+    BOOL(WINAPI* escribirAncho)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);  // WriteConsoleW
 };
 
 // The system's own calls.

@@ -65,15 +65,15 @@ HANDLE const kSalida = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x20)
 struct Guion {
     bool entradaEsConsola = true;
     bool salidaEsConsola = true;
-    bool consolaEscribe = true;
+    int escriturasAceptadas = -1;       // WriteConsoleW calls that succeed; -1, all
     std::vector<INPUT_RECORD> eventos;  // after the last one, ReadConsoleInputW fails
     bool ultimaLecturaVacia = false;    // ...or succeeds with no record
     std::string bytes;                  // ReadFile's, when input is not a console
     bool lecturaFalla = false;          // after the bytes, ReadFile fails instead of giving 0
     std::size_t siguiente = 0;
     int lecturasTrasElFin = 0;
-    std::wstring escrito;               // what reached WriteConsoleW
-    std::vector<long> salidaAlEscribir; // bytes already on standard output at each such call
+    std::wstring escrito;                // what reached WriteConsoleW
+    std::vector<long> salidaAlEscribir;  // bytes already on standard output at each such call
 };
 
 Guion* guion = nullptr;
@@ -101,7 +101,8 @@ BOOL WINAPI leerEventosGuion(HANDLE manejador, PINPUT_RECORD destino, DWORD n, L
     return TRUE;
 }
 
-BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD leidos, LPOVERLAPPED) {
+BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD leidos,
+                           LPOVERLAPPED) {
     *leidos = 0;
     if (manejador != kEntrada || n == 0) return FALSE;
     if (guion->siguiente >= guion->bytes.size()) {
@@ -113,9 +114,11 @@ BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD le
     return TRUE;
 }
 
-BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPDWORD escritas, LPVOID) {
+BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPDWORD escritas,
+                               LPVOID) {
     *escritas = 0;
-    if (manejador != kSalida || !guion->consolaEscribe) return FALSE;
+    if (manejador != kSalida || guion->escriturasAceptadas == 0) return FALSE;
+    if (guion->escriturasAceptadas > 0) --guion->escriturasAceptadas;
     guion->salidaAlEscribir.push_back(_tell(1));
     guion->escrito.append(static_cast<const wchar_t*>(texto), n);
     *escritas = n;
@@ -225,8 +228,9 @@ private:
 
 std::string utf8(const std::wstring& ancho) {
     std::string texto(ancho.size() * 4, '\0');
-    const int n = WideCharToMultiByte(CP_UTF8, 0, ancho.data(), static_cast<int>(ancho.size()),
-                                      texto.data(), static_cast<int>(texto.size()), nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, ancho.data(), static_cast<int>(ancho.size()), texto.data(),
+                            static_cast<int>(texto.size()), nullptr, nullptr);
     texto.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return texto;
 }
@@ -351,13 +355,16 @@ void ecoRedirigido() {
 }
 
 void ecoSiLaConsolaRechaza() {
-    casoActual = "when the console refuses the wide echo, the bytes go";
+    casoActual = "what the console refuses of the echo goes as bytes, nothing twice";
     Guion g;
-    g.consolaEscribe = false;
+    g.escriturasAceptadas = 1;
+    std::string bytes(255, 'a');
+    bytes += "\xC3\xB1z";  // the first piece ends before the character it would split
     const ConGuion con(g);
     Captura captura;
-    kv::mostrarEco("\xC3\xA0", 2);
-    CHECK_TEXT(captura.texto(), "\xC3\xA0");
+    kv::mostrarEco(bytes.data(), static_cast<int>(bytes.size()));
+    CHECK(g.escrito == std::wstring(255, L'a'));
+    CHECK_TEXT(captura.texto(), "\xC3\xB1z");
 }
 
 void ecoLargo() {
