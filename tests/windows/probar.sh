@@ -17,10 +17,13 @@ if [ -z "$wine" ]; then
     exit 0
 fi
 
-# Runs a program of the build under wine, standard input as given; output without CRs.
+# Runs a program of the build under wine, standard input as given; output without CRs. The
+# first run may spend a while making the wine prefix; after it, a run that does not end within
+# a minute is a reader that does not see the end of its input.
+limite=0
 correr() {
-    WINEDEBUG=-all WINEPREFIX="$construccion/wine" timeout 120 "$wine" "$construccion/$1" 2>/dev/null |
-        tr -d '\r'
+    WINEDEBUG=-all WINEPREFIX="$construccion/wine" timeout "$limite" "$wine" "$construccion/$1" \
+        2>/dev/null | tr -d '\r'
 }
 
 # Compares what a run wrote with what it should have written.
@@ -35,6 +38,7 @@ comparar() {
 
 esperado=$'conjuntoElemento\n\nInsertando Elementos en el Conjunto a\n\n[41,19,6513,\'A\',\'Z\',"kvMorla"]\nObteniendo el Elemento 6\n"kvMorla"'
 comparar conjuntoElemento "$(correr conjuntoElemento.exe </dev/null)" "$esperado"
+limite=60
 
 if ! salida=$(correr tests/windows/test_consola.exe </dev/null); then
     printf 'test_consola under wine failed:\n%s\n' "$salida"
