@@ -5,18 +5,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "kvchar.h"
 #include "kvfecha.h"
+#include "kvformato.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
 
 namespace {
 
-// The one shape of every printer: the caller's format, or the default when it is empty.
+// The kind of argument that printf receives, which is all a caller's format may read.
+template <typename T>
+constexpr kv::Argumento argumentoDe() {
+    if constexpr (std::is_same_v<T, int>) {
+        return kv::Argumento::entero;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return kv::Argumento::doble;
+    } else {
+        static_assert(std::is_same_v<T, const char*>, "printf gets an int, a double or a string");
+        return kv::Argumento::cadena;
+    }
+}
+
+// The one shape of every printer: the caller's format, or the default when it is empty (or
+// null). A caller's format that does not fit the value is refused before anything is written.
 template <typename T>
 int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLinea) {
-    const char* elegido = (formato != nullptr && formato[0] != '\0') ? formato : porDefecto;
+    const bool propio = formato != nullptr && formato[0] != '\0';
+    if (propio && !kv::formatoAdmitido(formato, argumentoDe<T>())) return -1;
+    const char* elegido = propio ? formato : porDefecto;
     const int escritos = std::printf(elegido, valor);
     if (nuevaLinea != 0) std::putchar('\n');
     return escritos;

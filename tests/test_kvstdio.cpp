@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fallos.h"
 #include "salida.h"
@@ -70,6 +71,109 @@ TEST(Impresoras, CallerFormatGoesToPrintfUnchanged) {
     EXPECT_EQ(imprimirCon([] { return imprimirFlotante(0.1f, "%.9f", 0); }).salida,
               "0.100000001");  // the float's own value, widened
     EXPECT_EQ(imprimirCon([] { return imprimirCadena("ab", "<%5s>", 0); }).salida, "<   ab>");
+}
+
+// ---- Formats a printer lets through ------------------------------------------------------
+
+// A format and what the printer writes with it; kRehusado where the printer must refuse it.
+struct Formato {
+    const char* formato;
+    const char* salida;
+};
+constexpr const char* kRehusado = nullptr;
+
+// Each case with the newline flag set: a fitting format writes its output, the newline, and
+// returns the output's length; a refused one writes nothing at all and returns -1.
+template <typename F>
+void comprobarFormatos(const std::vector<Formato>& casos, F imprimir) {
+    for (const Formato& c : casos) {
+        const Impresion i = imprimirCon([&] { return imprimir(c.formato, 1); });
+        const char* nombre = c.formato != nullptr ? c.formato : "(null)";
+        if (c.salida == kRehusado) {
+            EXPECT_EQ(i.salida, "") << nombre;
+            EXPECT_EQ(i.resultado, -1) << nombre;
+        } else {
+            EXPECT_EQ(i.salida, std::string(c.salida) + "\n") << nombre;
+            EXPECT_EQ(i.resultado, static_cast<int>(std::strlen(c.salida))) << nombre;
+        }
+    }
+}
+
+TEST(FormatosDeImpresoras, IntegerTakesOneIntConversion) {
+    comprobarFormatos(
+        {
+            {"", "42"}, {nullptr, "42"}, {"%d", "42"}, {"%i", "42"}, {"%o", "52"}, {"%u", "42"},
+            {"%x", "2a"}, {"%X", "2A"}, {"%c", "*"}, {"Valor: %d", "Valor: 42"},
+            {"%-5d|", "42   |"}, {"%+d", "+42"}, {"% d", " 42"}, {"%#x", "0x2a"},
+            {"%05d", "00042"}, {"%.3d", "042"}, {"%8.3d", "     042"}, {"%.d", "42"},
+            {"100%% %d", "100% 42"}, {"%d%%", "42%"}, {"%%%%%d", "%%42"},
+            // Another kind, another count of conversions.
+            {"%5.2f", kRehusado}, {"%s", kRehusado}, {"%p", kRehusado}, {"%d %d", kRehusado},
+            {"%d%s", kRehusado}, {"Valor", kRehusado}, {"%%", kRehusado}, {"%", kRehusado},
+            {"%d%", kRehusado}, {"%5%", kRehusado},
+            // Anything that makes printf read or write another argument, or another size.
+            {"%n", kRehusado}, {"%d%n", kRehusado}, {"%*d", kRehusado}, {"%.*d", kRehusado},
+            {"%1$d", kRehusado}, {"%hd", kRehusado}, {"%hhd", kRehusado}, {"%ld", kRehusado},
+            {"%lld", kRehusado}, {"%jd", kRehusado}, {"%zd", kRehusado}, {"%td", kRehusado},
+            {"%Ld", kRehusado}, {"%qd", kRehusado}, {"%lc", kRehusado}, {"%'d", kRehusado},
+            {"%m", kRehusado}, {"%C", kRehusado},
+        },
+        [](const char* f, int n) { return imprimirEntero(42, f, n); });
+    comprobarFormatos({{"%5.2f", kRehusado}, {"%d %d", kRehusado}, {"%s", kRehusado}},
+                      [](const char* f, int n) { return imprimirEntero(7, f, n); });
+}
+
+TEST(FormatosDeImpresoras, CharacterTakesOneIntConversion) {
+    comprobarFormatos(
+        {
+            {"", "A"}, {nullptr, "A"}, {"%c", "A"}, {"'%c'", "'A'"}, {"%3c", "  A"},
+            {"%-3c|", "A  |"}, {"%d", "65"}, {"%x", "41"}, {"%#o", "0101"},
+            {"%lc", kRehusado}, {"%hhc", kRehusado}, {"%s", kRehusado}, {"%f", kRehusado},
+            {"%c%c", kRehusado}, {"'c'", kRehusado}, {"%*c", kRehusado}, {"%n", kRehusado},
+        },
+        [](const char* f, int n) { return imprimirCaracter('A', f, n); });
+    // The char goes to printf with its sign, as ever.
+    comprobarFormatos({{"%d", "-23"}},
+                      [](const char* f, int n) { return imprimirCaracter('\xe9', f, n); });
+}
+
+TEST(FormatosDeImpresoras, DoubleTakesOneDoubleConversion) {
+    comprobarFormatos(
+        {
+            {"", "2.500000"}, {nullptr, "2.500000"}, {"%f", "2.500000"}, {"%lf", "2.500000"},
+            {"%F", "2.500000"}, {"%e", "2.500000e+00"}, {"%E", "2.500000E+00"}, {"%g", "2.5"},
+            {"%G", "2.5"}, {"%a", "0x1.4p+1"}, {"%A", "0X1.4P+1"}, {"%le", "2.500000e+00"},
+            {"%.2f", "2.50"}, {"%8.3lf", "   2.500"}, {"%+.1e", "+2.5e+00"},
+            {"%#g", "2.50000"}, {"%010.2f", "0000002.50"}, {"% .0f", " 2"},
+            {"Total: %.1f%%", "Total: 2.5%"},
+            {"%d", kRehusado}, {"%c", kRehusado}, {"%s", kRehusado}, {"%Lf", kRehusado},
+            {"%llf", kRehusado}, {"%hf", kRehusado}, {"%lLf", kRehusado}, {"%f %f", kRehusado},
+            {"%*f", kRehusado}, {"%.*f", kRehusado}, {"%2$f", kRehusado}, {"%n", kRehusado},
+            {"%f%n", kRehusado}, {"precio", kRehusado},
+        },
+        [](const char* f, int n) { return imprimirDoble(2.5, f, n); });
+}
+
+TEST(FormatosDeImpresoras, FloatTakesOneDoubleConversion) {
+    comprobarFormatos(
+        {
+            {"", "0.100000"}, {"%.9f", "0.100000001"}, {"%lf", "0.100000"},
+            {"%.2e", "1.00e-01"}, {"%g", "0.1"},
+            {"%d", kRehusado}, {"%Lf", kRehusado}, {"%f%f", kRehusado}, {"%s", kRehusado},
+        },
+        [](const char* f, int n) { return imprimirFlotante(0.1F, f, n); });
+}
+
+TEST(FormatosDeImpresoras, StringTakesOneStringConversion) {
+    comprobarFormatos(
+        {
+            {"", "ab"}, {nullptr, "ab"}, {"%s", "ab"}, {"<%5s>", "<   ab>"}, {"%-4s|", "ab  |"},
+            {"%.1s", "a"}, {"Fecha: %s", "Fecha: ab"}, {"\"%s\"", "\"ab\""},
+            {"%ls", kRehusado}, {"%S", kRehusado}, {"%hs", kRehusado}, {"%d", kRehusado},
+            {"%c", kRehusado}, {"%p", kRehusado}, {"%s%s", kRehusado}, {"%s %d", kRehusado},
+            {"%*s", kRehusado}, {"%.*s", kRehusado}, {"%n", kRehusado}, {"ab", kRehusado},
+        },
+        [](const char* f, int n) { return imprimirCadena("ab", f, n); });
 }
 
 // ---- Readers as a user meets them: a job on a pseudo-terminal ----------------------------

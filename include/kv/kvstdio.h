@@ -1,14 +1,22 @@
 /*
  * kvstdio: printers of single values, and keyboard readers with their own echo and editing.
  *
- * Each printer writes one value with printf, using the caller's format (a printf format that
- * consumes exactly one argument of the printer's kind) or, when the format is the empty text,
- * the printer's default. A nonzero nuevaLinea adds a newline. The result is printf's result
- * for the value (the newline is not counted); a negative result reports an output error.
- * The printers allocate nothing and do not flush.
+ * Each printer writes one value with printf, using the caller's format or, when the format is
+ * the empty text (or NULL), the printer's default. A nonzero nuevaLinea adds a newline. The
+ * result is printf's result for the value (the newline is not counted); a negative result
+ * reports an output error. The printers allocate nothing and do not flush.
+ *
+ * A caller's format must hold exactly one conversion, of a letter that its printer lists
+ * below: '%', any of the flags - + space # 0, a width and a precision written as digits
+ * ("%-8.3f"), then the letter. Text may stand around it, "%%" (a percent sign) anywhere. Any
+ * other format is refused: a text with no conversion or with two, a letter of another kind,
+ * %n, %p, a width or precision given as '*', a numbered argument ("%1$d"), or a length
+ * modifier (h, l, L, ...), except the l of "%lf" before a double's letter. A refused format
+ * writes nothing, not even the newline, and the result is -1.
  *
  *     imprimirEntero(41, "", 1);            // 41\n, returns 2
  *     imprimirCaracter('A', "'%c'", 1);     // 'A'\n, returns 3
+ *     imprimirDoble(2.5, "%d", 1);          // writes nothing, returns -1
  *
  * The keyboard readers take keys one at a time, without the terminal's echo or line editing,
  * echo what they accept themselves (flushing standard output at once, and before the first
@@ -48,19 +56,23 @@ extern "C" {
 
 /* ---- Printers --------------------------------------------------------------------------- */
 
-/* Default format "%d". */
+/* Letters d i o u x X c. Default format "%d". Returns -1, writing nothing, for a format that
+ * does not fit. */
 KV_API int imprimirEntero(int valor, const char* formato, int nuevaLinea);
 
-/* Default format "%c"; the char is passed to printf widened to int with its sign. */
+/* Letters c d i o u x X; the char is passed to printf widened to int with its sign. Default
+ * format "%c". Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirCaracter(char valor, const char* formato, int nuevaLinea);
 
-/* Default format "%lf": fixed notation, six decimals. */
+/* Letters f F e E g G a A, with or without an l before them. Default format "%lf": fixed
+ * notation, six decimals. Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 
-/* Default format "%f"; the float is passed to printf widened to double. */
+/* As imprimirDoble; the float is passed to printf widened to double. Default format "%f". */
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
-/* Default format "%s". */
+/* Letter s. Default format "%s". Returns -1, writing nothing, for a format that does not
+ * fit. */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
 
 /* ---- Keyboard text input ------------------------------------------------------------------ */

@@ -1,0 +1,27 @@
+// Private to the library: which of a caller's printf formats a value printer lets through.
+//
+// printf trusts its format to say what the arguments are; a printer hands it exactly one
+// argument, so a format that reads anything else (another kind, a second value, a width from
+// the argument list, a count written back through %n) would read or write memory that is not
+// there. The printers ask here first and refuse every other format.
+#ifndef KV_FORMATO_H
+#define KV_FORMATO_H
+
+namespace kv {
+
+// What the printer hands to printf.
+enum class Argumento {
+    entero,  // an int: imprimirEntero, and imprimirCaracter's char widened to int
+    doble,   // a double: imprimirDoble, and imprimirFlotante's float widened to double
+    cadena,  // a pointer to a NUL-terminated string: imprimirCadena
+};
+
+// True when formato holds exactly one conversion and it consumes one argument of that kind:
+// '%', any flags of "-+ #0", a width and a precision written as digits, an 'l' before a
+// double's letter only, and one of the letters d i o u x X c (int), f F e E g G a A (double)
+// or s (string). "%%" is a literal anywhere. formato is not null.
+bool formatoAdmitido(const char* formato, Argumento argumento);
+
+}  // namespace kv
+
+#endif  // KV_FORMATO_H
