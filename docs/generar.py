@@ -18,7 +18,9 @@ MODULOS = [
     ("kvtime", "Date and time"),
 ]
 
-COMENTARIO = re.compile(r"/\*(.*?)\*/", re.S)
+# A comment that opens its line; one behind code on the same line (a field's range, say)
+# belongs to that code and stays in it.
+COMENTARIO = re.compile(r"^[ \t]*/\*(.*?)\*/", re.S | re.M)
 
 
 def limpiar(comentario: str) -> str:
@@ -69,9 +71,13 @@ def pagina(modulo: str, titulo: str) -> str:
             codigo = codigo.split("#endif")[0]
         codigo = codigo.strip()
         comentario = limpiar(m.group(1))
-        seccion = re.fullmatch(r"-+ (.+?) -+", comentario)
+        seccion = re.match(r"-+ (.+?) -+(?:\n|$)", comentario)
         if seccion:
             partes += [f"## {seccion.group(1)}", ""]
+            # A ruler may open a comment that introduces its section.
+            introduccion = comentario[seccion.end():].strip("\n")
+            if introduccion:
+                partes += [como_markdown(introduccion), ""]
         elif codigo.startswith("KV_API"):
             decls = [re.sub(r"\s+", " ", d.strip()).replace("KV_API ", "")
                      for d in codigo.split(";") if d.strip()]
@@ -81,6 +87,9 @@ def pagina(modulo: str, titulo: str) -> str:
             partes += ["```", "", como_markdown(comentario), ""]
         elif codigo and not codigo.startswith(("extern", "#include")):
             partes += ["```c", codigo, "```", "", como_markdown(comentario), ""]
+        elif not codigo:
+            # A comment on its own speaks of the declarations after it.
+            partes += [como_markdown(comentario), ""]
     return "\n".join(partes).rstrip() + "\n"
 
 

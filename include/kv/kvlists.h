@@ -5,31 +5,46 @@
  * of at most 511 characters held inline. A typed value is passed as a type code followed by
  * exactly one further argument of the kind the code selects:
  *
- *     ENTERO    an int
- *     CARACTER  a char (promoted to int; only its low 8 bits are kept)
- *     DOBLE     a double
- *     CADENA    a const char* to a NUL-terminated string, whose characters are copied
+ * - ENTERO: an int
+ * - CARACTER: a char (promoted to int; only its low 8 bits are kept)
+ * - DOBLE: a double
+ * - CADENA: a const char* to a NUL-terminated string, whose characters are copied
  *
  * Strings longer than 511 characters are refused: an insertion returns 0 and changes
  * nothing, and a search for one finds nothing.
  *
  * Positions count from 1 to longitud. The caller owns the header; the header owns its
  * nodes. Make a header empty with listaInicializar before first use and release its nodes
- * with listaVaciar before dropping it:
+ * with listaVaciar before dropping it. Walk a list by its links, not by position:
  *
  *     Lista l;
  *     listaInicializar(&l);
  *     listaInsertar(&l, ENTERO, 41);
  *     listaInsertar(&l, CADENA, "kvMorla");
- *     for (int i = 1; i <= listaLongitud(l); i++) {
- *         Elemento e = listaElemento(l, i);
- *         listaImprimirElemento(e);
+ *     for (const Nodo* n = l.cabeza; n != NULL; n = n->siguiente) {
+ *         Elemento e = {n->tipo, n->valor};
+ *         listaImprimirElemento(e);               // [41]["kvMorla"]
  *     }
  *     listaVaciar(&l);
  *
  * An operation that refuses or fails leaves the list exactly as it was, with one exception:
  * the bulk appends (listaInsertarN, listaAgregarLista, listaAgregarVector) keep the values
  * they appended before an allocation failed, as their comments say.
+ *
+ * Cost. The header has no tail pointer: each declaration states its cost, n being the list's
+ * longitud. The calls that take a position (listaElemento, listaInsertarIndice,
+ * listaEliminarIndice, listaActualizar, listaTipoElemento) walk from the head to it, and
+ * listaInsertar and listaBuscar walk the whole list, on every call: a loop of them over a
+ * list is quadratic (appending 40000 values one by one takes seconds). The linear ways: walk
+ * the siguiente links as above; append many values at once with listaInsertarN,
+ * listaAgregarVector or listaAgregarLista; or put each value in front with
+ * listaInsertarInicio and reverse the list once at the end with listaInvertir. Every element
+ * is a node of its own, sizeof(Nodo) bytes (528 on a 64-bit platform), whatever its type.
+ *
+ * Threads and exceptions. The module keeps no state: calls on different lists may run in
+ * different threads at once; calls that change a list need the caller to serialise them
+ * with any other use of that list. Printing shares standard output. No call throws or lets a
+ * C++ exception out.
  */
 #ifndef KV_LISTS_H
 #define KV_LISTS_H
@@ -46,113 +61,134 @@ extern "C" {
 /* Allocates a free-standing node holding a copy of the value, siguiente null. Returns null
  * for a type code outside 0..3 or an over-long string (nothing written), or when memory runs
  * out, after writing "Error. No se pudo reservar memoria para el Nodo" and a newline.
- * The node is released with free, unless an insertion links it into a list. */
+ * The node is released with free, unless an insertion links it into a list.
+ * Cost: O(1): one allocation. */
 KV_API Nodo* NodoCrear(int tipo, ...);
 
-/* Makes *lista empty without freeing anything: empty a list that holds nodes first. */
+/* Makes *lista empty without freeing anything: empty a list that holds nodes first.
+ * Cost: O(1). */
 KV_API void listaInicializar(Lista* lista);
 
 /* Inserts the value at posicion (1 .. longitud + 1; longitud + 1 appends). Returns 1, or 0
  * with the list unchanged for a position outside that range (no argument read), a bad type
- * code (no argument read), an over-long string, or no memory for the node. */
+ * code (no argument read), an over-long string, or no memory for the node.
+ * Cost: O(posicion): walks from the head to the place. */
 KV_API int listaInsertarIndice(Lista* lista, int tipo, int posicion, ...);
 
-/* Appends the value at the end; the result is that of listaInsertarIndice. */
+/* Appends the value at the end; the result is that of listaInsertarIndice.
+ * Cost: O(n): walks the whole list to its end on every call. */
 KV_API int listaInsertar(Lista* lista, int tipo, ...);
 
-/* A copy of the element at posicion, or an Elemento with tipo -1 outside 1 .. longitud. */
+/* A copy of the element at posicion, or an Elemento with tipo -1 outside 1 .. longitud.
+ * Cost: O(posicion): walks from the head. */
 KV_API Elemento listaElemento(Lista lista, int posicion);
 
 /* Position of the first element of the same type and an equal value, 0 when there is none.
  * Ints and chars compare by value, doubles by floating-point equality (a NaN matches
- * nothing, 0.0 matches -0.0), strings by strcmp. A bad type code gives 0. Changes nothing. */
+ * nothing, 0.0 matches -0.0), strings by strcmp. A bad type code gives 0. Changes nothing.
+ * Cost: O(n): walks from the head to the first match. */
 KV_API int listaBuscar(Lista* lista, int tipo, ...);
 
-/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud. */
+/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud.
+ * Cost: O(posicion): walks from the head. */
 KV_API int listaEliminarIndice(Lista* lista, int posicion);
 
-/* Frees every node; the list is left empty and ready for use. Cannot fail. */
+/* Frees every node; the list is left empty and ready for use. Cannot fail. Cost: O(n). */
 KV_API void listaVaciar(Lista* lista);
 
-/* Writes the list on one line: [7,'a',2.500000,"texto"] and a newline; [] when empty. */
+/* Writes the list on one line: [7,'a',2.500000,"texto"] and a newline; [] when empty.
+ * Cost: O(n). */
 KV_API void listaImprimir(Lista lista);
 
-/* Writes one element without a newline: [7], [a], [2.500000], ["texto"]; nothing for tipo -1. */
+/* Writes one element without a newline: [7], [a], [2.500000], ["texto"]; nothing for tipo -1.
+ * Cost: O(1). */
 KV_API void listaImprimirElemento(Elemento elemento);
 
-/* The number of elements. */
+/* The number of elements. Cost: O(1). */
 KV_API int listaLongitud(Lista lista);
 
-/* 1 when the list has no elements, else 0. */
+/* 1 when the list has no elements, else 0. Cost: O(1). */
 KV_API int listaVacia(Lista lista);
 
-/* The type code every element shares; -1 for an empty or a mixed list. */
+/* The type code every element shares; -1 for an empty or a mixed list. Cost: O(n). */
 KV_API int listaTipo(Lista lista);
 
-/* The type code of the element at posicion; -1 outside 1 .. longitud. */
+/* The type code of the element at posicion; -1 outside 1 .. longitud.
+ * Cost: O(posicion): walks from the head. */
 KV_API int listaTipoElemento(Lista lista, int posicion);
 
 /* ---- Insertion variants ---------------------------------------------------------------- */
 
 /* Inserts the value at position 1; the other elements move one place back. Returns 1, or 0
- * with the list unchanged for a bad type code, an over-long string, or no memory. */
+ * with the list unchanged for a bad type code, an over-long string, or no memory.
+ * Cost: O(1). */
 KV_API int listaInsertarInicio(Lista* lista, int tipo, ...);
 
 /* Appends n values of one type, given as n further arguments, in argument order (a string
  * argument is copied, so the caller may reuse its buffer). Returns the number of values
  * appended: 0 for n of 0 or less or a bad type code (no argument read). An over-long string
  * is passed over and the next values still appended. When memory runs out the call stops:
- * the values appended before stay and the result counts them. One walk of the list whatever n.
+ * the values appended before stay and the result counts them.
+ * Cost: O(longitud + n): one walk to the end, then the n values.
  *
- *     listaInsertarN(&l, ENTERO, 3, 4, 5, 6);    returns 3 */
+ *     Lista l;
+ *     listaInicializar(&l);
+ *     int agregados = listaInsertarN(&l, ENTERO, 3, 4, 5, 6);   // 3: [4,5,6]
+ *     listaVaciar(&l);
+ */
 KV_API int listaInsertarN(Lista* lista, int tipo, int n, ...);
 
 /* Appends a copy of every element of origen to *destino, in order and with its type; origen
  * keeps its nodes. Given the destination's own list, each element it held at the call is
- * appended once more. When memory runs out the call stops: the copies made before stay. */
+ * appended once more. When memory runs out the call stops: the copies made before stay.
+ * Cost: O(n + m), m the length of origen: one walk to the end of *destino. */
 KV_API void listaAgregarLista(Lista* destino, Lista origen);
 
 /* Appends the n values of a plain array, passed as one further argument (a pointer):
  *
- *     ENTERO    int[n]
- *     CARACTER  char[n] (not a string: no NUL is read)
- *     DOBLE     double[n]
- *     CADENA    char[n][MAX_CADENA], one NUL-terminated string per row
+ * - ENTERO: int[n]
+ * - CARACTER: char[n] (not a string: no NUL is read)
+ * - DOBLE: double[n]
+ * - CADENA: char[n][MAX_CADENA], one NUL-terminated string per row
  *
  * Nothing is appended (and the pointer not read) for n of 0 or less or a bad type code. A row
  * with no NUL in its MAX_CADENA chars is passed over. When memory runs out the call stops:
- * the values appended before stay. */
+ * the values appended before stay.
+ * Cost: O(longitud + n): one walk to the end, then the n values. */
 KV_API void listaAgregarVector(Lista* lista, int tipo, int n, ...);
 
 /* ---- Queries --------------------------------------------------------------------------- */
 
 /* The number of elements of that type equal to the value (equality as in listaBuscar);
- * 0 for a bad type code or an over-long string. Cannot fail. */
+ * 0 for a bad type code or an over-long string. Cannot fail. Cost: O(n). */
 KV_API int listaContar(Lista lista, int tipo, ...);
 
 /* The greatest element of that type, and its position (counted over the whole list) in
  * *posicion. Ties go to the element nearest the head. Ints and chars order as signed numbers,
  * doubles by < (so a NaN never wins over the first double, and a NaN first stays the result),
  * strings by strcmp. No element of the type: tipo -1 and *posicion -1. A null posicion is
- * allowed (nothing is written). Cannot fail. */
+ * allowed (nothing is written). Cannot fail. Cost: O(n). */
 KV_API Elemento listaElementoMax(Lista lista, int tipo, int* posicion);
 
-/* The smallest element of that type; otherwise as listaElementoMax. */
+/* The smallest element of that type; otherwise as listaElementoMax. Cost: O(n). */
 KV_API Elemento listaElementoMin(Lista lista, int tipo, int* posicion);
 
 /* ---- Update and removal ---------------------------------------------------------------- */
 
 /* Replaces the element at posicion in place with the value, which may be of another type
  * (the header is taken by value: only the node changes). Returns 1, or 0 with the element
- * unchanged for a position outside 1 .. longitud, a bad type code or an over-long string. */
+ * unchanged for a position outside 1 .. longitud, a bad type code or an over-long string.
+ * Cost: O(posicion): walks from the head. */
 KV_API int listaActualizar(Lista lista, int posicion, int tipo, ...);
 
 /* Removes the first element of that type equal to the value. Returns 1, or 0 with the list
- * unchanged when there is none (or for a bad type code or an over-long string). */
+ * unchanged when there is none (or for a bad type code or an over-long string).
+ * Cost: O(n): walks from the head to the first match. */
 KV_API int listaEliminarElemento(Lista* lista, int tipo, ...);
 
 /* Reverses the order of the elements. Every node is new afterwards: pointers to the former
- * nodes are no longer valid. When memory runs out the list is left exactly as it was. */
+ * nodes are no longer valid. When memory runs out the list is left exactly as it was.
+ * Cost: O(n): n new nodes. */
 KV_API void listaInvertir(Lista* lista);
 
 /* ---- Sorting --------------------------------------------------------------------------- */
@@ -163,7 +199,8 @@ KV_API void listaInvertir(Lista* lista);
  * afterwards. The order among equal values is that of an exchange sort into descending order,
  * reversed for ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a
  * descending result and takes the mirrored one (longitud + 1 - k) in an ascending result,
- * the other values sorted around it. */
+ * the other values sorted around it.
+ * Cost: O(n log n), n new nodes; O(n^2) for doubles among which both 0.0 and -0.0 occur. */
 KV_API int listaOrdenar(Lista* lista, int direccion);
 
 /* ---- Conversion ------------------------------------------------------------------------ */
@@ -173,7 +210,7 @@ KV_API int listaOrdenar(Lista* lista, int direccion);
  * a char array has no NUL after it). A bad type code writes "Tipo no existe" and a newline, a
  * list of another type, a mixed or an empty list writes "La lista no es del tipo solicitado"
  * and a newline; both give null, as does no memory (no message). The list is unchanged. The
- * caller owns the array and releases it with free; its length is listaLongitud. */
+ * caller owns the array and releases it with free; its length is listaLongitud. Cost: O(n). */
 KV_API void* listaConvertirAVector(Lista lista, int tipo);
 
 /* A new list of strings, one per comma-separated field of texto, in order and unchanged (no
@@ -181,7 +218,7 @@ KV_API void* listaConvertirAVector(Lista lista, int tipo);
  * empty text an empty list. A non-empty text of k commas gives k + 1 elements, unless it is
  * refused: a field of more than 511 characters refuses the whole text and gives an empty
  * list, and so does no memory (after the node message), with nothing left allocated. The
- * caller owns the nodes and releases them with listaVaciar. */
+ * caller owns the nodes and releases them with listaVaciar. Cost: O(length of texto). */
 KV_API Lista listaDesdeCSV(const char* texto);
 
 #ifdef __cplusplus

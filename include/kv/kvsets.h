@@ -13,6 +13,19 @@
  *     conjuntoInsertar(&c, ENTERO, 41);      // refused silently: already there
  *     conjuntoImprimir(c);                   // [41]
  *     conjuntoVaciar(&c);
+ *
+ * Cost. A set is a list, with no index kept between calls: each declaration states its cost,
+ * n being the set's longitud (n and m those of A and B). conjuntoInsertar searches the whole
+ * set and then walks to its end, so filling a set one value at a time is quadratic; the
+ * calls that take a position walk from the head to it, as in kvlists. The algebra is linear:
+ * each operation indexes its other operand in a temporary hash table for the length of the
+ * call (when that table cannot be allocated it walks the operand instead, O(n * m), with the
+ * same result). A set's elements are list nodes, sizeof(Nodo) bytes each.
+ *
+ * Threads and exceptions. The module keeps no state: calls on different sets may run in
+ * different threads at once, and the algebra only reads its operands; a set that a call
+ * changes must not be in use by another thread meanwhile. No call throws or lets a C++
+ * exception out.
  */
 #ifndef KV_SETS_H
 #define KV_SETS_H
@@ -28,37 +41,42 @@ typedef Lista Conjunto;
 
 /* ---- Core ------------------------------------------------------------------------------ */
 
-/* Makes *conjunto empty without freeing anything: empty a set that holds nodes first. */
+/* Makes *conjunto empty without freeing anything: empty a set that holds nodes first.
+ * Cost: O(1). */
 KV_API void conjuntoInicializar(Conjunto* conjunto);
 
 /* Appends the value (type code, then one value as for listaInsertar) unless an equal element
  * is already there. A duplicate, a bad type code (the value is not read), a string of more
  * than 511 characters, or no memory for the node leaves the set unchanged; nothing is
- * reported but NodoCrear's out-of-memory message. */
+ * reported but NodoCrear's out-of-memory message.
+ * Cost: O(n): a search of the whole set, then a walk to its end. */
 KV_API void conjuntoInsertar(Conjunto* conjunto, int tipo, ...);
 
-/* A copy of the element at posicion, or an Elemento with tipo -1 outside 1 .. longitud. */
+/* A copy of the element at posicion, or an Elemento with tipo -1 outside 1 .. longitud.
+ * Cost: O(posicion): walks from the head. */
 KV_API Elemento conjuntoElemento(Conjunto conjunto, int posicion);
 
-/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud. */
+/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud.
+ * Cost: O(posicion): walks from the head. */
 KV_API int conjuntoEliminar(Conjunto* conjunto, int posicion);
 
-/* Writes the set as listaImprimir writes a list: [41,'A',2.500000,"texto"] and a newline. */
+/* Writes the set as listaImprimir writes a list: [41,'A',2.500000,"texto"] and a newline.
+ * Cost: O(n). */
 KV_API void conjuntoImprimir(Conjunto conjunto);
 
-/* Writes one element as listaImprimirElemento does, without a newline. */
+/* Writes one element as listaImprimirElemento does, without a newline. Cost: O(1). */
 KV_API void conjuntoImprimirElemento(Elemento elemento);
 
-/* The number of elements. */
+/* The number of elements. Cost: O(1). */
 KV_API int conjuntoLongitud(Conjunto conjunto);
 
-/* The type code every element shares; -1 for an empty or a mixed set. */
+/* The type code every element shares; -1 for an empty or a mixed set. Cost: O(n). */
 KV_API int conjuntoTipo(Conjunto conjunto);
 
-/* Frees every node; the set is left empty and ready for use. Cannot fail. */
+/* Frees every node; the set is left empty and ready for use. Cannot fail. Cost: O(n). */
 KV_API void conjuntoVaciar(Conjunto* conjunto);
 
-/* 1 when the set has no elements, else 0. */
+/* 1 when the set has no elements, else 0. Cost: O(1). */
 KV_API int conjuntoVacio(Conjunto conjunto);
 
 /* ---- Algebra ---------------------------------------------------------------------------
@@ -73,25 +91,33 @@ KV_API int conjuntoVacio(Conjunto conjunto);
  * No result reports a failure: when a node cannot be made, NodoCrear's message is written
  * and the result lacks that element; the other elements are still there.
  *
+ *     Conjunto a, b;
+ *     conjuntoInicializar(&a);
+ *     conjuntoInicializar(&b);
+ *     conjuntoInsertar(&a, ENTERO, 1);
+ *     conjuntoInsertar(&b, ENTERO, 2);
  *     Conjunto u = conjuntoUnion(a, b);
- *     conjuntoImprimir(u);
+ *     conjuntoImprimir(u);                   // [1,2]
  *     conjuntoVaciar(&u);
+ *     conjuntoVaciar(&a);
+ *     conjuntoVaciar(&b);
  */
 
-/* The elements of A, then the elements of B that are not in A. */
+/* The elements of A, then the elements of B that are not in A. Cost: O(n + m). */
 KV_API Conjunto conjuntoUnion(Conjunto a, Conjunto b);
 
-/* The elements of A that are in B, in A's order. */
+/* The elements of A that are in B, in A's order. Cost: O(n + m). */
 KV_API Conjunto conjuntoInterseccion(Conjunto a, Conjunto b);
 
-/* The elements of A that are not in B. */
+/* The elements of A that are not in B. Cost: O(n + m). */
 KV_API Conjunto conjuntoDiferencia(Conjunto a, Conjunto b);
 
-/* The elements of A that are not in B, then the elements of B that are not in A. */
+/* The elements of A that are not in B, then the elements of B that are not in A.
+ * Cost: O(n + m). */
 KV_API Conjunto conjuntoDiferenciaSimetrica(Conjunto a, Conjunto b);
 
 /* 1 when A and B have no element in common, else 0. Allocates no node and writes nothing;
- * cannot fail. */
+ * cannot fail. Cost: O(n + m); a temporary index, but no node. */
 KV_API int conjuntoDisjunto(Conjunto a, Conjunto b);
 
 /* ---- Cartesian product ----------------------------------------------------------------- */
@@ -105,7 +131,7 @@ KV_API int conjuntoDisjunto(Conjunto a, Conjunto b);
  * than 511 characters is cut to its first 511 characters (its closing parenthesis, and more,
  * is then lost). The operands are never changed; the caller owns the result and empties it
  * with conjuntoVaciar. When a node cannot be made, NodoCrear's message is written and the
- * result lacks that pair; the other pairs keep their order. */
+ * result lacks that pair; the other pairs keep their order. Cost: O(n * m): n * m new nodes. */
 KV_API Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b);
 
 #ifdef __cplusplus

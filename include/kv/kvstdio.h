@@ -44,6 +44,23 @@
  *     char* fecha = leerFecha(0, '/');      // dd/mm/yyyy
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
+ *
+ * Cost. A printer costs what its printf costs; a reader's work is linear in the keys typed
+ * (and in the list of permitted keys, which each key is checked against).
+ *
+ * Threads and exceptions. The printers keep no state and may be called from several threads;
+ * their output shares standard output with every other writer, and the text of calls made at
+ * once may interleave. The readers may run in one thread at a time, and not while another
+ * thread reads standard input: the terminal's mode, the settings saved to restore it and the
+ * signal handlers that do so belong to the whole process. leerFecha checks its date against
+ * the calendar as cadenaEsFecha does, without localtime. No call throws or lets a C++
+ * exception out.
+ *
+ * Windows consoles. The readers take the keys from the console as characters, whatever its
+ * code page, and hand back UTF-8 text; their echo is written to the console as characters
+ * too, so it shows right on any code page. Text a program prints itself (printf, the printers
+ * here) is bytes: a program that prints UTF-8 text should set the console output code page to
+ * UTF-8 first (SetConsoleOutputCP(CP_UTF8)).
  */
 #ifndef KV_STDIO_H
 #define KV_STDIO_H

@@ -26,10 +26,24 @@
  * caller's const text: write through it only when that text is writable. Release a result
  * only when it is not the string you passed:
  *
- *     char* r = cadenaReemplazar(s, "a", "o");
- *     if (r == NULL) { ... no memory ... }
- *     ... use r ...
- *     if (r != s) free(r);
+ *     const char* s = "banana";
+ *     char* r = cadenaReemplazar(s, "a", "o");  // "bonono", a new block
+ *     if (r != NULL) {                          // NULL: no memory
+ *         puts(r);
+ *         if (r != s) free(r);                  // never free the caller's own string
+ *     }
+ *
+ * Cost. Each operation is linear in the lengths of its texts, but for the searches, which may
+ * take up to the product of the two lengths (as strstr may), and the replacements: for a text
+ * of n bytes, a sought text of m bytes and a replacement of r bytes, a run of k steps costs
+ * about n + k * (m + r), each step reading again only the m - 1 bytes before it and what it
+ * put in.
+ *
+ * Threads and exceptions. The module keeps no state: every call may run in any thread, on
+ * texts and buffers that no other thread changes meanwhile, except cadenaEsFechaHora, which
+ * validates through fechaHoraValidar and so shares that call's use of localtime (see kvtime).
+ * cadenaEsFecha checks the calendar without localtime. No call throws or lets a C++ exception
+ * out.
  */
 #ifndef KV_STRING_H
 #define KV_STRING_H

@@ -20,9 +20,16 @@
  * local time that the zone skips is not valid. The range of representable date-times is the
  * platform's (time_t and mktime); values outside it are refused.
  *
- * The operations use the standard library's single broken-down time (the one localtime hands
- * out) and overwrite it: they serve one thread, or callers that serialise their uses of
- * localtime. A failing operation leaves the caller's record exactly as it was.
+ * A failing operation leaves the caller's record exactly as it was. Each call takes constant
+ * time.
+ *
+ * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar and
+ * fechaHoraValidar (and cadenaEsFechaHora, which calls it) read the clock through the
+ * standard library's single broken-down time, the one localtime hands out, and overwrite it:
+ * they serve one thread, or callers that serialise them with each other and with every other
+ * use of localtime, gmtime or the values these return. fechaHoraComparar and the text
+ * operations keep no state and use no localtime: they may be called from several threads. No
+ * call throws or lets a C++ exception out.
  */
 #ifndef KV_TIME_H
 #define KV_TIME_H

@@ -33,6 +33,8 @@ typedef struct Elemento {
     Valor valor;
 } Elemento;
 
+/* A list cell, made by NodoCrear: sizeof(Nodo) bytes whatever the value's type, as a string
+ * is held inline (528 on a 64-bit platform). */
 typedef struct Nodo {
     int tipo;
     Valor valor;

@@ -1,32 +1,114 @@
 #!/usr/bin/env bash
-# Installs kv into a temporary prefix and builds three consumers: through find_package,
-# through pkg-config (a C program) and through add_subdirectory. Each one is run.
-# Usage: probar.sh [extra cmake configure arguments for kv, e.g. -DBUILD_SHARED_LIBS=ON]
+# Takes the routes the README gives a user of kv, with its commands, and runs what each builds:
+# the release preset built and installed with `cmake --install --prefix`; against that tree a
+# C++ and a C-only project through find_package, a C program through pkg-config with plain gcc
+# and through cc without either, and the same again once the tree has moved; a C++ and a
+# C-only project through add_subdirectory; the Debian package and the tarball that cpack makes,
+# unpacked into scratch roots, with a C program through pkg-config and a C++ one through
+# find_package.
+# Usage: probar.sh [extra configure arguments for kv, e.g. -DBUILD_SHARED_LIBS=ON]
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
 consumidores="$fuentes/tests/consumidores"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+cd "$fuentes"
 
-cmake -S "$fuentes" -B "$tmp/kv" -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF \
-    -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$tmp/prefijo" "$@" >/dev/null
-cmake --build "$tmp/kv" -j 8 >/dev/null
-cmake --install "$tmp/kv" >/dev/null
+# Runs a consumer; a shared libkv is found in the library directory $1.
+correr() {
+    local biblioteca="$1"
+    shift
+    LD_LIBRARY_PATH="$biblioteca${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$@"
+}
 
-echo "-- find_package(kv)"
-cmake -S "$consumidores/cmake" -B "$tmp/cmake" -DCMAKE_PREFIX_PATH="$tmp/prefijo" >/dev/null
-cmake --build "$tmp/cmake" >/dev/null
-LD_LIBRARY_PATH="$tmp/prefijo/lib:$tmp/prefijo/lib64" "$tmp/cmake/consumidor"
+# Builds the CMake project tests/consumidores/$1 in $2 and runs every program it makes whose
+# name begins with consumidor; $3 is where a shared libkv is, the rest are cmake arguments.
+proyecto() {
+    local nombre="$1" construccion="$2" biblioteca="$3"
+    shift 3
+    cmake -S "$consumidores/$nombre" -B "$construccion" "$@" >/dev/null
+    cmake --build "$construccion" -j 6 >/dev/null
+    local programa
+    for programa in "$construccion"/consumidor*; do
+        if [ -f "$programa" ] && [ -x "$programa" ]; then correr "$biblioteca" "$programa"; fi
+    done
+}
 
-echo "-- pkg-config kv (C)"
-export PKG_CONFIG_PATH="$tmp/prefijo/lib/pkgconfig:$tmp/prefijo/lib64/pkgconfig:$tmp/prefijo/share/pkgconfig"
-# shellcheck disable=SC2046
-cc -std=c11 -Wall -Wextra -Wpedantic -Werror "$consumidores/c/programa.c" -o "$tmp/c" $(pkg-config --cflags --libs kv)
-LD_LIBRARY_PATH="$tmp/prefijo/lib:$tmp/prefijo/lib64" "$tmp/c"
+# The C consumer through pkg-config with plain gcc, kv.pc found in $1.
+por_pkg_config() {
+    local pc="$1" salida="$2" banderas
+    banderas=$(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs kv)
+    # shellcheck disable=SC2086
+    gcc -Wall -Wextra -Wpedantic -Werror "$consumidores/c/programa.c" -o "$salida" $banderas
+    correr "$pc/.." "$salida"
+}
 
-echo "-- add_subdirectory(kv)"
-cmake -S "$consumidores/subdirectorio" -B "$tmp/sub" -DKV_FUENTES="$fuentes" "$@" >/dev/null
-cmake --build "$tmp/sub" -j 8 >/dev/null
-"$tmp/sub/consumidor"
+# Every public header of the source tree, the library, the CMake package and kv.pc under the
+# root $1.
+comprobar_arbol() {
+    local raiz="$1" cabecera
+    for cabecera in include/kv/*; do
+        test -f "$raiz/$cabecera" || { echo "not installed: $cabecera"; exit 1; }
+    done
+    test -f "$raiz/lib/cmake/kv/kvConfig.cmake" -a -f "$raiz/lib/pkgconfig/kv.pc"
+    ls "$raiz"/lib/libkv.* >/dev/null
+}
+
+echo "-- build: cmake --preset release $*; cmake --build; cmake --install --prefix DIR"
+cmake --preset release -B "$tmp/kv" "$@" >/dev/null
+cmake --build "$tmp/kv" -j 6 >/dev/null
+cmake --install "$tmp/kv" --prefix "$tmp/prefijo" >/dev/null
+prefijo="$tmp/prefijo"
+comprobar_arbol "$prefijo"
+
+echo "-- find_package(kv), C++ project"
+proyecto cmake "$tmp/cmake" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
+echo "-- find_package(kv), C-only project"
+proyecto cmake_c "$tmp/cmake_c" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
+echo "-- pkg-config and gcc (C)"
+por_pkg_config "$prefijo/lib/pkgconfig" "$tmp/c_pkg"
+echo "-- cc without CMake or pkg-config (C)"
+cc "$consumidores/c/programa.c" -o "$tmp/c_cc" -I"$prefijo/include/kv" -I"$prefijo/include" \
+    -L"$prefijo/lib" -lkv -lstdc++ -lm
+correr "$prefijo/lib" "$tmp/c_cc"
+
+echo "-- the installed tree, moved: pkg-config and find_package"
+mv "$prefijo" "$tmp/movido"
+prefijo="$tmp/movido"
+por_pkg_config "$prefijo/lib/pkgconfig" "$tmp/c_movido"
+proyecto cmake_c "$tmp/cmake_movido" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
+
+echo "-- add_subdirectory(kv), C++ project"
+proyecto subdirectorio "$tmp/sub" "$tmp/sub/kv/src" -DKV_FUENTES="$fuentes" "$@"
 test ! -e "$tmp/sub/kv/tests" || { echo "add_subdirectory built kv's tests"; exit 1; }
+echo "-- add_subdirectory(kv), C-only project"
+proyecto subdirectorio_c "$tmp/sub_c" "$tmp/sub_c/kv/src" -DKV_FUENTES="$fuentes" "$@"
+
+echo "-- cpack -G DEB: libkv-dev unpacked into a scratch root"
+(cd "$tmp/kv" && cpack -G DEB >/dev/null 2>&1 && cpack -G TGZ >/dev/null)
+paquete=$(ls "$tmp"/kv/libkv-dev_*.deb)
+test "$(dpkg-deb -f "$paquete" Package)" = libkv-dev
+version=$(dpkg-deb -f "$paquete" Version)
+test "$(basename "$paquete")" = "libkv-dev_${version}_$(dpkg-deb -f "$paquete" Architecture).deb"
+dpkg-deb -f "$paquete" Depends | grep 'libstdc++' | sed 's/^/   Depends: /'
+dpkg-deb -x "$paquete" "$tmp/raiz"
+comprobar_arbol "$tmp/raiz/usr"
+if command -v apt-get >/dev/null 2>&1; then
+    # What `apt install ./libkv-dev_*.deb` would do, without doing it.
+    apt-get install -s -q "$paquete" >/dev/null
+fi
+por_pkg_config "$tmp/raiz/usr/lib/pkgconfig" "$tmp/c_deb"
+# As a cross build sees a target root: pkg-config confined to it, with it as the sysroot.
+# shellcheck disable=SC2046
+gcc "$consumidores/c/programa.c" -o "$tmp/c_sysroot" $(PKG_CONFIG_SYSROOT_DIR="$tmp/raiz" \
+    PKG_CONFIG_LIBDIR="$tmp/raiz/usr/lib/pkgconfig" pkg-config --cflags --libs kv)
+correr "$tmp/raiz/usr/lib" "$tmp/c_sysroot"
+proyecto cmake "$tmp/cmake_deb" "$tmp/raiz/usr/lib" -DCMAKE_PREFIX_PATH="$tmp/raiz/usr"
+
+echo "-- cpack -G TGZ: the tarball unpacked anywhere"
+mkdir "$tmp/tgz"
+tar -xzf "$tmp"/kv/kv-"$version"-*.tar.gz -C "$tmp/tgz"
+arbol=$(ls -d "$tmp"/tgz/kv-*)
+comprobar_arbol "$arbol"
+por_pkg_config "$arbol/lib/pkgconfig" "$tmp/c_tgz"
 echo "consumers: ok"

@@ -1,6 +1,7 @@
-/* A C consumer of kv, built through pkg-config. */
+/* A C consumer of kv: built by pkg-config and plain cc, and by C-only CMake projects. The
+ * headers are reachable both by name and under kv/. */
 #include <kvlists.h>
-#include <kvstdio.h>
+#include <kv/kvstdio.h>
 
 int main(void) {
     Lista l;

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Compiles every fenced C block (```c) and C++ block (```cpp) of README.md and docs/*.md.
+
+Each block is compiled as it stands, with every public header and <stdio.h>, <stdlib.h> and
+<string.h> included before it: at file scope (declarations), or else as the body of main
+(statements). A block that compiles neither way is reported with the compiler's errors.
+Usage: python3 tests/documentacion.py   (CC and CXX choose the compilers; cc and c++ else)
+"""
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+RAIZ = pathlib.Path(__file__).resolve().parent.parent
+BLOQUE = re.compile(r"^```(c|cpp)\n(.*?)^```$", re.S | re.M)
+ESTANDAR = ["stdio.h", "stdlib.h", "string.h"]
+# A call that does not match its declaration is an error, not a warning.
+ESTRICTO = ["-Werror=implicit-function-declaration", "-Werror=int-conversion",
+            "-Werror=incompatible-pointer-types"]
+
+
+def compilar(lenguaje: str, fuente: str) -> str:
+    """The compiler's errors, or '' when the source compiles."""
+    sufijo, orden = (".c", [os.environ.get("CC", "cc"), "-std=c11"] + ESTRICTO) \
+        if lenguaje == "c" else (".cpp", [os.environ.get("CXX", "c++"), "-std=c++20"])
+    with tempfile.NamedTemporaryFile("w", suffix=sufijo, delete=False) as archivo:
+        archivo.write(fuente)
+    try:
+        resultado = subprocess.run(
+            orden + ["-fsyntax-only", "-I", str(RAIZ / "include" / "kv"),
+                     "-I", str(RAIZ / "include"), archivo.name],
+            capture_output=True, text=True, check=False)
+    finally:
+        os.unlink(archivo.name)
+    return "" if resultado.returncode == 0 else resultado.stderr
+
+
+def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
+    cabeceras = ESTANDAR + sorted(p.name for p in (RAIZ / "include" / "kv").glob("*.h"))
+    if lenguaje == "cpp":
+        cabeceras += sorted(p.name for p in (RAIZ / "include" / "kv").glob("*.hpp"))
+    prologo = "".join(f"#include <{c}>\n" for c in cabeceras)
+    errores = compilar(lenguaje, prologo + f'#line {linea} "{pagina}"\n' + codigo)
+    if not errores:
+        return ""
+    main = "int main(void) {\n" if lenguaje == "c" else "int main() {\n"
+    return compilar(lenguaje, prologo + f'#line {linea - 1} "{pagina}"\n' + main + codigo +
+                    "return 0;\n}\n")
+
+
+def main() -> int:
+    paginas = [RAIZ / "README.md"] + sorted((RAIZ / "docs").glob("*.md"))
+    fallos = bloques = 0
+    for pagina in paginas:
+        texto = pagina.read_text()
+        for m in BLOQUE.finditer(texto):
+            bloques += 1
+            nombre = str(pagina.relative_to(RAIZ))
+            linea = texto.count("\n", 0, m.start()) + 2
+            errores = probar(m.group(1), m.group(2), nombre, linea)
+            if errores:
+                fallos += 1
+                print(f"{nombre}:{linea}: this block does not compile:")
+                print(errores)
+    print(f"{bloques} blocks, {fallos} that do not compile")
+    return 1 if fallos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
