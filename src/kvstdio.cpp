@@ -10,6 +10,7 @@
 #include "kvchar.h"
 #include "kvfecha.h"
 #include "kvformato.h"
+#include "kvletras.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
 
@@ -46,15 +47,29 @@ void mostrar(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
 
 void mostrar(char c) { mostrar(&c, 1); }
 
-// The erase sequence: back one column, blank it, back onto the blank.
-void borrarEnPantalla() {
-    std::putchar('\b');
-    std::putchar(' ');
-    std::putchar('\b');
+// The erase sequence, once for each column the character took: back one column, blank it,
+// back onto the blank.
+void borrarEnPantalla(int columnas) {
+    for (int i = 0; i < columnas; ++i) {
+        std::putchar('\b');
+        std::putchar(' ');
+        std::putchar('\b');
+    }
     std::fflush(stdout);
 }
 
 // ---- Characters --------------------------------------------------------------------------
+
+// The code point that the largo bytes of a well-formed UTF-8 character spell.
+char32_t puntoDe(const char* bytes, int largo) {
+    const auto primero = static_cast<unsigned char>(bytes[0]);
+    if (largo == 1) return primero;
+    char32_t punto = primero & (0x7F >> largo);
+    for (int i = 1; i < largo; ++i) {
+        punto = (punto << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
+    return punto;
+}
 
 // One character typed: a single key, or the bytes of one UTF-8 character.
 struct Caracter {
@@ -62,6 +77,7 @@ struct Caracter {
     int largo;
 
     int codigo() const { return static_cast<unsigned char>(bytes[0]); }
+    char32_t punto() const { return puntoDe(bytes, largo); }
     bool esUnaTecla(int c) const { return largo == 1 && codigo() == c; }
     std::string_view texto() const { return {bytes, static_cast<std::size_t>(largo)}; }
 };
@@ -77,11 +93,28 @@ int largoUtf8(unsigned char byte) {
     return 0;
 }
 
+// Whether byte may follow the first byte of a character as its second: not every
+// continuation may, or one character would have several spellings (overlong forms), or spell
+// a surrogate or a code point beyond U+10FFFF.
+bool segundoValido(unsigned char primero, unsigned char byte) {
+    switch (primero) {
+        case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
+        case 0xED: return byte >= 0x80 && byte <= 0x9F;
+        case 0xF0: return byte >= 0x90 && byte <= 0xBF;
+        case 0xF4: return byte >= 0x80 && byte <= 0x8F;
+        default: return esContinuacion(byte);
+    }
+}
+
 // Puts bytes together into characters; a character that breaks off is dropped.
 class Ensamblador {
 public:
     // Takes one byte; true when it completes a character, left in *listo.
     bool tomar(unsigned char byte, Caracter* listo) {
+        if (faltan_ > 0 && actual_.largo == 1 &&
+            !segundoValido(static_cast<unsigned char>(actual_.bytes[0]), byte)) {
+            faltan_ = 0;
+        }
         if (faltan_ > 0 && esContinuacion(byte)) {
             actual_.bytes[actual_.largo++] = static_cast<char>(byte);
             return --faltan_ == 0 && entregar(listo);
@@ -144,11 +177,13 @@ protected:
     void guardar(std::string_view bytes) { guardar(bytes, bytes); }
     // Takes the last character off and erases it on the screen; returns its first byte.
     char quitarUltimo() {
-        --cuenta_;
+        const int hasta = cuenta_--;
         while (porCaracteres_ && cuenta_ > 0 && esContinuacion(texto_[cuenta_])) --cuenta_;
-        borrarEnPantalla();
+        borrarEnPantalla(columnasDelEco(puntoDe(texto_ + cuenta_, hasta - cuenta_)));
         return texto_[cuenta_];
     }
+    // The columns that the echo of a stored character takes on the screen.
+    virtual int columnasDelEco(char32_t punto) const { return kv::columnas(punto); }
     char* texto_;
     int cuenta_ = 0;
 
@@ -207,6 +242,9 @@ public:
         if (!permitido(permitidos_, c) || c.largo > maximo_ - cuenta_) return;
         guardar(c.texto(), enmascarada_ ? "*" : c.texto());
     }
+    int columnasDelEco(char32_t punto) const override {
+        return enmascarada_ ? 1 : Linea::columnasDelEco(punto);
+    }
 
 private:
     const char* permitidos_;
@@ -214,12 +252,17 @@ private:
     bool enmascarada_;
 };
 
-// Whether the picture character admits the byte at its position.
-bool admite(char figura, unsigned char byte) {
+// Whether the picture character admits, at its position, byte i of the character: ASCII
+// keys by the ASCII classes, a character of several bytes (whose every byte takes a position)
+// by the Unicode letters.
+bool admite(char figura, const Caracter& c, int i) {
+    const auto byte = static_cast<unsigned char>(c.bytes[i]);
+    const bool ascii = c.largo == 1;
+    const bool letra = !ascii && kv::esLetra(c.punto());
     switch (figura) {
-        case 'A': case 'a': return caracterEsAlfaNumerico(byte) != 0;
-        case 'L': case 'l': return caracterEsAlfabetico(byte) != 0;
-        case 'N': case 'n': return caracterEsDigito(byte) != 0;
+        case 'A': case 'a': return ascii ? caracterEsAlfaNumerico(byte) != 0 : letra;
+        case 'L': case 'l': return ascii ? caracterEsAlfabetico(byte) != 0 : letra;
+        case 'N': case 'n': return ascii && caracterEsDigito(byte) != 0;
         case 'X': case 'x': return true;
         default: return static_cast<unsigned char>(figura) == byte;
     }
@@ -233,7 +276,7 @@ public:
         const std::size_t desde = static_cast<std::size_t>(cuenta_);
         if (desde + static_cast<std::size_t>(c.largo) > largo_) return;
         for (int i = 0; i < c.largo; ++i) {
-            if (!admite(formato_[desde + i], static_cast<unsigned char>(c.bytes[i]))) return;
+            if (!admite(formato_[desde + i], c, i)) return;
         }
         guardar(c.texto());
     }

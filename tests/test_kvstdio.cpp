@@ -1,15 +1,9 @@
 #include "kvstdio.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
-#include <utmp.h>
 
-#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -22,10 +16,16 @@
 
 #include "fallos.h"
 #include "salida.h"
+#include "terminal.h"
 
 namespace {
 
 using prueba::capturarSalida;
+using prueba::enTerminal;
+using prueba::escribirTodo;
+using prueba::Programa;
+using prueba::Sesion;
+using prueba::Terminal;
 
 // ---- Printers ------------------------------------------------------------------------------
 
@@ -176,220 +176,6 @@ TEST(FormatosDeImpresoras, StringTakesOneStringConversion) {
         [](const char* f, int n) { return imprimirCadena("ab", f, n); });
 }
 
-// ---- Readers as a user meets them: a job on a pseudo-terminal ----------------------------
-
-// Every wait is bounded by this; a working reader needs milliseconds.
-constexpr auto kPlazo = std::chrono::seconds(10);
-// What the job writes to the screen after its program has returned.
-constexpr std::string_view kFinDelPrograma = "\x1c<fin>";
-
-using Programa = std::function<std::string()>;
-
-void escribirTodo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-// The job: a process group of its own in the terminal's foreground, as a shell starts one,
-// with the default signal actions. Writes what its program returns to resultado.
-[[noreturn]] void ejecutarTrabajo(const Programa& programa, int resultado) {
-    setpgid(0, 0);
-    for (int i = 0; i < 10000 && tcgetpgrp(STDIN_FILENO) != getpid(); ++i) usleep(1000);
-    for (int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGPIPE, SIGCONT}) {
-        std::signal(senal, SIG_DFL);
-    }
-    sigset_t ninguna;
-    sigemptyset(&ninguna);
-    sigprocmask(SIG_SETMASK, &ninguna, nullptr);
-    const std::string r = programa();
-    std::fflush(stdout);
-    escribirTodo(STDOUT_FILENO, kFinDelPrograma);
-    escribirTodo(resultado, r);
-    _exit(0);
-}
-
-// The session leader, which plays the shell: starts the job, gives it the terminal and
-// reports every change of the job (its pid first, then each waitpid status) to estados.
-[[noreturn]] void ejecutarLider(int esclavo, const Programa& programa, int resultado,
-                                int estados) {
-    if (login_tty(esclavo) != 0) _exit(120);
-    const pid_t trabajo = fork();
-    if (trabajo == 0) {
-        close(estados);
-        ejecutarTrabajo(programa, resultado);
-    }
-    close(resultado);
-    setpgid(trabajo, trabajo);
-    tcsetpgrp(STDIN_FILENO, trabajo);
-    escribirTodo(estados, {reinterpret_cast<const char*>(&trabajo), sizeof trabajo});
-    for (;;) {
-        int estado = 0;
-        if (waitpid(trabajo, &estado, WUNTRACED) < 0) {
-            if (errno == EINTR) continue;
-            _exit(121);
-        }
-        escribirTodo(estados, {reinterpret_cast<const char*>(&estado), sizeof estado});
-        if (!WIFSTOPPED(estado)) _exit(0);
-    }
-}
-
-// A pseudo-terminal whose foreground job runs a program; the test types on the terminal's
-// other side and reads its screen.
-class Terminal {
-public:
-    explicit Terminal(const Programa& programa) {
-        if (openpty(&maestro_, &esclavo_, nullptr, nullptr, nullptr) != 0) return;
-        tcgetattr(esclavo_, &inicial_);
-        inicial_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the screen gets the bytes as written
-        tcsetattr(esclavo_, TCSANOW, &inicial_);
-        int resultado[2], estados[2];
-        if (pipe(resultado) != 0 || pipe(estados) != 0) return;
-        std::fflush(nullptr);
-        lider_ = fork();
-        if (lider_ == 0) {
-            close(maestro_);
-            close(resultado[0]);
-            close(estados[0]);
-            ejecutarLider(esclavo_, programa, resultado[1], estados[1]);
-        }
-        close(resultado[1]);
-        close(estados[1]);
-        resultado_ = resultado[0];
-        estados_ = estados[0];
-        fcntl(maestro_, F_SETFL, O_NONBLOCK);
-        pid_t trabajo = -1;
-        if (leerDeEstados(&trabajo, sizeof trabajo)) trabajo_ = trabajo;
-    }
-
-    ~Terminal() {
-        if (trabajo_ > 0 && !terminado_) kill(trabajo_, SIGKILL);
-        if (lider_ > 0) {
-            kill(lider_, SIGKILL);
-            waitpid(lider_, nullptr, 0);
-        }
-        for (int fd : {maestro_, esclavo_, resultado_, estados_}) {
-            if (fd >= 0) close(fd);
-        }
-    }
-
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-
-    bool enMarcha() const { return trabajo_ > 0; }
-    pid_t trabajo() const { return trabajo_; }
-
-    // The terminal's settings as the job left them, and as they were before it ran.
-    termios modo() const {
-        termios t{};
-        tcgetattr(maestro_, &t);
-        return t;
-    }
-    bool modoRestaurado() const {
-        const termios t = modo();
-        return t.c_lflag == inicial_.c_lflag && t.c_cc[VMIN] == inicial_.c_cc[VMIN] &&
-               t.c_cc[VTIME] == inicial_.c_cc[VTIME];
-    }
-
-    // Puts the settings back as a shell does when a job stops.
-    void restaurarModo() { tcsetattr(esclavo_, TCSANOW, &inicial_); }
-
-    // Waits until the job's terminal is in the readers' mode (no line editing, no echo).
-    bool esperarModoDeLectura() {
-        return esperar([&] { return (modo().c_lflag & (ICANON | ECHO)) == 0; });
-    }
-
-    void teclear(std::string_view teclas) { escribirTodo(maestro_, teclas); }
-
-    // Waits until the screen holds texto.
-    bool esperarPantalla(std::string_view texto) {
-        return esperar([&] { return pantalla_.find(texto) != std::string::npos; });
-    }
-
-    // Every byte the screen has received, up to the end of the program when it has come.
-    std::string pantalla() {
-        recoger(0);
-        return pantalla_.substr(0, pantalla_.find(kFinDelPrograma));
-    }
-
-    // The job's next change (waitpid's status): an exit, a signal that ended it, a stop.
-    std::optional<int> esperarEstado() {
-        int estado = 0;
-        if (!leerDeEstados(&estado, sizeof estado)) return std::nullopt;
-        if (!WIFSTOPPED(estado)) terminado_ = true;
-        return estado;
-    }
-
-    // Runs until the program returns; what it returned, or nullopt if it did not.
-    std::optional<std::string> esperarResultado() {
-        if (!esperarPantalla(kFinDelPrograma)) return std::nullopt;
-        const std::optional<int> estado = esperarEstado();
-        if (!estado || !WIFEXITED(*estado)) return std::nullopt;
-        std::string r;
-        char trozo[256];
-        ssize_t n;
-        while ((n = read(resultado_, trozo, sizeof trozo)) > 0) r.append(trozo, n);
-        return r;
-    }
-
-private:
-    template <typename Condicion>
-    bool esperar(Condicion listo) {
-        const auto limite = std::chrono::steady_clock::now() + kPlazo;
-        while (!listo()) {
-            if (std::chrono::steady_clock::now() > limite) return false;
-            recoger(1);
-        }
-        return true;
-    }
-
-    // Reads what the screen received, waiting up to milisegundos for something.
-    void recoger(int milisegundos) {
-        pollfd p{maestro_, POLLIN, 0};
-        if (poll(&p, 1, milisegundos) <= 0) return;
-        char trozo[512];
-        ssize_t n;
-        while ((n = read(maestro_, trozo, sizeof trozo)) > 0) pantalla_.append(trozo, n);
-    }
-
-    bool leerDeEstados(void* destino, std::size_t n) {
-        const bool listo = esperar([&] {
-            pollfd p{estados_, POLLIN, 0};
-            return poll(&p, 1, 0) > 0;
-        });
-        return listo && read(estados_, destino, n) == static_cast<ssize_t>(n);
-    }
-
-    int maestro_ = -1;
-    int esclavo_ = -1;  // kept open so that the terminal outlives the job
-    int resultado_ = -1;
-    int estados_ = -1;
-    pid_t lider_ = -1;
-    pid_t trabajo_ = -1;
-    bool terminado_ = false;
-    termios inicial_{};
-    std::string pantalla_;
-};
-
-struct Sesion {
-    std::string pantalla;
-    std::string resultado;
-    bool restaurado;
-};
-
-// Runs the program on a terminal, types every key at once as soon as the terminal is in the
-// readers' mode, and collects the screen and the result.
-Sesion enTerminal(const Programa& programa, std::string_view teclas) {
-    Terminal t(programa);
-    if (!t.enMarcha() || !t.esperarModoDeLectura()) return {"<no empezo>", "", false};
-    t.teclear(teclas);
-    const std::optional<std::string> resultado = t.esperarResultado();
-    return {t.pantalla(), resultado.value_or("<no termino>"), t.modoRestaurado()};
-}
-
 // What the text readers return, as "count:text".
 std::string cuentaYTexto(int cuenta, const char* texto) {
     return std::to_string(cuenta) + ":" + texto;
@@ -485,8 +271,21 @@ TEST(LeerCadena, Utf8CharactersAreStoredAndErasedWhole) {
                   "0:"}},
         {"añ", 10, {"a set of characters", "ñáa\r", "ña\n", "3:ña"}},
         {"", 10, {"broken bytes are ignored", "a\x80\xc3z\xff\xf0\x9f" "b\r", "azb\n", "3:azb"}},
+        {"", 10, {"and so are overlong forms and surrogates",
+                  "\xc1\x81\xe0\x81\x81\xf0\x80\x81\x81\xed\xa0\x80\xf4\x90\x80\x80" "a\r", "a\n",
+                  "1:a"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
+}
+
+TEST(LeerCadena, AWideCharacterIsErasedOverBothItsColumns) {
+    const CasoDeLectura casos[] = {
+        {"emoji", "a😀\x7f\r", "a😀" + borrados(2) + "\n", "1:a"},
+        {"ideograph and Hangul", "中한\x7f\x7f\r", "中한" + borrados(4) + "\n", "0:"},
+        {"fullwidth", "Ａb\x1b", "Ａb" + borrados(3) + "\n", "0:"},
+        {"narrow ones", "ñ€\x7f\x7f\r", "ñ€" + borrados(2) + "\n", "0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(cadena("", 20), c);
 }
 
 TEST(LeerCadena, PromptAndEchoShowAtOnce) {
@@ -515,6 +314,8 @@ TEST(LeerClave, EchoesOneAsteriskPerCharacter) {
     comprobarEnTerminal(clave("", 8), {"utf-8", "añ\x7f" "b€\r", "**" + kBorrado + "**\n",
                                        "5:ab€"});
     comprobarEnTerminal(clave("", 8), {"escape", "ñb\x1b", "**" + borrados(2) + "\n", "0:"});
+    comprobarEnTerminal(clave("", 8), {"an asterisk is one column", "中\x7f\r",
+                                       "*" + kBorrado + "\n", "0:"});
     comprobarEnTerminal(clave("0123456789", 4), {"set and maximum", "1a23456\r", "****\n",
                                                  "4:1234"});
 }
@@ -550,7 +351,29 @@ TEST(LeerCadenaFormato, ThePictureDecidesEachPosition) {
         {"XN", {"and does not fit one", "ñ5\r", "5\n", "1:5"}},
         {"NXX", {"erased whole", "1ñ\x7f\r", "1ñ" + kBorrado + "\n", "1:1"}},
         {"A°N", {"a literal of two bytes", "a°1\r", "a°1\n", "4:a°1"}},
-        {"AAA", {"classes are ASCII", "ñaá\r", "a\n", "1:a"}},
+        {"AAA", {"a letter of two bytes takes two positions", "ñaá\r", "ña\n", "3:ña"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(conFormato(c.formato), c.caso);
+}
+
+TEST(LeerCadenaFormato, LettersBeyondAsciiAreLetters) {
+    const struct {
+        const char* formato;
+        CasoDeLectura caso;
+    } casos[] = {
+        {"LLLLLLLLLL", {"a surname", "Muñoz\r", "Muñoz\n", "6:Muñoz"}},
+        {"AAAAAAAAAA", {"letters and digits", "Núñez12\r", "Núñez12\n", "9:Núñez12"}},
+        {"llllllllllllll", {"capitals and lower case", "ÉáÍóÚüÑ\r", "ÉáÍóÚüÑ\n", "14:ÉáÍóÚüÑ"}},
+        {"LLLLLLLLLL", {"other scripts", "ßøλЖ\r", "ßøλЖ\n", "8:ßøλЖ"}},
+        {"LLNN", {"digits are ASCII", "ñ٣12\r", "ñ12\n", "4:ñ12"}},
+        {"LNLL", {"a letter needs a letter position for each byte", "ñ1ñ\r", "\n", "0:"}},
+        {"LN", {"N takes no letter", "1ñ\r", "\n", "0:"}},
+        {"LL", {"and no room for its second byte", "aéb\r", "ab\n", "2:ab"}},
+        {"XXLLLLX", {"symbols are not letters", "¿Qué?€\r", "¿Qué?\n", "7:¿Qué?"}},
+        {"XXXXXX", {"X takes any character", "¿€?\r", "¿€?\n", "6:¿€?"}},
+        {"aaaaaa", {"nor in A positions", "€a°\r", "a\n", "1:a"}},
+        {"LLLL", {"Backspace erases the letter", "ñá\x7f\x7f" "b\r", "ñá" + borrados(2) + "b\n",
+                  "1:b"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(conFormato(c.formato), c.caso);
 }
@@ -745,6 +568,60 @@ TEST(LeerFecha, DatesThatDoNotExist) {
 
 namespace {
 
+// ---- Keys as terminals send them -----------------------------------------------------------
+
+TEST(SecuenciasConModificadores, NoByteOfThemReachesAReader) {
+    // Ctrl and Shift with F1 to F4, in both forms terminals use.
+    const struct {
+        Programa programa;
+        CasoDeLectura caso;
+    } casos[] = {
+        {cadena("", 10), {"leerCadena", "a\x1bO5Pb\x1bO2Qc\x1bO1;5Sd\r", "abcd\n", "4:abcd"}},
+        {cadena("", 10), {"leerCadena, unknown modifiers", "a\x1bO1;13Rb\r", "ab\n", "2:ab"}},
+        {entero(8), {"leerEntero", "1\x1bO1;5P2\x1bO5Q3\r", "123\n", "123"}},
+        {fecha(0, '/'), {"leerFecha", "25\x1bO5P12\x1bO1;2S2024\r",
+                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {conFormato("XXXXX"), {"X positions", "\x1bO2Pab\r", "ab\n", "2:ab"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
+}
+
+// Two text readers, one after the other; what each returned.
+Programa dosCadenas() {
+    return [] {
+        char a[16], b[16];
+        const int na = leerCadena(a, "", 15);
+        const int nb = leerCadena(b, "", 15);
+        return cuentaYTexto(na, a) + "|" + cuentaYTexto(nb, b);
+    };
+}
+
+TEST(CrLf, OnATerminalCrLfIsOneEnter) {
+    const CasoDeLectura casos[] = {
+        {"CR LF", "uno\r\ndos\r\n", "uno\ndos\n", "3:uno|3:dos"},
+        {"CR", "uno\rdos\r", "uno\ndos\n", "3:uno|3:dos"},
+        {"LF", "uno\ndos\n", "uno\ndos\n", "3:uno|3:dos"},
+        {"CR LF for an empty text", "\r\ndos\r\n", "\ndos\n", "0:|3:dos"},
+        {"LF CR is two", "uno\n\r", "uno\n\n", "3:uno|0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(dosCadenas(), c);
+    // An Enter the date reader ignores takes its LF too.
+    comprobarEnTerminal(fecha(0, '/'), {"leerFecha", "2512\r\n2024\r\n",
+                                        "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"});
+}
+
+TEST(CrLf, TheTerminalDoesNotTurnCrIntoLfWhileReading) {
+    Terminal t(dosCadenas());
+    ASSERT_TRUE(t.esperarModoDeLectura());
+    EXPECT_EQ(t.modo().c_iflag & ICRNL, 0U);
+    t.teclear("a\r\n");
+    ASSERT_TRUE(t.esperarPantalla("a\n"));
+    t.teclear("b\r\n");
+    EXPECT_EQ(t.esperarResultado(), "1:a|1:b");
+    EXPECT_TRUE(t.modoRestaurado());
+    EXPECT_NE(t.modo().c_iflag & ICRNL, 0U);
+}
+
 // ---- Signals and exits while reading -------------------------------------------------------
 
 Programa cadenaDe8() {
@@ -841,17 +718,36 @@ TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
 
 // ---- Standard input that is not a terminal -------------------------------------------------
 
-// Runs lector with standard input a pipe that holds entrada and then ends; returns what it
-// wrote. An alarm ends the test program if a reader blocks.
-template <typename F>
-std::string conEntrada(std::string_view entrada, F lector) {
+// Where the input comes from: a pipe (prog | ...) or a file (prog < datos.txt).
+enum class Fuente { tubo, archivo };
+
+// A descriptor that reads entrada and then the end of input, or -1.
+int abrirEntrada(std::string_view entrada, Fuente fuente) {
+    if (fuente == Fuente::archivo) {
+        std::FILE* archivo = std::tmpfile();
+        if (archivo == nullptr) return -1;
+        escribirTodo(fileno(archivo), entrada);
+        const int fd = dup(fileno(archivo));
+        std::fclose(archivo);
+        lseek(fd, 0, SEEK_SET);
+        return fd;
+    }
     int tubo[2];
-    if (pipe(tubo) != 0) return "<sin tubo>";
+    if (pipe(tubo) != 0) return -1;
     escribirTodo(tubo[1], entrada);
     close(tubo[1]);
+    return tubo[0];
+}
+
+// Runs lector with standard input a pipe (or a file) that holds entrada and then ends;
+// returns what it wrote. An alarm ends the test program if a reader blocks.
+template <typename F>
+std::string conEntrada(std::string_view entrada, F lector, Fuente fuente = Fuente::tubo) {
+    const int fd = abrirEntrada(entrada, fuente);
+    if (fd < 0) return "<sin entrada>";
     const int original = dup(STDIN_FILENO);
-    dup2(tubo[0], STDIN_FILENO);
-    close(tubo[0]);
+    dup2(fd, STDIN_FILENO);
+    close(fd);
     alarm(10);
     std::string escrito = capturarSalida(lector);
     alarm(0);
@@ -883,6 +779,44 @@ TEST(LectoresSinTerminal, EndOfInputEndsTextAndNumbersAsEnter) {
     EXPECT_EQ(decimal, 1.5);
     EXPECT_EQ(conEntrada("12\x1b", [&] { entero = leerEntero(5); }), "12" + borrados(2) + "\n");
     EXPECT_EQ(entero, 0);  // an Escape just before the end is still Escape
+}
+
+TEST(LectoresSinTerminal, CrLfIsOneEnterInAPipeAndInAFile) {
+    const struct {
+        const char* nombre;
+        const char* entrada;
+        const char* eco;
+        const char* textos;
+    } casos[] = {
+        {"CRLF lines", "uno\r\ndos\r\n", "uno\ndos\n\n", "3:uno|3:dos|0:"},
+        {"an empty CRLF line", "\r\ndos\r\ntres", "\ndos\ntres\n", "0:|3:dos|4:tres"},
+        {"CR lines", "uno\rdos\r", "uno\ndos\n\n", "3:uno|3:dos|0:"},
+        {"LF CR is two", "uno\n\rdos", "uno\n\ndos\n", "3:uno|0:|3:dos"},
+    };
+    for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+        for (const auto& c : casos) {
+            std::string textos;
+            const std::string eco = conEntrada(
+                c.entrada,
+                [&] {
+                    for (int i = 0; i < 3; ++i) {
+                        char texto[16];
+                        const int n = leerCadena(texto, "", 15);
+                        textos += (i ? "|" : "") + cuentaYTexto(n, texto);
+                    }
+                },
+                fuente);
+            EXPECT_EQ(eco, c.eco) << c.nombre;
+            EXPECT_EQ(textos, c.textos) << c.nombre;
+        }
+        int numeros[2] = {};
+        conEntrada("12\r\n34\r\n", [&] {
+            numeros[0] = leerEntero(5);
+            numeros[1] = leerEntero(5);
+        }, fuente);
+        EXPECT_EQ(numeros[0], 12);
+        EXPECT_EQ(numeros[1], 34);
+    }
 }
 
 TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {

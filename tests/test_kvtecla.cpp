@@ -33,6 +33,7 @@ struct Guion {
 Guion* guion = nullptr;
 
 constexpr tcflag_t kBanderasIniciales = ICANON | ECHO | ISIG | IEXTEN;
+constexpr tcflag_t kEntradaInicial = ICRNL | IXON | IUTF8;
 
 bool quedanEnRafaga() {
     return guion->rafaga < guion->rafagas.size() &&
@@ -77,6 +78,7 @@ int obtenerModoGuion(int, termios* modo) {
     }
     *modo = termios{};
     modo->c_lflag = kBanderasIniciales;
+    modo->c_iflag = kEntradaInicial;
     modo->c_cc[VMIN] = 4;
     modo->c_cc[VTIME] = 9;
     return 0;
@@ -87,10 +89,12 @@ int ponerModoGuion(int, int, const termios* modo) {
     guion->registro.push_back(lectura ? "lectura" : "guardado");
     if (lectura) {
         EXPECT_EQ(modo->c_lflag, kBanderasIniciales & ~(ICANON | ECHO));  // signals kept
+        EXPECT_EQ(modo->c_iflag, kEntradaInicial & ~ICRNL);  // CR comes as CR
         EXPECT_EQ(modo->c_cc[VMIN], 1);
         EXPECT_EQ(modo->c_cc[VTIME], 0);
     } else {
         EXPECT_EQ(modo->c_lflag, kBanderasIniciales);
+        EXPECT_EQ(modo->c_iflag, kEntradaInicial);
         EXPECT_EQ(modo->c_cc[VMIN], 4);
     }
     return 0;
@@ -143,8 +147,8 @@ using Teclas = std::vector<std::string>;
 // ---- Decoding ------------------------------------------------------------------------------
 
 TEST_F(TecladoDePrueba, PlainBytesAndTheEditingKeys) {
-    // DEL and Ctrl-H are Backspace, CR and LF are Enter; other bytes pass as they are.
-    EXPECT_EQ(teclasDe({"a\x7f\b\r\n\t\x01\xc3\xb1"}),
+    // DEL and Ctrl-H are Backspace, LF and CR are Enter; other bytes pass as they are.
+    EXPECT_EQ(teclasDe({"a\x7f\b\n\r\t\x01\xc3\xb1"}),
               (Teclas{"97", "8", "8", "13", "13", "9", "1", "195", "177"}));
     EXPECT_EQ(teclasDe({std::string("\0z", 2)}), (Teclas{"0", "122"}));
 }
@@ -182,6 +186,13 @@ TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
         "\033a",        // Alt-a
         "\x1b\x1b[A",   // Alt-Up
         "\x1b[1\r",     // broken off by a byte no sequence holds
+        "\x1bO5P",      // Ctrl-F1, as several terminals send it
+        "\x1bO2Q",      // Shift-F2
+        "\x1bO1;5P",    // Ctrl-F1, as others do
+        "\x1bO1;2S",    // Shift-F4
+        "\x1bO5A",      // Ctrl-Up
+        "\x1bO12;345R", // more parameter bytes than any key has
+        "\x1bO1\r",     // broken off
     };
     for (const char* c : casos) {
         EXPECT_EQ(teclasDe({std::string("x") + c + "y"}), (Teclas{"120", "121"})) << c + 1;
@@ -195,6 +206,51 @@ TEST_F(TecladoDePrueba, EscapeAloneIsEscape) {
     // A sequence cut short by the pause is dropped; what follows the pause is a key again.
     EXPECT_EQ(teclasDe({"\x1b[", "1"}), (Teclas{"49"}));
     EXPECT_EQ(teclasDe({"\x1bO", "P"}), (Teclas{"80"}));
+    EXPECT_EQ(teclasDe({"\x1bO5", "P"}), (Teclas{"80"}));
+}
+
+// ---- CR LF ---------------------------------------------------------------------------------
+
+TEST_F(TecladoDePrueba, CrLfArrivingTogetherIsOneEnter) {
+    const struct {
+        bool esTerminal;
+        std::vector<std::string> rafagas;
+        Teclas teclas;
+    } casos[] = {
+        {true, {"a\r\nb"}, {"97", "13", "98"}},
+        {true, {"\r\r\n\n"}, {"13", "13", "13"}},
+        {true, {"\n\r"}, {"13", "13"}},
+        {true, {"\r", "\n"}, {"13", "13"}},  // on a terminal the LF must come with the CR
+        {true, {"\rx"}, {"13", "120"}},       // the byte after the CR is still a key
+        {true, {"\r\x1b[A"}, {"13", "224+72"}},
+        {true, {"\r\x1b", "b"}, {"13", "27", "98"}},
+        {true, {"\r"}, {"13"}},
+        {false, {"\r", "\n"}, {"13"}},  // elsewhere the next byte decides
+        {false, {"uno\r\ndos\r\n\r\n"}, {"117", "110", "111", "13", "100", "111", "115", "13",
+                                        "13"}},
+        {false, {"\r", "x"}, {"13", "120"}},
+    };
+    for (const auto& c : casos) {
+        g.esTerminal = c.esTerminal;
+        std::string nombre;
+        for (const std::string& r : c.rafagas) nombre += "[" + r + "]";
+        EXPECT_EQ(teclasDe(c.rafagas), c.teclas) << c.esTerminal << " " << nombre;
+    }
+}
+
+TEST_F(TecladoDePrueba, TheReaderThatTakesTheCrTakesItsLfAndKeepsAnyOtherByte) {
+    g.rafagas = {"\r\nx\ry\r\n"};
+    const auto unaTecla = [] {
+        kv::Teclado teclado;
+        return describir(teclado.leer());
+    };
+    EXPECT_EQ(unaTecla(), "13");
+    EXPECT_EQ(g.posicion, 2U);  // the LF is gone with it
+    EXPECT_EQ(unaTecla(), "120");
+    EXPECT_EQ(unaTecla(), "13");
+    EXPECT_EQ(unaTecla(), "121");  // read to look for an LF, and given to the next reader
+    EXPECT_EQ(unaTecla(), "13");
+    EXPECT_EQ(unaTecla(), "fin");
 }
 
 // ---- The console's two codes ---------------------------------------------------------------

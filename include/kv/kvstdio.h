@@ -22,11 +22,17 @@
  * echo what they accept themselves (flushing standard output at once, and before the first
  * key, so a prompt printed without a newline shows) and ignore every other key without output.
  * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character
- * with the erase sequence backspace, space, backspace; Escape erases everything shown and ends
- * with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
+ * with the erase sequence backspace, space, backspace (once for each column the character
+ * takes: twice for a wide one, such as CJK or most emoji); Escape erases everything shown and
+ * ends with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
  * reader ends by writing a newline. At the end of input (standard input closed) a line reader
  * ends as on Enter with what it holds (leerFecha: only when the mask is full, else with the
  * empty text) and a single-key reader returns -1.
+ *
+ * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
+ * pasted text, a file of CRLF lines piped in): on a terminal when the LF follows the CR at
+ * once, elsewhere when it is the next byte. The reader that takes the CR takes its LF too, so
+ * the next reader does not see an empty line.
  *
  * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at
  * all, and erased (or masked) as one character on the screen. Maximum counts are bytes, as
@@ -104,11 +110,15 @@ KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
 KV_API int leerClave(char* destino, const char* permitidos, int maximo);
 
 /* Reads a text that follows the picture formato position by position: A or a a letter or a
- * digit, L or l a letter, N or n a digit, X or x any key, any other character exactly itself
- * (the user types it). destino must hold strlen(formato) + 1 bytes. Enter ends at any count.
- * A character of several bytes takes as many positions, each of which must accept its byte
- * (X positions, or the same character in the picture). Returns the number of bytes stored,
- * as leerCadena; cannot fail. */
+ * digit, L or l a letter, N or n a digit (0 to 9 only), X or x any key, any other character
+ * exactly itself (the user types it); a capital and a small picture letter mean the same.
+ * Letters are Unicode's (ñ, á, É, ü, ß, Greek, Cyrillic and the other scripts), digits and
+ * symbols are not. A character of several bytes takes as many positions, each of which must
+ * accept it: L, A or X positions for a letter, X positions for any other (or, position by
+ * position, the same character in the picture); so "LLLLLLLLLL" takes "Muñoz" as 6 bytes,
+ * and a buffer sized by the picture always holds what is stored. destino must hold
+ * strlen(formato) + 1 bytes. Enter ends at any count. Returns the number of bytes stored, as
+ * leerCadena; cannot fail. */
 KV_API int leerCadenaFormato(char* destino, const char* formato);
 
 /* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and

@@ -1,9 +1,10 @@
 // The single-key read of the keyboard readers.
 //
 // Reads standard input one byte per read, so that what is typed ahead for a later reader (or
-// for the program's own input) stays where it is, and decodes:
+// for the program's own input) stays where it is (all but the byte after a CR, below), and
+// decodes:
 //   127 (DEL)                       -> Backspace, 8
-//   CR, LF                          -> Enter, 13
+//   CR, LF, CR LF                   -> Enter, 13 (CR LF once: see below)
 //   ESC, nothing within 50 ms       -> Escape, 27 (also ESC followed by the end of input)
 //   ESC [ A..D, H, F                -> arrows, Home, End
 //   ESC [ n ~                       -> Home, Insert, Delete, End, Page Up/Down, F1..F12
@@ -12,11 +13,18 @@
 // as the console's extended keys (224 or 0, then the key's code). Any other sequence, one with
 // modifiers, and ESC followed by another byte (Alt+key) are dropped whole.
 //
+// A CR with an LF right behind it is one Enter: a terminal in newline mode, pasted text and a
+// file of CRLF lines send both for one Enter. On a terminal the LF counts when it is there
+// within 10 ms of the CR (the terminal sends both at once), on other input when it is the next
+// byte; the LF goes with the CR, so it never reaches the next reader or the program. A byte
+// read there that is not an LF is kept and is the next byte any reader gets.
+//
 // Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
-// was, VMIN 1, VTIME 0). The settings found are put back when it goes, at exit, and from the
-// handlers of the signals that end or stop the program, which then raise the signal again;
-// SIGCONT re-enters the mode. Handlers are installed only for the length of the reading, and
-// only in place of a default action: a program's own handlers and ignored signals stay.
+// was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found
+// are put back when it goes, at exit, and from the handlers of the signals that end or stop
+// the program, which then raise the signal again; SIGCONT re-enters the mode. Handlers are
+// installed only for the length of the reading, and only in place of a default action: a
+// program's own handlers and ignored signals stay.
 #include "kvtecla.h"
 
 #include <cstdio>
@@ -48,6 +56,7 @@ kv::Sistema sistema = llamadasPropias();
 termios guardado{};  // the settings found on entering the mode
 termios lectura{};   // the reading mode
 volatile std::sig_atomic_t enModo = 0;
+bool entradaEsTerminal = false;
 
 void ponerModo(const termios& modo) {
     while (sistema.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
@@ -129,8 +138,9 @@ private:
 };
 
 void entrarEnModo() {
+    entradaEsTerminal = sistema.esTerminal(STDIN_FILENO) == 1;
     termios actual;
-    if (sistema.esTerminal(STDIN_FILENO) != 1 || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
+    if (!entradaEsTerminal || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
         return;
     }
     static const bool registrado = std::atexit(alSalir) == 0;
@@ -139,6 +149,7 @@ void entrarEnModo() {
     guardado = actual;
     lectura = actual;
     lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
     lectura.c_cc[VMIN] = 1;
     lectura.c_cc[VTIME] = 0;
     instalarManejadores();
@@ -158,8 +169,11 @@ void salirDelModo() {
 
 constexpr int kSinByte = -1;
 
+int retenido = kSinByte;  // a byte read after a CR that was not an LF: the next one to give
+
 // Whether a read will not block within the wait: a byte, the end of input or an error waits.
 bool hayByte(int milisegundos) {
+    if (retenido != kSinByte) return true;
     pollfd espera{STDIN_FILENO, POLLIN, 0};
     for (;;) {
         const int listos = sistema.esperar(&espera, 1, milisegundos);
@@ -170,6 +184,11 @@ bool hayByte(int milisegundos) {
 
 // One byte of standard input; kSinByte at the end of input or on a read error.
 int leerByte() {
+    if (retenido != kSinByte) {
+        const int byte = retenido;
+        retenido = kSinByte;
+        return byte;
+    }
     for (;;) {
         unsigned char byte;
         const ssize_t leidos = sistema.leer(STDIN_FILENO, &byte, 1);
@@ -239,35 +258,50 @@ std::optional<Tecla> teclaCsi(const char* parametros, std::size_t largo, int fin
     return teclaDeNumero(numero);
 }
 
-// The rest of ESC [: parameter bytes, then one final byte.
-std::optional<Tecla> secuenciaCsi() {
+// What follows ESC [ or ESC O: parameter bytes (0x20 to 0x3F), then one final byte (0x40 to
+// 0x7E). Any other byte breaks the sequence off and goes with it.
+struct Cola {
     char parametros[2];
-    std::size_t largo = 0;
-    bool cabe = true;
+    std::size_t largo;  // parameter bytes kept
+    bool cabe;          // whether every parameter byte was kept
+    int final;          // kSinByte when the sequence broke off
+};
+
+Cola leerCola() {
+    Cola cola{{}, 0, true, kSinByte};
     for (;;) {
         const int byte = byteDeSecuencia();
-        if (byte == kSinByte) return std::nullopt;
-        if (largo == 0 && cabe && byte == '[') {
-            const int letra = byteDeSecuencia();
-            if (letra >= 'A' && letra <= 'E') return funcion(letra - 'A' + 1);
-            return std::nullopt;
-        }
         if (byte >= 0x40 && byte <= 0x7E) {
-            return cabe ? teclaCsi(parametros, largo, byte) : std::nullopt;
+            cola.final = byte;
+            return cola;
         }
-        if (byte < 0x20 || byte > 0x3F) return std::nullopt;  // no sequence: dropped with it
-        if (largo < sizeof parametros) {
-            parametros[largo++] = static_cast<char>(byte);
+        if (byte < 0x20 || byte > 0x3F) return cola;  // no sequence (or none in time)
+        if (cola.largo < sizeof cola.parametros) {
+            cola.parametros[cola.largo++] = static_cast<char>(byte);
         } else {
-            cabe = false;
+            cola.cabe = false;
         }
     }
 }
 
+std::optional<Tecla> secuenciaCsi() {
+    const Cola cola = leerCola();
+    if (cola.final == kSinByte || !cola.cabe) return std::nullopt;
+    if (cola.final == '[' && cola.largo == 0) {  // ESC [ [ letter
+        const int letra = byteDeSecuencia();
+        if (letra >= 'A' && letra <= 'E') return funcion(letra - 'A' + 1);
+        return std::nullopt;
+    }
+    return teclaCsi(cola.parametros, cola.largo, cola.final);
+}
+
+// Terminals also send modified keys this way (ESC O 5 P, ESC O 1;5P); like ESC [ 1;5A, such a
+// sequence is dropped whole.
 std::optional<Tecla> secuenciaSs3() {
-    const int letra = byteDeSecuencia();
-    if (letra >= 'P' && letra <= 'S') return funcion(letra - 'P' + 1);
-    return teclaDeLetra(letra);
+    const Cola cola = leerCola();
+    if (cola.final == kSinByte || cola.largo > 0 || !cola.cabe) return std::nullopt;
+    if (cola.final >= 'P' && cola.final <= 'S') return funcion(cola.final - 'P' + 1);
+    return teclaDeLetra(cola.final);
 }
 
 // What an ESC begins: a lone Escape, an extended key, or nothing (a sequence dropped).
@@ -283,6 +317,13 @@ std::optional<Tecla> despuesDeEscape() {
     if (byte == '[') tecla = secuenciaCsi();
     if (byte == 'O') tecla = secuenciaSs3();
     return conAlt ? std::nullopt : tecla;
+}
+
+// Takes the LF of a CR LF along with its CR.
+void tomarSaltoTrasRetorno() {
+    if (entradaEsTerminal && !hayByte(kv::kEsperaDeSalto)) return;
+    const int byte = leerByte();
+    if (byte != '\n') retenido = byte;
 }
 
 int traducir(int byte) {
@@ -302,6 +343,7 @@ Sistema sistemaReal() { return llamadasPropias(); }
 Sistema cambiarSistema(const Sistema& nuevo) {
     const Sistema anterior = sistema;
     sistema = nuevo;
+    retenido = kSinByte;
     return anterior;
 }
 
@@ -317,6 +359,7 @@ Tecla Teclado::leer() {
     for (;;) {
         const int byte = leerByte();
         if (byte == kSinByte) return {Tecla::Tipo::fin, 0, 0};
+        if (byte == '\r') tomarSaltoTrasRetorno();
         if (byte != kEscape) return {Tecla::Tipo::codigo, traducir(byte), 0};
         if (const std::optional<Tecla> tecla = despuesDeEscape()) return *tecla;
     }

@@ -6,9 +6,10 @@
 // program exits meanwhile. On any other standard input it reads the bytes as they come.
 //
 // Keys reach the readers as the Windows console delivers them: Backspace as 8 (terminals send
-// 127), Enter as 13 (terminals send CR or LF), a lone Escape as 27, and the keys that terminals
-// send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to F12) as
-// extended keys with the console's two codes; sequences the layer does not know are dropped.
+// 127), Enter as 13 (terminals send CR, LF or CR LF), a lone Escape as 27, and the keys that
+// terminals send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to
+// F12) as extended keys with the console's two codes; sequences the layer does not know are
+// dropped.
 #ifndef KV_TECLA_H
 #define KV_TECLA_H
 
@@ -79,11 +80,14 @@ struct Sistema {
 // The system's own calls.
 Sistema sistemaReal();
 
-// Puts nuevo in place of the calls in use and returns those; cannot fail.
+// Puts nuevo in place of the calls in use and returns those; a byte kept from the input of
+// the old calls is dropped. Cannot fail.
 Sistema cambiarSistema(const Sistema& nuevo);
 
 // How long, after an Escape, the next byte may take to be read as part of a sequence.
 constexpr int kEsperaDeSecuencia = 50;  // milliseconds
+// How long, on a terminal, the LF of a CR LF may take after the CR.
+constexpr int kEsperaDeSalto = 10;  // milliseconds
 #endif
 
 }  // namespace kv
