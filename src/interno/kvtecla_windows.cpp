@@ -19,8 +19,9 @@
 // records, and Ctrl+C keeps working as the console has it.
 //
 // When standard input is not a console (a file, a pipe, no handle at all), its bytes are
-// read one per call: CR, LF and CR LF are Enter, 127 is Backspace. A failed or empty read is
-// the end of input, given as such for every later read too.
+// read one per call, as on POSIX: CR, LF and CR LF are Enter (after a CR the next byte is read
+// at once: an LF goes with it, anything else is kept for the next read), 127 is Backspace. A
+// failed or empty read is the end of input, given as such for every later read too.
 //
 // The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
 // whatever the console's code page; to anything else, as the UTF-8 bytes themselves.
@@ -207,22 +208,36 @@ Tecla teclaDeConsola() {
 
 // ---- Bytes -------------------------------------------------------------------------------
 
-bool trasRetorno = false;  // the last byte was CR: an LF right after it is the same Enter
+constexpr int kSinByte = -1;
+
+int retenido = kSinByte;  // a byte read after a CR that was not an LF: the next one to give
+
+// One byte of standard input; kSinByte at the end of input or on a read error.
+int leerByte() {
+    if (retenido != kSinByte) {
+        const int byte = retenido;
+        retenido = kSinByte;
+        return byte;
+    }
+    unsigned char byte = 0;
+    DWORD leidos = 0;
+    if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
+        return kSinByte;
+    }
+    return byte;
+}
 
 Tecla teclaDeBytes() {
-    for (;;) {
-        unsigned char byte = 0;
-        DWORD leidos = 0;
-        if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
-            return kFin;
-        }
-        const bool eraRetorno = trasRetorno;
-        trasRetorno = byte == '\r';
-        if (byte == '\n' && eraRetorno) continue;
-        if (byte == '\r' || byte == '\n') return codigo(kv::kEnter);
-        if (byte == 127) return codigo(kv::kRetroceso);
-        return codigo(byte);
+    const int byte = leerByte();
+    if (byte == kSinByte) return kFin;
+    if (byte == '\r') {
+        // The LF of a CR LF goes with its CR, so it never reaches the next reader.
+        const int siguiente = leerByte();
+        if (siguiente != '\n') retenido = siguiente;
     }
+    if (byte == '\r' || byte == '\n') return codigo(kv::kEnter);
+    if (byte == 127) return codigo(kv::kRetroceso);
+    return codigo(byte);
 }
 
 // ---- The echo ----------------------------------------------------------------------------
@@ -277,6 +292,11 @@ Consola consolaReal() { return llamadasPropias(); }
 Consola cambiarConsola(const Consola& nueva) {
     const Consola anterior = consola;
     consola = nueva;
+    retenido = kSinByte;
+    entregados = cuantos = 0;
+    altoPendiente = 0;
+    repeticiones = 0;
+    pendiente = -1;
     return anterior;
 }
 

@@ -26,7 +26,8 @@ struct Consola {
 // The system's own calls.
 Consola consolaReal();
 
-// Puts nueva in place of the calls in use and returns those; cannot fail.
+// Puts nueva in place of the calls in use and returns those; what was kept from the input of
+// the old calls (a byte, a character's bytes, a repeat, a second code) is dropped. Cannot fail.
 Consola cambiarConsola(const Consola& nueva);
 
 }  // namespace kv

@@ -413,21 +413,24 @@ void sinConsola() {
     casoActual = "without a console the bytes of standard input are read";
     Guion g;
     g.entradaEsConsola = false;
-    g.bytes = "Mu\xC3\xB1oz\r\n" "ab\x7F" "c\n" "\r" "x";
+    g.bytes = "Mu\xC3\xB1oz\r\n" "ab\x7F" "c\n" "\r" "x" "\r";
     const ConGuion con(g);
     char texto[16];
     Captura captura;
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "Mu\xC3\xB1oz");
-    leerCadena(texto, "", 10);  // CR LF was one Enter; DEL is Backspace
+    CHECK(g.siguiente == 8);    // the LF went with its CR
+    leerCadena(texto, "", 10);  // DEL is Backspace, LF alone an Enter
     CHECK_TEXT(texto, "ac");
-    leerCadena(texto, "", 10);  // a lone CR is an Enter
+    leerCadena(texto, "", 10);  // a CR without an LF is an Enter...
     CHECK_TEXT(texto, "");
-    CHECK(leerCaracter("") == 'x');
+    CHECK(leerCaracter("") == 'x');  // ...and the byte after it is kept
+    leerCadena(texto, "", 10);  // a CR right before the end
+    CHECK_TEXT(texto, "");
     CHECK(leerCaracter("") == kv::kFinDeEntrada);
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "");
-    CHECK(g.lecturasTrasElFin == 2);
+    CHECK(g.lecturasTrasElFin == 3);
 }
 
 void sinEntrada() {
