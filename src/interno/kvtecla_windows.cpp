@@ -7,6 +7,8 @@
 //                                         pair is one character; wRepeatCount presses count
 //                                         one by one. Enter, Backspace and Escape give 13, 8
 //                                         and 27, as the console translates them.
+//   Enter, Backspace, Escape without a
+//   character (wine's Escape)          -> 13, 8, 27 all the same
 //   Alt released with a character      -> that character (typed as Alt + keypad digits)
 //   Alt (without Ctrl) + a character   -> dropped, as terminals' Alt + key is; AltGr, which
 //                                         the console reports as Ctrl + Alt, types
@@ -150,6 +152,17 @@ std::optional<Tecla> teclaExtendida(WORD virtual_) {
     }
 }
 
+// Enter, Backspace and Escape when the console leaves their character out (wine's console
+// does, for Escape).
+std::optional<Tecla> teclaDeEdicion(WORD virtual_) {
+    switch (virtual_) {
+        case VK_RETURN: return codigo(kv::kEnter);
+        case VK_BACK: return codigo(kv::kRetroceso);
+        case VK_ESCAPE: return codigo(kv::kEscape);
+        default: return std::nullopt;
+    }
+}
+
 // Whether the event types something: a key pressed, or Alt released with the character that
 // Alt and the keypad digits composed.
 bool cuenta(const KEY_EVENT_RECORD& evento) {
@@ -162,6 +175,7 @@ std::optional<Tecla> teclaDeEvento(const KEY_EVENT_RECORD& evento) {
     const wchar_t unidad = evento.uChar.UnicodeChar;
     const DWORD estado = evento.dwControlKeyState;
     if (unidad == 0) {
+        if (const std::optional<Tecla> tecla = teclaDeEdicion(evento.wVirtualKeyCode)) return tecla;
         if ((estado & (kAlt | kCtrl | SHIFT_PRESSED)) != 0) return std::nullopt;
         return teclaExtendida(evento.wVirtualKeyCode);
     }

@@ -260,6 +260,24 @@ void extendidasConDosCodigos() {
     CHECK(codigos() == esperados);
 }
 
+void edicionSinCaracter() {
+    casoActual = "Enter, Backspace and Escape count by their keys when no character comes";
+    Guion g;
+    teclear(g, L"ab");
+    pulsar(g, VK_BACK, 0);
+    pulsar(g, VK_RETURN, 0);
+    teclear(g, L"cd");
+    pulsar(g, VK_ESCAPE, 0);  // as wine's console gives it
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "a");
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "");
+    CHECK_TEXT(captura.texto(), "\b \b\b \b\b \b");
+}
+
 void loQueNoTeclea() {
     casoActual = "releases, modifiers, dead keys and other events type nothing";
     Guion g;
@@ -453,6 +471,7 @@ void sinEntrada() {
 int main() {
     caracteresSinPrefijo();
     extendidasConDosCodigos();
+    edicionSinCaracter();
     loQueNoTeclea();
     lecturaDeLinea();
     leerTomaLaTeclaEntera();
