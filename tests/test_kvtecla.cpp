@@ -225,7 +225,7 @@ TEST_F(TecladoDePrueba, CrLfArrivingTogetherIsOneEnter) {
         {true, {"\r\x1b[A"}, {"13", "224+72"}},
         {true, {"\r\x1b", "b"}, {"13", "27", "98"}},
         {true, {"\r"}, {"13"}},
-        {false, {"\r", "\n"}, {"13"}},  // elsewhere the next byte decides
+        {false, {"\r", "\n"}, {"13", "13"}},  // on a pipe too: a lone CR is answered at once
         {false, {"uno\r\ndos\r\n\r\n"}, {"117", "110", "111", "13", "100", "111", "115", "13",
                                         "13"}},
         {false, {"\r", "x"}, {"13", "120"}},

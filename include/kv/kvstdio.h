@@ -30,8 +30,8 @@
  * empty text) and a single-key reader returns -1.
  *
  * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
- * pasted text, a file of CRLF lines piped in): on a terminal when the LF follows the CR at
- * once, elsewhere when it is the next byte. The reader that takes the CR takes its LF too, so
+ * pasted text, a file of CRLF lines piped in) when the LF follows the CR at once, on a terminal
+ * and on a pipe alike; a lone CR ends a reader without waiting for more input. The reader that takes the CR takes its LF too, so
  * the next reader does not see an empty line.
  *
  * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at

@@ -14,9 +14,9 @@
 // modifiers, and ESC followed by another byte (Alt+key) are dropped whole.
 //
 // A CR with an LF right behind it is one Enter: a terminal in newline mode, pasted text and a
-// file of CRLF lines send both for one Enter. On a terminal the LF counts when it is there
-// within 10 ms of the CR (the terminal sends both at once), on other input when it is the next
-// byte; the LF goes with the CR, so it never reaches the next reader or the program. A byte
+// file of CRLF lines send both for one Enter. The LF counts when it is there within 10 ms of
+// the CR (a terminal, a pasting program or a file sends both at once; a file always has its
+// next byte there), on a terminal and on a pipe alike; the LF goes with the CR, so it never reaches the next reader or the program. A byte
 // read there that is not an LF is kept and is the next byte any reader gets.
 //
 // Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
@@ -319,9 +319,11 @@ std::optional<Tecla> despuesDeEscape() {
     return conAlt ? std::nullopt : tecla;
 }
 
-// Takes the LF of a CR LF along with its CR.
+// Takes the LF of a CR LF along with its CR. The LF must be there already or come at once, on
+// a pipe as on a terminal: a program that drives the readers through a pipe and waits for the
+// answer to its CR must get it without sending more.
 void tomarSaltoTrasRetorno() {
-    if (entradaEsTerminal && !hayByte(kv::kEsperaDeSalto)) return;
+    if (!hayByte(kv::kEsperaDeSalto)) return;
     const int byte = leerByte();
     if (byte != '\n') retenido = byte;
 }

@@ -86,7 +86,7 @@ Sistema cambiarSistema(const Sistema& nuevo);
 
 // How long, after an Escape, the next byte may take to be read as part of a sequence.
 constexpr int kEsperaDeSecuencia = 50;  // milliseconds
-// How long, on a terminal, the LF of a CR LF may take after the CR.
+// How long the LF of a CR LF may take after the CR.
 constexpr int kEsperaDeSalto = 10;  // milliseconds
 #endif
 
