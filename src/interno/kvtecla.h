@@ -26,6 +26,8 @@ constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 // What leerCodigo gives once standard input has ended.
 constexpr int kFinDeEntrada = -1;
+// How long the LF of a CR LF may take after the CR.
+constexpr int kEsperaDeSalto = 10;  // milliseconds
 // First codes of the console's extended keys: 0 for F1 to F10, 224 for the others.
 constexpr int kPrefijoFuncion = 0;
 constexpr int kPrefijoExtendida = 224;
@@ -86,8 +88,6 @@ Sistema cambiarSistema(const Sistema& nuevo);
 
 // How long, after an Escape, the next byte may take to be read as part of a sequence.
 constexpr int kEsperaDeSecuencia = 50;  // milliseconds
-// How long the LF of a CR LF may take after the CR.
-constexpr int kEsperaDeSalto = 10;  // milliseconds
 #endif
 
 }  // namespace kv

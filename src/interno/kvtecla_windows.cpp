@@ -21,8 +21,9 @@
 // records, and Ctrl+C keeps working as the console has it.
 //
 // When standard input is not a console (a file, a pipe, no handle at all), its bytes are
-// read one per call, as on POSIX: CR, LF and CR LF are Enter (after a CR the next byte is read
-// at once: an LF goes with it, anything else is kept for the next read), 127 is Backspace. A
+// read one per call, as on POSIX: CR, LF and CR LF are Enter, 127 is Backspace. After a CR the
+// next byte is read if it is there within 10 ms (a file's always is; a pipe's when its writer
+// sent it with the CR): an LF goes with the CR, anything else is kept for the next read. A
 // failed or empty read is the end of input, given as such for every later read too.
 //
 // The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
@@ -44,7 +45,7 @@ using kv::Tecla;
 
 kv::Consola llamadasPropias() noexcept {
     return {&::GetStdHandle, &::GetConsoleMode, &::ReadConsoleInputW, &::ReadFile,
-            &::WriteConsoleW};
+            &::WriteConsoleW, &::GetFileType, &::PeekNamedPipe, &::Sleep};
 }
 
 kv::Consola consola = llamadasPropias();
@@ -241,11 +242,29 @@ int leerByte() {
     return byte;
 }
 
+// Whether a pipe holds a byte. A pipe that cannot be looked into (its writer is gone, so the
+// read ends at once; or wine's, which do not answer) is read as a file is.
+bool hayEnTuberia() {
+    DWORD disponibles = 0;
+    return consola.mirarTuberia(entrada, nullptr, 0, nullptr, &disponibles, nullptr) == FALSE ||
+           disponibles > 0;
+}
+
+// Whether a read will not wait longer than milisegundos: a file or a device never waits, a pipe
+// only until its writer sends.
+bool hayByte(DWORD milisegundos) {
+    if (retenido != kSinByte || consola.tipoDeArchivo(entrada) != FILE_TYPE_PIPE) return true;
+    if (hayEnTuberia()) return true;
+    consola.dormir(milisegundos);
+    return hayEnTuberia();
+}
+
 Tecla teclaDeBytes() {
     const int byte = leerByte();
     if (byte == kSinByte) return kFin;
-    if (byte == '\r') {
-        // The LF of a CR LF goes with its CR, so it never reaches the next reader.
+    if (byte == '\r' && hayByte(kv::kEsperaDeSalto)) {
+        // The LF of a CR LF goes with its CR, so it never reaches the next reader; a program
+        // that writes CR alone to the pipe gets its Enter without sending more.
         const int siguiente = leerByte();
         if (siguiente != '\n') retenido = siguiente;
     }

@@ -21,6 +21,9 @@ struct Consola {
     BOOL(WINAPI* leerEventos)(HANDLE, PINPUT_RECORD, DWORD, LPDWORD);          // ReadConsoleInputW
     BOOL(WINAPI* leerBytes)(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED);     // ReadFile
     BOOL(WINAPI* escribirAncho)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);  // WriteConsoleW
+    DWORD(WINAPI* tipoDeArchivo)(HANDLE);                                      // GetFileType
+    BOOL(WINAPI* mirarTuberia)(HANDLE, LPVOID, DWORD, LPDWORD, LPDWORD, LPDWORD);  // PeekNamedPipe
+    void(WINAPI* dormir)(DWORD milisegundos);                                  // Sleep
 };
 
 // The system's own calls.

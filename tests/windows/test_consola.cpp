@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,9 @@ struct Guion {
     std::vector<INPUT_RECORD> eventos;  // after the last one, ReadConsoleInputW fails
     bool ultimaLecturaVacia = false;    // ...or succeeds with no record
     std::string bytes;                  // ReadFile's, when input is not a console
+    DWORD tipo = FILE_TYPE_DISK;        // ...which is a file, or a pipe
+    std::size_t pausa = std::string::npos;  // on a pipe, the bytes from here come after a while
+    int dormidas = 0;
     bool lecturaFalla = false;          // after the bytes, ReadFile fails instead of giving 0
     std::size_t siguiente = 0;
     int lecturasTrasElFin = 0;
@@ -109,10 +113,28 @@ BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD le
         ++guion->lecturasTrasElFin;
         return guion->lecturaFalla ? FALSE : TRUE;
     }
+    if (guion->siguiente == guion->pausa) guion->pausa = std::string::npos;  // a read waits it out
     *static_cast<char*>(destino) = guion->bytes[guion->siguiente++];
     *leidos = 1;
     return TRUE;
 }
+
+DWORD WINAPI tipoDeArchivoGuion(HANDLE manejador) {
+    return manejador == kEntrada ? guion->tipo : FILE_TYPE_UNKNOWN;
+}
+
+// A pipe whose writer is gone once the script is over.
+BOOL WINAPI mirarTuberiaGuion(HANDLE manejador, LPVOID, DWORD, LPDWORD, LPDWORD disponibles,
+                              LPDWORD) {
+    if (manejador != kEntrada || guion->tipo != FILE_TYPE_PIPE) return FALSE;
+    if (guion->siguiente >= guion->bytes.size()) return FALSE;
+    const std::size_t hasta = std::min(guion->pausa, guion->bytes.size());
+    *disponibles = guion->siguiente < hasta ? static_cast<DWORD>(hasta - guion->siguiente) : 0;
+    return TRUE;
+}
+
+// Sleeps less than the pause lasts.
+void WINAPI dormirGuion(DWORD) { ++guion->dormidas; }
 
 BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPDWORD escritas,
                                LPVOID) {
@@ -131,7 +153,8 @@ public:
     explicit ConGuion(Guion& g) {
         guion = &g;
         anterior_ = kv::cambiarConsola({&manejadorGuion, &obtenerModoGuion, &leerEventosGuion,
-                                        &leerBytesGuion, &escribirAnchoGuion});
+                                        &leerBytesGuion, &escribirAnchoGuion, &tipoDeArchivoGuion,
+                                        &mirarTuberiaGuion, &dormirGuion});
     }
     ~ConGuion() {
         kv::cambiarConsola(anterior_);
@@ -449,6 +472,27 @@ void sinConsola() {
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "");
     CHECK(g.lecturasTrasElFin == 3);
+    CHECK(g.dormidas == 0);  // a file never waits
+}
+
+void tuberia() {
+    casoActual = "on a pipe the LF of a CR LF counts when it comes with the CR";
+    Guion g;
+    g.entradaEsConsola = false;
+    g.tipo = FILE_TYPE_PIPE;
+    g.bytes = "ab\r" "cd\r\n";
+    g.pausa = 3;
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);  // the CR alone: its Enter does not wait for what comes later
+    CHECK_TEXT(texto, "ab");
+    CHECK(g.siguiente == 3 && g.dormidas == 1);
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "cd");
+    CHECK(g.siguiente == 7 && g.dormidas == 1);
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "");
 }
 
 void sinEntrada() {
@@ -481,6 +525,7 @@ int main() {
     ecoLargo();
     finDeLaConsola();
     sinConsola();
+    tuberia();
     sinEntrada();
     std::printf("%d passed, %d failed\n", aprobadas, fallidas);
     return fallidas == 0 ? 0 : 1;
