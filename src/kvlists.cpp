@@ -10,7 +10,6 @@
 
 #include "kvmemoria.h"
 #include "kvnucleo.h"
-#include "kvstring.h"
 
 namespace {
 
@@ -18,36 +17,6 @@ Elemento elementoVacio() {
     Elemento elemento{};
     elemento.tipo = -1;
     return elemento;
-}
-
-// ---- Vectors -------------------------------------------------------------------------------
-
-std::size_t tamanoEnVector(int tipo) {
-    switch (tipo) {
-        case ENTERO: return sizeof(int);
-        case CARACTER: return sizeof(char);
-        case DOBLE: return sizeof(double);
-        default: return MAX_CADENA;
-    }
-}
-
-// Element i of a plain array of the type; false for a string row with no NUL in it.
-bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
-    switch (tipo) {
-        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
-        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
-        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
-        default: return kv::copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
-    }
-}
-
-void ponerEnVector(void* vector, std::size_t i, const Nodo& nodo) {
-    switch (nodo.tipo) {
-        case ENTERO: static_cast<int*>(vector)[i] = nodo.valor.entero; break;
-        case CARACTER: static_cast<char*>(vector)[i] = nodo.valor.caracter; break;
-        case DOBLE: static_cast<double*>(vector)[i] = nodo.valor.doble; break;
-        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, nodo.valor.cadena); break;
-    }
 }
 
 // ---- Queries -------------------------------------------------------------------------------
@@ -206,7 +175,7 @@ void listaImprimir(Lista lista) {
     std::putchar('[');
     int escritos = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        kv::imprimirValor(nodo->tipo, nodo->valor);
+        kv::imprimirValor(nodo->tipo, nodo->valor, kv::Estilo::enLista);
         if (++escritos < lista.longitud) std::putchar(',');
     }
     std::puts("]");
@@ -215,11 +184,7 @@ void listaImprimir(Lista lista) {
 void listaImprimirElemento(Elemento elemento) {
     if (!kv::tipoValido(elemento.tipo)) return;
     std::putchar('[');
-    if (elemento.tipo == CARACTER) {
-        std::putchar(elemento.valor.caracter);  // no quotes around a lone character
-    } else {
-        kv::imprimirValor(elemento.tipo, elemento.valor);
-    }
+    kv::imprimirValor(elemento.tipo, elemento.valor, kv::Estilo::suelto);
     std::putchar(']');
 }
 
@@ -285,7 +250,7 @@ void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
     kv::Tramo tramo;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         Valor valor;
-        if (!tomarDelVector(vector, tipo, i, &valor)) continue;
+        if (!kv::tomarDelVector(vector, tipo, i, &valor)) continue;
         if (!tramo.agregar(tipo, valor)) break;
     }
     tramo.unirAlFinal(lista);
@@ -348,13 +313,13 @@ int listaOrdenar(Lista* lista, int direccion) {
     if (lista->cabeza == nullptr) return 1;
     const int tipo = listaTipo(*lista);
     if (tipo == -1) return 0;
-    kv::Bloque<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
+    kv::Arreglo<const Nodo*> orden(static_cast<std::size_t>(lista->longitud));
     if (!orden) return 0;
     const bool ascendente = direccion == 0;
     kv::Tramo tramo;
     const bool completo = empatesVisibles(*lista, tipo)
-                              ? ordenarPorIntercambio(*lista, tipo, orden.get(), ascendente, &tramo)
-                              : ordenarRapido(*lista, tipo, orden.get(), ascendente, &tramo);
+                              ? ordenarPorIntercambio(*lista, tipo, orden.datos(), ascendente, &tramo)
+                              : ordenarRapido(*lista, tipo, orden.datos(), ascendente, &tramo);
     if (!completo) return 0;
     tramo.reemplazar(lista);
     return 1;
@@ -371,23 +336,21 @@ void* listaConvertirAVector(Lista lista, int tipo) {
         std::puts("La lista no es del tipo solicitado");
         return nullptr;
     }
-    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), tamanoEnVector(tipo));
+    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), kv::tamanoEnVector(tipo));
     if (vector == nullptr) return nullptr;
     std::size_t i = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        ponerEnVector(vector, i++, *nodo);
+        kv::ponerEnVector(vector, tipo, i++, nodo->valor);
     }
     return vector;
 }
 
 Lista listaDesdeCSV(const char* texto) {
     Valor campo;
-    cadenaAsignar(campo.cadena, "");
     Lista lista;
     listaInicializar(&lista);
-    const int longitud = cadenaLongitud(texto);
-    if (longitud == 0) return lista;
-    const std::string_view resto(texto, static_cast<std::size_t>(longitud));
+    const std::string_view resto(texto);
+    if (resto.empty()) return lista;
     kv::Tramo tramo;
     for (std::size_t inicio = 0;;) {
         const std::size_t coma = resto.find(',', inicio);

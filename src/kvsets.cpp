@@ -40,49 +40,15 @@ void agregarSegun(kv::Tramo* resultado, const Conjunto& recorrido, const Conjunt
 
 // ---- Rendering of pair members -------------------------------------------------------------
 
-// The text of one element inside a pair, with its length.
+// The text of one element inside a pair, with its length. The pair is a string, so the text
+// counts up to its first NUL: a NUL character adds nothing.
 struct Representacion {
     std::size_t largo;
-    char texto[MAX_CADENA];
+    char texto[kv::kLargoRepresentacion];
 };
 
-// The int in decimal, a minus sign when negative, no padding; INT_MIN included.
-void escribirEntero(int valor, char* texto) {
-    char cifras[16];
-    std::size_t n = 0;
-    // The magnitude in unsigned arithmetic, where -INT_MIN exists.
-    unsigned magnitud = static_cast<unsigned>(valor);
-    if (valor < 0) magnitud = 0U - magnitud;
-    do {
-        cifras[n++] = static_cast<char>('0' + magnitud % 10);
-        magnitud /= 10;
-    } while (magnitud != 0);
-    std::size_t largo = 0;
-    if (valor < 0) texto[largo++] = '-';
-    while (n > 0) texto[largo++] = cifras[--n];
-    texto[largo] = '\0';
-}
-
-// An int in decimal, a character alone, a double as "%lf" writes it, a string as it is.
 void representar(const Nodo& nodo, Representacion* r) {
-    switch (nodo.tipo) {
-        case ENTERO:
-            escribirEntero(nodo.valor.entero, r->texto);
-            break;
-        case CARACTER:
-            r->texto[0] = nodo.valor.caracter;
-            r->texto[1] = '\0';
-            break;
-        case DOBLE:
-            std::snprintf(r->texto, sizeof r->texto, "%lf", nodo.valor.doble);
-            break;
-        case CADENA:
-            kv::copiarCadena(r->texto, nodo.valor.cadena);
-            break;
-        default:
-            r->texto[0] = '\0';
-            break;
-    }
+    kv::representar(nodo.tipo, nodo.valor, kv::Estilo::enPar, r->texto);
     r->largo = std::strlen(r->texto);
 }
 
@@ -126,7 +92,7 @@ public:
     }
 
 private:
-    kv::Bloque<Representacion> tabla_;
+    kv::Arreglo<Representacion> tabla_;
     Representacion suelta_{};
 };
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "kvchar.h"
-#include "kvfecha.h"
+#include "kvascii.h"
+#include "kvcalendario.h"
 #include "kvformato.h"
 #include "kvletras.h"
 #include "kvmemoria.h"
@@ -260,9 +260,9 @@ bool admite(char figura, const Caracter& c, int i) {
     const bool ascii = c.largo == 1;
     const bool letra = !ascii && kv::esLetra(c.punto());
     switch (figura) {
-        case 'A': case 'a': return ascii ? caracterEsAlfaNumerico(byte) != 0 : letra;
-        case 'L': case 'l': return ascii ? caracterEsAlfabetico(byte) != 0 : letra;
-        case 'N': case 'n': return ascii && caracterEsDigito(byte) != 0;
+        case 'A': case 'a': return ascii ? kv::ascii::esAlfaNumerico(byte) : letra;
+        case 'L': case 'l': return ascii ? kv::ascii::esLetra(byte) : letra;
+        case 'N': case 'n': return ascii && kv::ascii::esDigito(byte);
         case 'X': case 'x': return true;
         default: return static_cast<unsigned char>(figura) == byte;
     }
@@ -288,7 +288,7 @@ private:
 
 // ---- Number readers ----------------------------------------------------------------------
 
-bool esDigito(const Caracter& c) { return c.largo == 1 && caracterEsDigito(c.codigo()) != 0; }
+bool esDigito(const Caracter& c) { return c.largo == 1 && kv::ascii::esDigito(c.codigo()); }
 
 int noNegativo(int n) { return n > 0 ? n : 0; }
 
@@ -357,20 +357,22 @@ double valorDecimal(const char* texto) {
 double leerDecimal(int enteros, int decimales) {
     enteros = noNegativo(enteros);
     decimales = noNegativo(decimales);
-    kv::Bloque<char> texto(static_cast<std::size_t>(enteros) +
+    kv::Arreglo<char> texto(static_cast<std::size_t>(enteros) +
                            static_cast<std::size_t>(decimales) + 2);
     if (!texto) return 0;
-    LineaDecimal linea(texto.get(), enteros, decimales);
+    LineaDecimal linea(texto.datos(), enteros, decimales);
     atenderTeclas(linea);
-    return valorDecimal(texto.get());
+    return valorDecimal(texto.datos());
 }
 
 // ---- Date reader -------------------------------------------------------------------------
 
-constexpr int kLargoFecha = 10;
+constexpr int kLargoFecha = static_cast<int>(kv::kLargoFechaEscrita);
 constexpr char kFechaRechazada[] = "##/##/####";
 
-bool posicionDeSeparador(int posicion) { return posicion == 2 || posicion == 5; }
+bool posicionDeSeparador(int posicion) {
+    return kv::separadorDeFechaEn(static_cast<std::size_t>(posicion));
+}
 
 class LineaDeFecha : public Linea {
 public:
@@ -396,24 +398,14 @@ private:
     char separador_;
 };
 
-// The number that a field of the mask spells: digits only, at most four of them.
-int valorDeCampo(const char* digitos) {
-    int valor = 0;
-    std::from_chars(digitos, digitos + std::strlen(digitos), valor);
-    return valor;
-}
-
 // Writes the field line of a full mask and checks the date; a date that does not exist
 // leaves the rejection text in its place.
-void comprobarFecha(char* fecha, int orden) {
-    const int dia = orden == 0 ? 0 : 3;
-    const int mes = orden == 0 ? 3 : 0;
-    char textoDia[3] = {fecha[dia], fecha[dia + 1], '\0'};
-    char textoMes[3] = {fecha[mes], fecha[mes + 1], '\0'};
-    char textoAnio[5] = {fecha[6], fecha[7], fecha[8], fecha[9], '\0'};
-    std::printf("Dia:%s Mes:%s Ani:%s\n", textoDia, textoMes, textoAnio);
+void comprobarFecha(char* fecha, int orden, char separador) {
+    kv::Momento campos;
+    if (!kv::leerFechaEscrita(fecha, separador, orden != 0, &campos)) return;
+    std::printf("Dia:%02d Mes:%02d Ani:%04d\n", campos.dia, campos.mes, campos.anio);
     std::fflush(stdout);
-    if (!kv::fechaExiste(valorDeCampo(textoDia), valorDeCampo(textoMes), valorDeCampo(textoAnio))) {
+    if (!kv::fechaExiste(campos.dia, campos.mes, campos.anio)) {
         std::memcpy(fecha, kFechaRechazada, sizeof kFechaRechazada);
     }
 }
@@ -481,7 +473,7 @@ int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
 
 int leerCaracterD(const char* permitidos) {
     const int codigo = teclaPermitida(permitidos);
-    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || caracterEsImprimible(codigo))) {
+    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
         mostrar(static_cast<char>(codigo));
     }
     return codigo;
@@ -491,12 +483,12 @@ int leerCaracterD(const char* permitidos) {
 
 int leerEntero(int maximo) {
     maximo = noNegativo(maximo);
-    kv::Bloque<char> texto(static_cast<std::size_t>(maximo) + 1);
+    kv::Arreglo<char> texto(static_cast<std::size_t>(maximo) + 1);
     if (!texto) return 0;
-    LineaDeEntero linea(texto.get(), maximo);
+    LineaDeEntero linea(texto.datos(), maximo);
     atenderTeclas(linea);
     // atoi by contract: beyond the range of int the result is what atoi gives.
-    return std::atoi(texto.get());  // NOLINT(cert-err34-c)
+    return std::atoi(texto.datos());  // NOLINT(cert-err34-c)
 }
 
 double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }
@@ -508,12 +500,12 @@ float leerFlotante(int enteros, int decimales) {
 // ---- Keyboard date input -----------------------------------------------------------------
 
 char* leerFecha(int orden, char separador) {
-    kv::Bloque<char> fecha(kLargoFecha + 1);
+    kv::Arreglo<char> fecha(kLargoFecha + 1);
     if (!fecha) return nullptr;
-    LineaDeFecha linea(fecha.get(), separador);
+    LineaDeFecha linea(fecha.datos(), separador);
     atenderTeclas(linea);
     // The text, not the count: with a NUL separator the typed date is not 10 characters long.
-    if (std::strlen(fecha.get()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.get(), orden);
+    if (std::strlen(fecha.datos()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.datos(), orden, separador);
     return fecha.soltar();
 }
 

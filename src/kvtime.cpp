@@ -6,56 +6,25 @@
 #include <cstring>
 #include <ctime>
 
-#include "kvfecha.h"
+#include "kvcalendario.h"
 #include "kvmemoria.h"
 
 namespace {
 
-// ---- Clock and broken-down time -------------------------------------------------------
-
-std::time_t relojEstandar(std::time_t* destino) { return std::time(destino); }
-
-kv::Reloj relojActual = relojEstandar;
+// ---- Records and broken-down time ----------------------------------------------------
 
 bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
 
-// Writes the record's six input fields into t; false when mes - 1 or anio - 1900 leaves the
-// range of int (such a date-time cannot be represented).
-bool volcarEnTm(const FechaHora& fecha, std::tm& t) {
-    const long long mes = static_cast<long long>(fecha.mes) - 1;
-    const long long anio = static_cast<long long>(fecha.anio) - 1900;
-    if (!cabeEnInt(mes) || !cabeEnInt(anio)) return false;
-    t.tm_sec = fecha.segundo;
-    t.tm_min = fecha.minuto;
-    t.tm_hour = fecha.hora;
-    t.tm_mday = fecha.dia;
-    t.tm_mon = static_cast<int>(mes);
-    t.tm_year = static_cast<int>(anio);
-    return true;
-}
-
-// mktime, telling its failure apart from the real instant one second before the epoch, for
-// which it also returns -1: only a successful call writes the weekday.
-constexpr int kSinDiaSemana = INT_MIN;
-
-bool normalizar(std::tm& t, std::time_t* instante = nullptr) {
-    t.tm_wday = kSinDiaSemana;
-    const std::time_t resultado = std::mktime(&t);
-    if (instante != nullptr) *instante = resultado;
-    return resultado != static_cast<std::time_t>(-1) || t.tm_wday != kSinDiaSemana;
-}
-
-// The broken-down time of the current moment that localtime hands out, with the record's six
-// fields written over it; null when the clock cannot be read or the record cannot be
-// represented. The daylight-saving flag is left to mktime, so a record is read under the state
-// of its own date, never under that of the moment of the call.
-std::tm* plantillaCon(const FechaHora& fecha) {
-    const std::time_t ahora = relojActual(nullptr);
-    if (ahora == static_cast<std::time_t>(-1)) return nullptr;
-    std::tm* t = std::localtime(&ahora);
-    if (t == nullptr || !volcarEnTm(fecha, *t)) return nullptr;
-    t->tm_isdst = -1;
-    return t;
+// The record's six input fields.
+kv::Momento momentoDe(const FechaHora& fecha) {
+    kv::Momento momento;
+    momento.dia = fecha.dia;
+    momento.mes = fecha.mes;
+    momento.anio = fecha.anio;
+    momento.hora = fecha.hora;
+    momento.minuto = fecha.minuto;
+    momento.segundo = fecha.segundo;
+    return momento;
 }
 
 // Copies all nine fields of a normalised broken-down time into the record; false, with the
@@ -75,12 +44,7 @@ bool copiarDeTm(const std::tm& t, FechaHora& fecha) {
 }
 
 int completar(std::tm* t, FechaHora* fecha) {
-    return t != nullptr && normalizar(*t) && copiarDeTm(*t, *fecha) ? 1 : 0;
-}
-
-bool mismosCampos(const std::tm& t, const FechaHora& fecha) {
-    return t.tm_sec == fecha.segundo && t.tm_min == fecha.minuto && t.tm_hour == fecha.hora &&
-           t.tm_mday == fecha.dia && t.tm_mon == fecha.mes - 1 && t.tm_year == fecha.anio - 1900;
+    return t != nullptr && kv::normalizar(*t) && copiarDeTm(*t, *fecha) ? 1 : 0;
 }
 
 // The broken-down field that a unit of fechaHoraSumar selects; null for any other unit.
@@ -101,15 +65,6 @@ bool sumarSinDesborde(int& campo, int cantidad) {
     if (!cabeEnInt(suma)) return false;
     campo = static_cast<int>(suma);
     return true;
-}
-
-// ---- Calendar -------------------------------------------------------------------------
-
-bool esBisiesto(int anio) { return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0; }
-
-int diasDelMes(int mes, int anio) {
-    constexpr std::array<int, 12> kDias{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return mes == 2 && esBisiesto(anio) ? 29 : kDias[static_cast<std::size_t>(mes - 1)];
 }
 
 // ---- Names and texts ------------------------------------------------------------------
@@ -149,53 +104,26 @@ char* textoNuevo(const char* texto) {
 
 }  // namespace
 
-namespace kv {
-
-bool fechaExiste(int dia, int mes, int anio) {
-    if (mes < 1 || mes > 12 || dia < 1 || dia > diasDelMes(mes, anio)) return false;
-    // The calendar decides; mktime only tells whether the platform can represent the date.
-    // Its normalised fields are not compared: a zone may skip the midnight of the day it
-    // begins daylight saving (America/Santiago) or even a whole day (Pacific/Apia, 2011), and
-    // the date exists all the same.
-    const FechaHora mediodia{0, 0, 12, dia, mes, anio, 0, 0, 0};
-    std::tm t{};
-    t.tm_isdst = -1;
-    return volcarEnTm(mediodia, t) && normalizar(t);
-}
-
-Reloj cambiarReloj(Reloj nuevo) {
-    const Reloj anterior = relojActual;
-    relojActual = nuevo != nullptr ? nuevo : relojEstandar;
-    return anterior;
-}
-
-}  // namespace kv
-
 extern "C" {
 
 // ---- Record and arithmetic ------------------------------------------------------------
 
 int fechaHoraObtener(FechaHora* fecha) {
-    const std::time_t ahora = relojActual(nullptr);
-    if (ahora == static_cast<std::time_t>(-1)) return 0;
-    const std::tm* t = std::localtime(&ahora);
+    const std::tm* t = kv::ahoraLocal();
     return t != nullptr && copiarDeTm(*t, *fecha) ? 1 : 0;
 }
 
-int fechaHoraCrear(FechaHora* fecha) { return completar(plantillaCon(*fecha), fecha); }
+int fechaHoraCrear(FechaHora* fecha) { return completar(kv::plantillaCon(momentoDe(*fecha)), fecha); }
 
 int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
-    std::tm* t = plantillaCon(*fecha);
+    std::tm* t = kv::plantillaCon(momentoDe(*fecha));
     if (t == nullptr) return 0;
     int* campo = campoDeUnidad(*t, unidad);
     if (campo != nullptr && !sumarSinDesborde(*campo, cantidad)) return 0;
     return completar(t, fecha);
 }
 
-int fechaHoraValidar(FechaHora fecha) {
-    std::tm* t = plantillaCon(fecha);
-    return t != nullptr && normalizar(*t) && mismosCampos(*t, fecha) ? 1 : 0;
-}
+int fechaHoraValidar(FechaHora fecha) { return kv::esHoraLocal(momentoDe(fecha)) ? 1 : 0; }
 
 int fechaHoraComparar(FechaHora primera, FechaHora segunda) {
     // Built from scratch with the daylight-saving flag 0: both are read as standard time.
@@ -203,8 +131,8 @@ int fechaHoraComparar(FechaHora primera, FechaHora segunda) {
     std::tm b{};
     std::time_t instanteA = 0;
     std::time_t instanteB = 0;
-    if (!volcarEnTm(primera, a) || !normalizar(a, &instanteA)) return -1;
-    if (!volcarEnTm(segunda, b) || !normalizar(b, &instanteB)) return -2;
+    if (!kv::volcarEnTm(momentoDe(primera), a) || !kv::normalizar(a, &instanteA)) return -1;
+    if (!kv::volcarEnTm(momentoDe(segunda), b) || !kv::normalizar(b, &instanteB)) return -2;
     const double diferencia = std::difftime(instanteA, instanteB);
     if (diferencia == 0) return 0;
     return diferencia > 0 ? 1 : 2;

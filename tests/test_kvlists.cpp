@@ -14,12 +14,19 @@
 #include <vector>
 
 #include "fallos.h"
+#include "listas.h"
 #include "referencias.h"
 #include "salida.h"
 
 namespace {
 
+using prueba::cadena;
 using prueba::capturarSalida;
+using prueba::caracter;
+using prueba::doble;
+using prueba::Elementos;
+using prueba::entero;
+using prueba::insertarUnoAUno;
 
 const char* const kMensajeMemoria = "Error. No se pudo reservar memoria para el Nodo\n";
 
@@ -37,16 +44,6 @@ struct ListaDePrueba : ::testing::Test {
     }
 };
 
-// The chain agrees with the header: longitud nodes, the last one ending it.
-void esperarCoherente(const Lista& l) {
-    int nodos = 0;
-    for (const Nodo* n = l.cabeza; n != nullptr; n = n->siguiente) ++nodos;
-    EXPECT_EQ(nodos, l.longitud);
-    if (l.longitud == 0) {
-        EXPECT_EQ(l.cabeza, nullptr);
-    }
-}
-
 // ---- Insertion and fetching ---------------------------------------------------------------
 
 TEST_F(ListaDePrueba, InsertarIndiceAcceptsOneToLongitudPlusOne) {
@@ -58,7 +55,7 @@ TEST_F(ListaDePrueba, InsertarIndiceAcceptsOneToLongitudPlusOne) {
     EXPECT_EQ(listaInsertarIndice(&l, ENTERO, 6, 8), 1);  // appended
     for (int p : {0, -3, 8}) EXPECT_EQ(listaInsertarIndice(&l, ENTERO, p, 4), 0) << p;
     EXPECT_EQ(impresa(), "[1,5,9,6,7,8]\n");
-    esperarCoherente(l);
+    EXPECT_TRUE(prueba::coherente(l));
 }
 
 TEST_F(ListaDePrueba, HoldsTheFourTypesSideBySide) {
@@ -154,7 +151,7 @@ TEST_F(ListaDePrueba, EliminarIndice) {
     EXPECT_EQ(listaEliminarIndice(&l, 4), 1);  // the last: the new last ends the chain
     EXPECT_EQ(listaEliminarIndice(&l, 2), 1);
     EXPECT_EQ(impresa(), "[41,6513]\n");
-    esperarCoherente(l);
+    EXPECT_TRUE(prueba::coherente(l));
     EXPECT_EQ(listaEliminarIndice(&l, 1), 1);
     EXPECT_EQ(listaEliminarIndice(&l, 1), 1);
     EXPECT_EQ(l.cabeza, nullptr);
@@ -248,34 +245,10 @@ TEST_F(ListaDePrueba, FailedInsertionLeavesTheListAsItWas) {
     EXPECT_EQ(salida, kMensajeMemoria);
     EXPECT_EQ(l.cabeza, cabeza);
     EXPECT_EQ(impresa(), "[1,2,3]\n");
-    esperarCoherente(l);
+    EXPECT_TRUE(prueba::coherente(l));
 }
 
 // ---- Helpers for the operations on whole lists ----------------------------------------------
-
-Elemento entero(int v) {
-    Elemento e{};
-    e.tipo = ENTERO, e.valor.entero = v;
-    return e;
-}
-Elemento caracter(int v) {
-    Elemento e{};
-    e.tipo = CARACTER, e.valor.caracter = static_cast<char>(v);
-    return e;
-}
-Elemento doble(double v) {
-    Elemento e{};
-    e.tipo = DOBLE, e.valor.doble = v;
-    return e;
-}
-Elemento cadena(const std::string& v) {
-    Elemento e{};
-    e.tipo = CADENA;
-    std::snprintf(e.valor.cadena, MAX_CADENA, "%s", v.c_str());
-    return e;
-}
-
-using Elementos = std::vector<Elemento>;
 
 // One element exactly: doubles with 17 digits (so -0 and nan show), chars as their raw byte.
 std::string describir(const Elemento& e) {
@@ -314,19 +287,6 @@ std::string describir(const Lista& l) {
     std::string texto = describir(todos);
     if (static_cast<int>(todos.size()) != l.longitud) texto += " longitud " + std::to_string(l.longitud);
     return texto;
-}
-
-// Appends the elements with the single-value insertion, the plain way.
-void insertarUnoAUno(Lista* l, const Elementos& valores) {
-    for (const Elemento& e : valores) {
-        switch (e.tipo) {
-            case ENTERO: listaInsertarIndice(l, ENTERO, l->longitud + 1, e.valor.entero); break;
-            case CARACTER: listaInsertarIndice(l, CARACTER, l->longitud + 1, e.valor.caracter); break;
-            case DOBLE: listaInsertarIndice(l, DOBLE, l->longitud + 1, e.valor.doble); break;
-            case CADENA: listaInsertarIndice(l, CADENA, l->longitud + 1, e.valor.cadena); break;
-            default: break;
-        }
-    }
 }
 
 struct ListasDePrueba : ListaDePrueba {
@@ -915,17 +875,18 @@ private:
     std::mt19937 motor_{20240607};
 };
 
-// The sort against the exchange sort as written down (referencias.h).
+// The sort against the exchange sort as written down, with an order of its own (referencias.h).
 TEST_F(ListasDePrueba, OrdenarAgreesWithTheExchangeSort) {
     Azar azar;
-    for (int prueba = 0; prueba < 600; ++prueba) {
-        const int tipo = prueba % 4;
+    for (int prueba = 0; prueba < 750; ++prueba) {
+        const int tipo = prueba % 5 - 1;  // -1: random types, a mixed list but for short ones
         const Dobles dobles{azar.moneda(), azar.moneda()};
-        const Elementos valores = azar.lista(tipo, azar.entre(0, 90), dobles);
+        const Elementos valores = azar.lista(tipo, azar.entre(0, tipo == -1 ? 4 : 90), dobles);
         const int direccion = azar.entre(-1, 1);
         con(valores);
-        ASSERT_EQ(listaOrdenar(&l, direccion), 1);
-        ASSERT_EQ(describir(l), describir(referencia::ordenar(valores, direccion)))
+        const auto esperados = referencia::ordenar(valores, direccion);
+        ASSERT_EQ(listaOrdenar(&l, direccion), esperados ? 1 : 0) << describir(valores);
+        ASSERT_EQ(describir(l), describir(esperados.value_or(valores)))
             << describir(valores) << " direccion " << direccion;
     }
 }

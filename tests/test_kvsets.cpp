@@ -13,12 +13,17 @@
 #include <vector>
 
 #include "fallos.h"
+#include "listas.h"
 #include "referencias.h"
 #include "salida.h"
 
 namespace {
 
+using prueba::cadena;
 using prueba::capturarSalida;
+using prueba::caracter;
+using prueba::doble;
+using prueba::entero;
 
 struct ConjuntoDePrueba : ::testing::Test {
     Conjunto c;
@@ -124,31 +129,6 @@ TEST_F(ConjuntoDePrueba, FailedInsertionLeavesTheSetAsItWas) {
 
 const char* const kMensajeMemoria = "Error. No se pudo reservar memoria para el Nodo\n";
 
-Elemento entero(int v) {
-    Elemento e{};
-    e.tipo = ENTERO;
-    e.valor.entero = v;
-    return e;
-}
-Elemento caracter(char v) {
-    Elemento e{};
-    e.tipo = CARACTER;
-    e.valor.caracter = v;
-    return e;
-}
-Elemento doble(double v) {
-    Elemento e{};
-    e.tipo = DOBLE;
-    e.valor.doble = v;
-    return e;
-}
-Elemento cadena(const std::string& v) {
-    Elemento e{};
-    e.tipo = CADENA;
-    std::strncpy(e.valor.cadena, v.c_str(), MAX_CADENA - 1);
-    return e;
-}
-
 // The typed value of an Elemento passed on to conjuntoInsertar (referencias.h).
 using referencia::insertarEnConjunto;
 
@@ -178,13 +158,6 @@ void esperarIdenticos(const Conjunto& obtenido, const Conjunto& esperado) {
         EXPECT_TRUE(referencia::identicos(*o, *e)) << "position " << i;
     }
     EXPECT_EQ(o, nullptr);
-}
-
-// The chain agrees with the header.
-void esperarCoherente(const Conjunto& c) {
-    int nodos = 0;
-    for (const Nodo* n = c.cabeza; n != nullptr; n = n->siguiente) ++nodos;
-    EXPECT_EQ(nodos, c.longitud);
 }
 
 // What an operand looks like: its nodes and its text, to show it was not changed.
@@ -253,7 +226,7 @@ TEST(ConjuntoAlgebra, ResultsAndTheirOrder) {
         ConjuntoPropio a(caso.a), b(caso.b);
         ConjuntoPropio r(caso.operar(a.c, b.c));
         EXPECT_EQ(texto(r.c), caso.esperado) << texto(a.c) << texto(b.c);
-        esperarCoherente(r.c);
+        EXPECT_TRUE(prueba::coherente(r.c));
     }
 }
 
@@ -353,7 +326,7 @@ TEST(ConjuntoProducto, PairTextsInTheOrderOfAThenB) {
         ConjuntoPropio r(conjuntoProductoCartesiano(a.c, b.c));
         EXPECT_EQ(texto(r.c), caso.esperado);
         EXPECT_EQ(conjuntoTipo(r.c), r.c.longitud > 0 ? CADENA : -1);
-        esperarCoherente(r.c);
+        EXPECT_TRUE(prueba::coherente(r.c));
     }
 }
 
@@ -481,7 +454,7 @@ TEST(ConjuntoSinMemoria, EachOperationLosesOnlyTheFailedElement) {
                 EXPECT_LE(perdidos, 1) << op.nombre << " n=" << n;
                 EXPECT_EQ(salida.size(), perdidos * std::strlen(kMensajeMemoria)) << op.nombre;
                 EXPECT_EQ(r.longitud, completo.c.longitud - perdidos) << op.nombre << " n=" << n;
-                esperarCoherente(r);
+                EXPECT_TRUE(prueba::coherente(r));
                 EXPECT_TRUE(esSubsecuencia(r, completo.c)) << op.nombre << " n=" << n;
                 EXPECT_EQ(vivas, r.longitud) << op.nombre << " n=" << n;
                 EXPECT_TRUE(Huella(a.c) == antesA && Huella(b.c) == antesB) << op.nombre;

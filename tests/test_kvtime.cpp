@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fallos.h"
-#include "kvfecha.h"
+#include "kvcalendario.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
  *
  * Threads and exceptions. The module keeps no state: every call may run in any thread, on
  * texts and buffers that no other thread changes meanwhile, except cadenaEsFechaHora, which
- * validates through fechaHoraValidar and so shares that call's use of localtime (see kvtime).
+ * validates as fechaHoraValidar does and so shares that call's use of localtime (see kvtime).
  * cadenaEsFecha checks the calendar without localtime. No call throws or lets a C++ exception
  * out.
  */
@@ -49,11 +49,7 @@
 #define KV_STRING_H
 
 #include "kvexport.h"
-
-/* Capacity of a text buffer, its NUL included (the same as that of a list's inline string). */
-#ifndef MAX_CADENA
-#define MAX_CADENA 512
-#endif
+#include "kvvalor.h" /* MAX_CADENA, the capacity of a text buffer */
 
 #ifdef __cplusplus
 extern "C" {

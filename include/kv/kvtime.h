@@ -24,12 +24,12 @@
  * time.
  *
  * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar and
- * fechaHoraValidar (and cadenaEsFechaHora, which calls it) read the clock through the
- * standard library's single broken-down time, the one localtime hands out, and overwrite it:
- * they serve one thread, or callers that serialise them with each other and with every other
- * use of localtime, gmtime or the values these return. fechaHoraComparar and the text
- * operations keep no state and use no localtime: they may be called from several threads. No
- * call throws or lets a C++ exception out.
+ * fechaHoraValidar (and cadenaEsFechaHora, which validates as it does) read the clock
+ * through the standard library's single broken-down time, the one localtime hands out, and
+ * overwrite it: they serve one thread, or callers that serialise them with each other and
+ * with every other use of localtime, gmtime or the values these return. fechaHoraComparar and
+ * the text operations keep no state and use no localtime: they may be called from several
+ * threads. No call throws or lets a C++ exception out.
  */
 #ifndef KV_TIME_H
 #define KV_TIME_H

@@ -3,7 +3,7 @@
  *
  * A typed value is a type code (ENTERO, CARACTER, DOBLE, CADENA) and a Valor whose member
  * the code selects; a string is held inline in at most MAX_CADENA - 1 = 511 characters.
- * Include kvlists.h or kvsets.h to use them.
+ * kvlists.h and kvsets.h include it, and kvstring.h for MAX_CADENA.
  */
 #ifndef KV_VALOR_H
 #define KV_VALOR_H
@@ -16,7 +16,8 @@ extern "C" {
 typedef int TipoDato;
 enum { ENTERO = 0, CARACTER = 1, DOBLE = 2, CADENA = 3 };
 
-/* Capacity of an inline string, its NUL included: at most 511 characters. */
+/* Capacity of an inline string, its NUL included: at most 511 characters. Also the
+ * capacity of the text buffers that kvstring's cadenaAsignar family fills. */
 #define MAX_CADENA 512
 
 typedef union Valor {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "kvascii.h"
+
 namespace {
 
-bool esDigito(char c) {
-    return c >= '0' && c <= '9';
-}
+using kv::ascii::esDigito;
 
 // strchr finds the terminator too, which is no member of any set here.
 bool esUnoDe(char c, const char* conjunto) {

@@ -1,7 +1,6 @@
 #include "kvindice.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 #include "kvmemoria.h"
@@ -38,14 +37,11 @@ Indice::Indice(const Lista& lista) : lista_(lista) {
     if (lista.longitud <= 0) return;
     const std::size_t capacidad = capacidadPara(lista.longitud);
     if (capacidad == 0) return;
-    casillas_ = static_cast<Casilla*>(reservarArreglo(capacidad, sizeof(Casilla)));
-    if (casillas_ == nullptr) return;
+    if (!casillas_.ajustar(capacidad)) return;
     mascara_ = capacidad - 1;
     for (std::size_t i = 0; i < capacidad; ++i) casillas_[i] = Casilla{0, nullptr};
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) poner(nodo);
 }
-
-Indice::~Indice() { std::free(casillas_); }
 
 // The slot holding a node equal to the value, or the free slot where such a node would go.
 std::size_t Indice::casillaDe(int tipo, const Valor& valor, std::size_t hash) const {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "kvmemoria.h"
 #include "kvvalor.h"
 
 namespace kv {
@@ -18,7 +19,6 @@ class Indice {
 public:
     // Indexes the nodes of lista, which must stay unchanged while the index lives.
     explicit Indice(const Lista& lista);
-    ~Indice();
     Indice(const Indice&) = delete;
     Indice& operator=(const Indice&) = delete;
 
@@ -26,7 +26,7 @@ public:
     bool contiene(int tipo, const Valor& valor) const;
 
     // Whether the table was built (false: every test walks the list).
-    bool indexado() const { return casillas_ != nullptr; }
+    bool indexado() const { return static_cast<bool>(casillas_); }
 
 private:
     // A slot keeps the node's hash beside it, so a probe reads a node only when the hashes
@@ -40,7 +40,7 @@ private:
     std::size_t casillaDe(int tipo, const Valor& valor, std::size_t hash) const;
 
     Lista lista_;
-    Casilla* casillas_ = nullptr;  // open addressing, linear probing
+    Arreglo<Casilla> casillas_;  // open addressing, linear probing
     std::size_t mascara_ = 0;      // capacity - 1, the capacity a power of two
 };
 

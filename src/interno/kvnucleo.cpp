@@ -1,5 +1,6 @@
 #include "kvnucleo.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -85,13 +86,80 @@ std::size_t hashValor(int tipo, const Valor& valor) {
     }
 }
 
-void imprimirValor(int tipo, const Valor& valor) {
+// ---- Rendering --------------------------------------------------------------------------
+
+namespace {
+
+// Writes the bytes of texto at *fin and moves *fin past them.
+void poner(char** fin, std::string_view texto) {
+    std::memcpy(*fin, texto.data(), texto.size());
+    *fin += texto.size();
+}
+
+// The quotes around a character or a string in that style; none for the other types.
+std::string_view comillas(int tipo, Estilo estilo) {
+    if (tipo == CARACTER && estilo == Estilo::enLista) return "'";
+    if (tipo == CADENA && estilo != Estilo::enPar) return "\"";
+    return "";
+}
+
+}  // namespace
+
+std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto) {
+    char* fin = texto;
+    const std::string_view comilla = comillas(tipo, estilo);
+    poner(&fin, comilla);
     switch (tipo) {
-        case ENTERO: std::printf("%d", valor.entero); break;
-        case CARACTER: std::printf("'%c'", valor.caracter); break;
-        case DOBLE: std::printf("%lf", valor.doble); break;
-        case CADENA: std::printf("\"%s\"", valor.cadena); break;
+        case ENTERO:
+            fin = std::to_chars(fin, texto + kLargoRepresentacion, valor.entero).ptr;
+            break;
+        case CARACTER: *fin++ = valor.caracter; break;
+        case DOBLE: {
+            // A double's "%lf" has at most 317 characters; it always fits.
+            const int escritos = std::snprintf(fin, static_cast<std::size_t>(texto + kLargoRepresentacion - fin), "%lf", valor.doble);
+            fin += escritos > 0 ? escritos : 0;
+            break;
+        }
+        case CADENA: poner(&fin, valor.cadena); break;
         default: break;
+    }
+    poner(&fin, comilla);
+    *fin = '\0';
+    return static_cast<std::size_t>(fin - texto);
+}
+
+void imprimirValor(int tipo, const Valor& valor, Estilo estilo) {
+    char texto[kLargoRepresentacion];
+    const std::size_t largo = representar(tipo, valor, estilo, texto);
+    std::fwrite(texto, 1, largo, stdout);
+}
+
+// ---- Vectors ------------------------------------------------------------------------------
+
+std::size_t tamanoEnVector(int tipo) {
+    switch (tipo) {
+        case ENTERO: return sizeof(int);
+        case CARACTER: return sizeof(char);
+        case DOBLE: return sizeof(double);
+        default: return MAX_CADENA;
+    }
+}
+
+bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
+    switch (tipo) {
+        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
+        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
+        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
+        default: return copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
+    }
+}
+
+void ponerEnVector(void* vector, int tipo, std::size_t i, const Valor& valor) {
+    switch (tipo) {
+        case ENTERO: static_cast<int*>(vector)[i] = valor.entero; break;
+        case CARACTER: static_cast<char*>(vector)[i] = valor.caracter; break;
+        case DOBLE: static_cast<double*>(vector)[i] = valor.doble; break;
+        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, valor.cadena); break;
     }
 }
 

@@ -50,8 +50,39 @@ bool valorMenor(int tipo, const Valor& a, const Valor& b);
 // A hash agreeing with valoresIguales: 0.0 and -0.0 hash alike.
 std::size_t hashValor(int tipo, const Valor& valor);
 
-// Writes the value as listaImprimir does: 7, 'a', 2.500000, "texto".
-void imprimirValor(int tipo, const Valor& valor);
+// ---- Rendering --------------------------------------------------------------------------
+
+// How a value is written. Ints are in decimal and doubles as "%lf" writes them in every
+// style; they differ in what surrounds characters and strings:
+//   enLista  as listaImprimir lists it: 7, 'a', 2.500000, "texto"
+//   suelto   as listaImprimirElemento shows one: the character alone, the string in quotes
+//   enPar    as a member of the product's pairs: the character alone, the string as it is
+enum class Estilo { enLista, suelto, enPar };
+
+// Room for the longest rendering and its NUL: a string of MAX_CADENA - 1 characters in quotes.
+constexpr std::size_t kLargoRepresentacion = MAX_CADENA + 2;
+
+// Writes the value in that style into texto (kLargoRepresentacion bytes) with a NUL after it,
+// and returns the bytes written before that NUL (a NUL character is one of them). A bad type
+// code writes nothing. Cannot fail.
+std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto);
+
+// Writes the value to standard output in that style.
+void imprimirValor(int tipo, const Valor& valor, Estilo estilo);
+
+// ---- Vectors ------------------------------------------------------------------------------
+
+// The plain arrays of listaConvertirAVector and listaAgregarVector: int[n], char[n],
+// double[n], or char[n][MAX_CADENA] with one NUL-terminated string per row.
+
+// The size of one element of the type's array.
+std::size_t tamanoEnVector(int tipo);
+
+// Element i of the type's array into *valor; false for a string row with no NUL in it.
+bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor);
+
+// Writes the value as element i of the type's array.
+void ponerEnVector(void* vector, int tipo, std::size_t i, const Valor& valor);
 
 // ---- Nodes and chains ---------------------------------------------------------------------
 

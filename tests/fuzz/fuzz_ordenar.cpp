@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) antes.push_back(nodo);
 
     const int resultado = listaOrdenar(&lista, direccion);
+    const std::optional<std::vector<Elemento>> ordenados = referencia::ordenar(valores, direccion);
+    comprobar(ordenados.has_value() == !mezclada, "the reference refuses exactly the mixed lists");
     comprobar(resultado == (mezclada ? 0 : 1), "a list of one type is sorted, a mixed one refused");
     comprobar(lista.longitud == static_cast<int>(valores.size()), "longitud stays");
-    const std::vector<Elemento> esperados = mezclada ? valores : referencia::ordenar(valores, direccion);
+    const std::vector<Elemento> esperados = ordenados.value_or(valores);
     const Nodo* nodo = lista.cabeza;
     for (std::size_t i = 0; i < esperados.size(); ++i, nodo = nodo->siguiente) {
         comprobar(nodo != nullptr, "the chain holds longitud nodes");

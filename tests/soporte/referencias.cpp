@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <variant>
 
 namespace referencia {
 
@@ -57,19 +58,43 @@ bool listasIdenticas(const Lista& x, const Lista& y) {
     return p == nullptr && q == nullptr && x.longitud == nodos && y.longitud == nodos;
 }
 
-bool menor(const Elemento& a, const Elemento& b) {
-    switch (a.tipo) {
-        case ENTERO: return a.valor.entero < b.valor.entero;
-        case CARACTER:
-            return static_cast<signed char>(a.valor.caracter) < static_cast<signed char>(b.valor.caracter);
-        case DOBLE: return a.valor.doble < b.valor.doble;
-        default: return std::strcmp(a.valor.cadena, b.valor.cadena) < 0;
+namespace {
+
+// A key per type: long long for ints and chars, double for doubles, the bytes for strings.
+using Clave = std::variant<long long, double, std::vector<unsigned char>>;
+
+Clave clave(const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO: return static_cast<long long>(e.valor.entero);
+        case CARACTER: {
+            const int codigo = static_cast<unsigned char>(e.valor.caracter);
+            return static_cast<long long>(codigo < 128 ? codigo : codigo - 256);
+        }
+        case DOBLE: return e.valor.doble;
+        default: {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(e.valor.cadena);
+            return std::vector<unsigned char>(bytes, bytes + std::strlen(e.valor.cadena));
+        }
     }
+}
+
+bool mezclados(const std::vector<Elemento>& valores) {
+    return std::any_of(valores.begin(), valores.end(),
+                       [&](const Elemento& e) { return e.tipo != valores.front().tipo; });
+}
+
+}  // namespace
+
+bool menor(const Elemento& a, const Elemento& b) {
+    if (a.tipo != b.tipo) return false;
+    // Keys of one kind: the variant compares the values it holds with their own <.
+    return clave(a) < clave(b);
 }
 
 // ---- Sorting ------------------------------------------------------------------------------
 
-std::vector<Elemento> ordenar(std::vector<Elemento> valores, int direccion) {
+std::optional<std::vector<Elemento>> ordenar(std::vector<Elemento> valores, int direccion) {
+    if (mezclados(valores)) return std::nullopt;
     intercambiarDescendente(valores, menor);
     if (direccion == 0) std::reverse(valores.begin(), valores.end());
     return valores;

@@ -35,10 +35,6 @@ bool identicos(const Nodo& x, const Nodo& y);
 // agree with them.
 bool listasIdenticas(const Lista& x, const Lista& y);
 
-// Order of two values of one type: ints and chars as signed numbers, doubles by <, strings by
-// strcmp.
-bool menor(const Elemento& a, const Elemento& b);
-
 // ---- Sorting ------------------------------------------------------------------------------
 
 // The exchange sort into descending order: for each i, for each j after it, element i and
@@ -52,9 +48,18 @@ void intercambiarDescendente(std::vector<T>& valores, Menor menorQue) {
     }
 }
 
-// listaOrdenar's sequence for values of one type: the exchange sort into descending order,
-// reversed when direccion is 0.
-std::vector<Elemento> ordenar(std::vector<Elemento> valores, int direccion);
+// The order of the sort, restated from its rule rather than from the library's comparison:
+// each value becomes a key, and keys compare with <. An int is its own number; a char the
+// signed number of its byte (codes 128 to 255 stand for -128 to -1, below 0 to 127); a double
+// itself (so 0.0 and -0.0 are one key, and no key is below a NaN nor a NaN below any); a string
+// its bytes as numbers from 0 to 255, first difference deciding and a prefix first, which is
+// the order strcmp gives. Values of different types have no order.
+bool menor(const Elemento& a, const Elemento& b);
+
+// listaOrdenar's sequence for the values in list order: nothing when they mix types (the sort
+// refuses such a list, which keeps its order); otherwise the exchange sort into descending
+// order, reversed when direccion is 0.
+std::optional<std::vector<Elemento>> ordenar(std::vector<Elemento> valores, int direccion);
 
 // ---- Comma-separated text -----------------------------------------------------------------
 

@@ -1,0 +1,85 @@
+// Private to the library: the calendar and the platform's local time. The date validators, the
+// date reader and the date-time operations take every date rule from here: leap years and the
+// days of each month, whether a date exists, whether a date and time is a local time of the
+// zone, the layouts of a written date and time, and the clock.
+#ifndef KV_CALENDARIO_H
+#define KV_CALENDARIO_H
+
+#include <cstddef>
+#include <ctime>
+
+namespace kv {
+
+// A date and a time of day as people write them: mes 1 to 12, the full year. Fields may lie
+// outside their ranges; the operations below say what they make of that.
+struct Momento {
+    int dia = 0;
+    int mes = 0;
+    int anio = 0;
+    int hora = 0;
+    int minuto = 0;
+    int segundo = 0;
+};
+
+// ---- Calendar -------------------------------------------------------------------------
+
+// Whether dia/mes/anio is a date of the calendar: mes 1 to 12, dia within the month, 29
+// February in leap years only, and a year the platform's local time can represent (the date's
+// noon converts with mktime). The answer is the same in every time zone, also for a date whose
+// midnight the zone skips. Does not read the clock; cannot fail.
+bool fechaExiste(int dia, int mes, int anio);
+
+// ---- Written dates and times ----------------------------------------------------------
+
+// A written date: two digits of the day, the separator, two of the month, the separator, four
+// of the year ("dd/mm/aaaa"); with mesPrimero the month comes first ("mm/dd/aaaa").
+constexpr std::size_t kLargoFechaEscrita = 10;
+
+// Whether a written date holds a separator at posicion (from 0): the date reader types them
+// in for the user.
+bool separadorDeFechaEn(std::size_t posicion);
+
+// Reads a written date at the start of texto into dia, mes and anio of *momento. false, with
+// *momento untouched, when the first kLargoFechaEscrita bytes do not follow the layout (a NUL
+// separator never does); no byte past the first that breaks it is read.
+bool leerFechaEscrita(const char* texto, char separador, bool mesPrimero, Momento* momento);
+
+// A written time of day: hour, minute and second of two digits each, ':' between them.
+constexpr std::size_t kLargoHoraEscrita = 8;
+
+// Reads a written time at the start of texto into hora, minuto and segundo of *momento, as
+// leerFechaEscrita reads a date.
+bool leerHoraEscrita(const char* texto, Momento* momento);
+
+// ---- Local time -----------------------------------------------------------------------
+
+// The clock the local-time operations read: std::time unless a test puts another in its
+// place (one that fails, to reach the failure results). Returns the clock in use before the
+// call; null restores std::time.
+using Reloj = std::time_t (*)(std::time_t*);
+Reloj cambiarReloj(Reloj nuevo);
+
+// The current local time, in the single broken-down time that localtime hands out; null when
+// the clock cannot be read or its instant broken down.
+std::tm* ahoraLocal();
+
+// Writes the six fields into t (mes - 1, anio - 1900); false, t untouched, when either leaves
+// the range of int (such a moment cannot be represented).
+bool volcarEnTm(const Momento& momento, std::tm& t);
+
+// mktime of t, telling its failure apart from the real instant one second before the epoch
+// (for which mktime also returns -1); the instant goes to *instante when it is not null.
+bool normalizar(std::tm& t, std::time_t* instante = nullptr);
+
+// The current local time with the six fields written over it and the daylight-saving state
+// left to mktime, so that the moment is read under the state of its own date; null as
+// ahoraLocal, or when volcarEnTm refuses the fields.
+std::tm* plantillaCon(const Momento& momento);
+
+// Whether the moment is a local time of the zone: the clock can be read and mktime takes the
+// six fields as they are, normalising none (a time the zone skips is no local time).
+bool esHoraLocal(const Momento& momento);
+
+}  // namespace kv
+
+#endif  // KV_CALENDARIO_H
