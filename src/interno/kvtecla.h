@@ -60,7 +60,18 @@ public:
     // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
     // after the end of input.
     int leerCodigo();
+
+private:
+    // The next key as this platform's side reads it.
+    Tecla siguiente();
 };
+
+// The byte rules of input read as bytes: DEL is Backspace, CR and LF are Enter.
+int traducirByte(int byte);
+
+// Drops the second code that leerCodigo keeps pending; for the sides' seams, when a test
+// puts another keyboard in place.
+void olvidarPendiente();
 
 // Writes the readers' echo, UTF-8, so that it shows at once as the characters typed and in its
 // place among the program's own output on standard output. To a Windows console it goes as

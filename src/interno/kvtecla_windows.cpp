@@ -268,9 +268,7 @@ Tecla teclaDeBytes() {
         const int siguiente = leerByte();
         if (siguiente != '\n') retenido = siguiente;
     }
-    if (byte == '\r' || byte == '\n') return codigo(kv::kEnter);
-    if (byte == 127) return codigo(kv::kRetroceso);
-    return codigo(byte);
+    return codigo(kv::traducirByte(byte));
 }
 
 // ---- The echo ----------------------------------------------------------------------------
@@ -314,8 +312,6 @@ int escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
     return hechos;
 }
 
-int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
-
 }  // namespace
 
 namespace kv {
@@ -329,7 +325,7 @@ Consola cambiarConsola(const Consola& nueva) {
     entregados = cuantos = 0;
     altoPendiente = 0;
     repeticiones = 0;
-    pendiente = -1;
+    olvidarPendiente();
     return anterior;
 }
 
@@ -350,25 +346,9 @@ Teclado::Teclado() {
 
 Teclado::~Teclado() = default;
 
-Tecla Teclado::leer() {
-    pendiente = -1;
+Tecla Teclado::siguiente() {
     if (entregados < cuantos) return codigo(porEntregar[entregados++]);
     return desdeConsola ? teclaDeConsola() : teclaDeBytes();
-}
-
-int Teclado::leerCodigo() {
-    if (pendiente >= 0) {
-        const int segundo = pendiente;
-        pendiente = -1;
-        return segundo;
-    }
-    const Tecla tecla = leer();
-    switch (tecla.tipo) {
-        case Tecla::Tipo::fin: return kFinDeEntrada;
-        case Tecla::Tipo::extendida: pendiente = tecla.codigo; return tecla.prefijo;
-        case Tecla::Tipo::codigo: break;
-    }
-    return tecla.codigo;
 }
 
 }  // namespace kv
