@@ -24,10 +24,12 @@
 #include "fallos.h"
 #include "referencias.h"
 #include "salida.h"
+#include "terminal.h"
 
 namespace {
 
 using prueba::capturarSalida;
+using prueba::conEntrada;
 
 // ---- Typing, checked by the compiler --------------------------------------------------------
 
@@ -998,25 +1000,6 @@ TEST(Cadenas, NoMemoryThrowsAndLeaksNothing) {
 }
 
 // ---- Keyboard readers -----------------------------------------------------------------------
-
-// Runs lector with standard input a pipe that holds entrada and then ends; returns what it
-// wrote. An alarm ends the test program if a reader blocks.
-std::string conEntrada(std::string_view entrada, const std::function<void()>& lector) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return "<sin tubo>";
-    if (write(tubo[1], entrada.data(), entrada.size()) != static_cast<ssize_t>(entrada.size()))
-        return "<corto>";
-    close(tubo[1]);
-    const int original = dup(STDIN_FILENO);
-    dup2(tubo[0], STDIN_FILENO);
-    close(tubo[0]);
-    alarm(10);
-    std::string escrito = capturarSalida(lector);
-    alarm(0);
-    dup2(original, STDIN_FILENO);
-    close(original);
-    return escrito;
-}
 
 TEST(Lectores, TheTextComesBackAsAString) {
     std::string a, b, c, d, f, g;
