@@ -43,10 +43,7 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
 
 // ---- Screen ------------------------------------------------------------------------------
 
-void mostrar(const char* bytes, int largo) {
-    for (int i = 0; i < largo; ++i) std::putchar(static_cast<unsigned char>(bytes[i]));
-    std::fflush(stdout);
-}
+void mostrar(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
 
 void mostrar(char c) { mostrar(&c, 1); }
 

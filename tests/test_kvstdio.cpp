@@ -21,8 +21,10 @@
 namespace {
 
 using prueba::capturarSalida;
+using prueba::conEntrada;
 using prueba::enTerminal;
 using prueba::escribirTodo;
+using prueba::Fuente;
 using prueba::Programa;
 using prueba::Sesion;
 using prueba::Terminal;
@@ -717,44 +719,6 @@ TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
 }
 
 // ---- Standard input that is not a terminal -------------------------------------------------
-
-// Where the input comes from: a pipe (prog | ...) or a file (prog < datos.txt).
-enum class Fuente { tubo, archivo };
-
-// A descriptor that reads entrada and then the end of input, or -1.
-int abrirEntrada(std::string_view entrada, Fuente fuente) {
-    if (fuente == Fuente::archivo) {
-        std::FILE* archivo = std::tmpfile();
-        if (archivo == nullptr) return -1;
-        escribirTodo(fileno(archivo), entrada);
-        const int fd = dup(fileno(archivo));
-        std::fclose(archivo);
-        lseek(fd, 0, SEEK_SET);
-        return fd;
-    }
-    int tubo[2];
-    if (pipe(tubo) != 0) return -1;
-    escribirTodo(tubo[1], entrada);
-    close(tubo[1]);
-    return tubo[0];
-}
-
-// Runs lector with standard input a pipe (or a file) that holds entrada and then ends;
-// returns what it wrote. An alarm ends the test program if a reader blocks.
-template <typename F>
-std::string conEntrada(std::string_view entrada, F lector, Fuente fuente = Fuente::tubo) {
-    const int fd = abrirEntrada(entrada, fuente);
-    if (fd < 0) return "<sin entrada>";
-    const int original = dup(STDIN_FILENO);
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-    alarm(10);
-    std::string escrito = capturarSalida(lector);
-    alarm(0);
-    dup2(original, STDIN_FILENO);
-    close(original);
-    return escrito;
-}
 
 TEST(LectoresSinTerminal, EndOfInputEndsTextAndNumbersAsEnter) {
     char a[8], b[8], c[8];

@@ -26,6 +26,8 @@ constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 // What leerCodigo gives once standard input has ended.
 constexpr int kFinDeEntrada = -1;
+// How long the LF of a CR LF may take after the CR.
+constexpr int kEsperaDeSalto = 10;  // milliseconds
 // First codes of the console's extended keys: 0 for F1 to F10, 224 for the others.
 constexpr int kPrefijoFuncion = 0;
 constexpr int kPrefijoExtendida = 224;
@@ -58,7 +60,24 @@ public:
     // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
     // after the end of input.
     int leerCodigo();
+
+private:
+    // The next key as this platform's side reads it.
+    Tecla siguiente();
 };
+
+// The byte rules of input read as bytes: DEL is Backspace, CR and LF are Enter.
+int traducirByte(int byte);
+
+// Drops the second code that leerCodigo keeps pending; for the sides' seams, when a test
+// puts another keyboard in place.
+void olvidarPendiente();
+
+// Writes the readers' echo, UTF-8, so that it shows at once as the characters typed and in its
+// place among the program's own output on standard output. To a Windows console it goes as
+// wide characters whatever the console's code page; to anything else, as the bytes themselves.
+// Cannot fail.
+void mostrarEco(const char* bytes, int largo);
 
 #ifndef _WIN32
 // The calls the layer makes to the system, all through this one point so that tests can put
@@ -80,8 +99,6 @@ Sistema cambiarSistema(const Sistema& nuevo);
 
 // How long, after an Escape, the next byte may take to be read as part of a sequence.
 constexpr int kEsperaDeSecuencia = 50;  // milliseconds
-// How long the LF of a CR LF may take after the CR.
-constexpr int kEsperaDeSalto = 10;  // milliseconds
 #endif
 
 }  // namespace kv

@@ -43,6 +43,16 @@ por_pkg_config() {
     correr "$pc/.." "$salida"
 }
 
+# The C++ consumer of kv.hpp through pkg-config with plain g++, kv.pc found in $1.
+por_pkg_config_hpp() {
+    local pc="$1" salida="$2" banderas
+    banderas=$(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs kv)
+    # shellcheck disable=SC2086
+    g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror "$consumidores/programa_hpp.cpp" -o "$salida" \
+        $banderas
+    correr "$pc/.." "$salida"
+}
+
 # Every public header of the source tree, the library, the CMake package and kv.pc under the
 # root $1.
 comprobar_arbol() {
@@ -67,6 +77,8 @@ echo "-- find_package(kv), C-only project"
 proyecto cmake_c "$tmp/cmake_c" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
 echo "-- pkg-config and gcc (C)"
 por_pkg_config "$prefijo/lib/pkgconfig" "$tmp/c_pkg"
+echo "-- pkg-config and g++ (C++, kv.hpp)"
+por_pkg_config_hpp "$prefijo/lib/pkgconfig" "$tmp/hpp_pkg"
 echo "-- cc without CMake or pkg-config (C)"
 cc "$consumidores/c/programa.c" -o "$tmp/c_cc" -I"$prefijo/include/kv" -I"$prefijo/include" \
     -L"$prefijo/lib" -lkv -lstdc++ -lm
@@ -98,6 +110,7 @@ if command -v apt-get >/dev/null 2>&1; then
     apt-get install -s -q "$paquete" >/dev/null
 fi
 por_pkg_config "$tmp/raiz/usr/lib/pkgconfig" "$tmp/c_deb"
+por_pkg_config_hpp "$tmp/raiz/usr/lib/pkgconfig" "$tmp/hpp_deb"
 # As a cross build sees a target root: pkg-config confined to it, with it as the sysroot.
 # shellcheck disable=SC2046
 gcc "$consumidores/c/programa.c" -o "$tmp/c_sysroot" $(PKG_CONFIG_SYSROOT_DIR="$tmp/raiz" \

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "salida.h"
+
 namespace prueba {
 
 namespace {
@@ -187,6 +189,45 @@ Sesion enTerminal(const Programa& programa, std::string_view teclas) {
     t.teclear(teclas);
     const std::optional<std::string> resultado = t.esperarResultado();
     return {t.pantalla(), resultado.value_or("<no termino>"), t.modoRestaurado()};
+}
+
+// ---- Standard input that is not a terminal ------------------------------------------------
+
+namespace {
+
+// A descriptor that reads entrada and then the end of input, or -1.
+int abrirEntrada(std::string_view entrada, Fuente fuente) {
+    if (fuente == Fuente::archivo) {
+        std::FILE* archivo = std::tmpfile();
+        if (archivo == nullptr) return -1;
+        escribirTodo(fileno(archivo), entrada);
+        const int fd = dup(fileno(archivo));
+        std::fclose(archivo);
+        lseek(fd, 0, SEEK_SET);
+        return fd;
+    }
+    int tubo[2];
+    if (pipe(tubo) != 0) return -1;
+    escribirTodo(tubo[1], entrada);
+    close(tubo[1]);
+    return tubo[0];
+}
+
+}  // namespace
+
+std::string conEntrada(std::string_view entrada, const std::function<void()>& lector,
+                       Fuente fuente) {
+    const int fd = abrirEntrada(entrada, fuente);
+    if (fd < 0) return "<sin entrada>";
+    const int original = dup(STDIN_FILENO);
+    dup2(fd, STDIN_FILENO);
+    close(fd);
+    alarm(10);
+    std::string escrito = capturarSalida(lector);
+    alarm(0);
+    dup2(original, STDIN_FILENO);
+    close(original);
+    return escrito;
 }
 
 }  // namespace prueba

@@ -87,6 +87,16 @@ struct Sesion {
 // readers' mode, and collects the screen and the result.
 Sesion enTerminal(const Programa& programa, std::string_view teclas);
 
+// ---- Standard input that is not a terminal ------------------------------------------------
+
+// Where the input comes from: a pipe (prog | ...) or a file (prog < datos.txt).
+enum class Fuente { tubo, archivo };
+
+// Runs lector with standard input a pipe (or a file) that holds entrada and then ends, and
+// returns what it wrote to standard output. An alarm ends the test program if a reader blocks.
+std::string conEntrada(std::string_view entrada, const std::function<void()>& lector,
+                       Fuente fuente = Fuente::tubo);
+
 }  // namespace prueba
 
 #endif  // KV_PRUEBA_TERMINAL_H

@@ -1,0 +1,91 @@
+// The C++ face building a list and a set of n integers one value at a time, at n and 4n,
+// beside a bare malloc-and-link of the same nodes (a tail pointer, no checks) and beside the
+// C calls one at a time (each walking from the head). Every iteration frees what it built.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include <kv/kv.hpp>
+
+namespace {
+
+// n distinct integers in random order.
+std::vector<int> distintosAlAzar(int n) {
+    std::vector<int> valores(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) valores[static_cast<std::size_t>(i)] = i * 7 - n;
+    std::shuffle(valores.begin(), valores.end(), std::mt19937(2024));
+    return valores;
+}
+
+void BM_CaraListaAgregar(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        kv::lista l;
+        for (int v : valores) l.agregar(v);
+        benchmark::DoNotOptimize(l.c().cabeza);
+    }
+}
+
+void BM_CaraConjuntoInsertar(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        kv::conjunto c;
+        for (int v : valores) benchmark::DoNotOptimize(c.insertar(v));
+    }
+}
+
+// The floor: each node allocated, filled and linked behind a tail pointer, then all freed.
+void BM_CaraEnlaceDesnudo(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        Lista l{nullptr, 0};
+        Nodo* ultimo = nullptr;
+        for (int v : valores) {
+            auto* nodo = static_cast<Nodo*>(std::malloc(sizeof(Nodo)));
+            if (nodo == nullptr) break;
+            nodo->tipo = ENTERO;
+            nodo->valor.entero = v;
+            nodo->siguiente = nullptr;
+            if (ultimo == nullptr) {
+                l.cabeza = nodo;
+            } else {
+                ultimo->siguiente = nodo;
+            }
+            ultimo = nodo;
+            ++l.longitud;
+        }
+        benchmark::DoNotOptimize(l.cabeza);
+        listaVaciar(&l);
+    }
+}
+
+void BM_CaraListaInsertarC(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        Lista l;
+        listaInicializar(&l);
+        for (int v : valores) listaInsertar(&l, ENTERO, v);
+        listaVaciar(&l);
+    }
+}
+
+void BM_CaraConjuntoInsertarC(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        Conjunto c;
+        conjuntoInicializar(&c);
+        for (int v : valores) conjuntoInsertar(&c, ENTERO, v);
+        conjuntoVaciar(&c);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CaraListaAgregar)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_CaraConjuntoInsertar)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_CaraEnlaceDesnudo)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_CaraListaInsertarC)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_CaraConjuntoInsertarC)->Arg(1 << 10)->Arg(1 << 12);

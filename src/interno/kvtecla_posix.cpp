@@ -1,0 +1,370 @@
+// The POSIX side of the single-key read of the keyboard readers.
+//
+// Reads standard input one byte per read, so that what is typed ahead for a later reader (or
+// for the program's own input) stays where it is (all but the byte after a CR, below), and
+// decodes:
+//   127 (DEL)                       -> Backspace, 8
+//   CR, LF, CR LF                   -> Enter, 13 (CR LF once: see below)
+//   ESC, nothing within 50 ms       -> Escape, 27 (also ESC followed by the end of input)
+//   ESC [ A..D, H, F                -> arrows, Home, End
+//   ESC [ n ~                       -> Home, Insert, Delete, End, Page Up/Down, F1..F12
+//   ESC O A..D, H, F, P..S          -> arrows, Home, End, F1..F4
+//   ESC [ [ A..E                    -> F1..F5 (the Linux console)
+// as the console's extended keys (224 or 0, then the key's code). Any other sequence, one with
+// modifiers, and ESC followed by another byte (Alt+key) are dropped whole.
+//
+// A CR with an LF right behind it is one Enter: a terminal in newline mode, pasted text and a
+// file of CRLF lines send both for one Enter. The LF counts when it is there within 10 ms of
+// the CR (a terminal, a pasting program or a file sends both at once; a file always has its
+// next byte there), on a terminal and on a pipe alike; the LF goes with the CR, so it never
+// reaches the next reader or the program. A byte read there that is not an LF is kept and is
+// the next byte any reader gets.
+//
+// Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
+// was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found
+// are put back when it goes, at exit, and from the handlers of the signals that end or stop
+// the program, which then raise the signal again; SIGCONT re-enters the mode. Handlers are
+// installed only for the length of the reading, and only in place of a default action: a
+// program's own handlers and ignored signals stay.
+#include "kvtecla.h"
+
+#include <cstdio>
+
+#ifndef _WIN32
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using kv::Tecla;
+
+// ---- The system's calls ------------------------------------------------------------------
+
+constexpr kv::Sistema llamadasPropias() noexcept {
+    return {&::read, &::poll, &::tcgetattr, &::tcsetattr, &::isatty};
+}
+
+kv::Sistema sistema = llamadasPropias();
+
+// ---- The reading mode --------------------------------------------------------------------
+
+termios guardado{};  // the settings found on entering the mode
+termios lectura{};   // the reading mode
+volatile std::sig_atomic_t enModo = 0;
+bool entradaEsTerminal = false;
+
+void ponerModo(const termios& modo) {
+    while (sistema.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
+    }
+}
+
+void alSalir() {
+    if (enModo != 0) ponerModo(guardado);
+    enModo = 0;
+}
+
+// ---- Signals -----------------------------------------------------------------------------
+
+constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
+                                 SIGALRM, SIGUSR1, SIGUSR2, SIGTSTP, SIGCONT};
+std::array<struct sigaction, kSenales.size()> anteriores{};
+std::array<bool, kSenales.size()> instaladas{};
+
+void alRecibirSenal(int senal) {
+    const int error = errno;
+    if (senal != SIGCONT) {
+        if (enModo != 0) ponerModo(guardado);
+        // The signal once more with its default action: the program ends, or stops until
+        // SIGCONT and comes back here.
+        struct sigaction porDefecto{};
+        porDefecto.sa_handler = SIG_DFL;
+        sigemptyset(&porDefecto.sa_mask);
+        struct sigaction propia{};
+        sigaction(senal, &porDefecto, &propia);
+        sigset_t sola;
+        sigemptyset(&sola);
+        sigaddset(&sola, senal);
+        sigprocmask(SIG_UNBLOCK, &sola, nullptr);
+        raise(senal);
+        sigaction(senal, &propia, nullptr);
+    }
+    if (enModo != 0) ponerModo(lectura);
+    errno = error;
+}
+
+bool accionPorDefecto(const struct sigaction& accion) {
+    return (accion.sa_flags & SA_SIGINFO) == 0 && accion.sa_handler == SIG_DFL;
+}
+
+void instalarManejadores() {
+    struct sigaction propia{};
+    propia.sa_handler = alRecibirSenal;
+    sigemptyset(&propia.sa_mask);
+    propia.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        instaladas[i] = sigaction(kSenales[i], nullptr, &anteriores[i]) == 0 &&
+                        accionPorDefecto(anteriores[i]) &&
+                        sigaction(kSenales[i], &propia, nullptr) == 0;
+    }
+}
+
+void retirarManejadores() {
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        if (instaladas[i]) sigaction(kSenales[i], &anteriores[i], nullptr);
+        instaladas[i] = false;
+    }
+}
+
+// Holds the signals back while the mode and the handlers change together.
+class SenalesRetenidas {
+public:
+    SenalesRetenidas() {
+        sigset_t todas;
+        sigemptyset(&todas);
+        for (int s : kSenales) sigaddset(&todas, s);
+        sigprocmask(SIG_BLOCK, &todas, &antes_);
+    }
+    ~SenalesRetenidas() { sigprocmask(SIG_SETMASK, &antes_, nullptr); }
+    SenalesRetenidas(const SenalesRetenidas&) = delete;
+    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
+
+private:
+    sigset_t antes_;
+};
+
+void entrarEnModo() {
+    entradaEsTerminal = sistema.esTerminal(STDIN_FILENO) == 1;
+    termios actual;
+    if (!entradaEsTerminal || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
+        return;
+    }
+    static const bool registrado = std::atexit(alSalir) == 0;
+    static_cast<void>(registrado);
+    const SenalesRetenidas retenidas;
+    guardado = actual;
+    lectura = actual;
+    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    lectura.c_cc[VMIN] = 1;
+    lectura.c_cc[VTIME] = 0;
+    instalarManejadores();
+    enModo = 1;
+    ponerModo(lectura);
+}
+
+void salirDelModo() {
+    if (enModo == 0) return;
+    const SenalesRetenidas retenidas;
+    ponerModo(guardado);
+    enModo = 0;
+    retirarManejadores();
+}
+
+// ---- Bytes -------------------------------------------------------------------------------
+
+constexpr int kSinByte = -1;
+
+int retenido = kSinByte;  // a byte read after a CR that was not an LF: the next one to give
+
+// Whether a read will not block within the wait: a byte, the end of input or an error waits.
+bool hayByte(int milisegundos) {
+    if (retenido != kSinByte) return true;
+    pollfd espera{STDIN_FILENO, POLLIN, 0};
+    for (;;) {
+        const int listos = sistema.esperar(&espera, 1, milisegundos);
+        if (listos != -1) return listos > 0;
+        if (errno != EINTR) return true;  // the read will tell what is wrong
+    }
+}
+
+// One byte of standard input; kSinByte at the end of input or on a read error.
+int leerByte() {
+    if (retenido != kSinByte) {
+        const int byte = retenido;
+        retenido = kSinByte;
+        return byte;
+    }
+    for (;;) {
+        unsigned char byte;
+        const ssize_t leidos = sistema.leer(STDIN_FILENO, &byte, 1);
+        if (leidos == 1) return byte;
+        if (leidos == 0) return kSinByte;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return kSinByte;
+        hayByte(-1);  // a non-blocking input: wait for it instead of spinning
+    }
+}
+
+// The next byte of a sequence if it comes within the wait, else kSinByte.
+int byteDeSecuencia() { return hayByte(kv::kEsperaDeSecuencia) ? leerByte() : kSinByte; }
+
+// ---- Escape sequences --------------------------------------------------------------------
+
+constexpr Tecla extendida(int codigo) {
+    return {Tecla::Tipo::extendida, codigo, kv::kPrefijoExtendida};
+}
+
+// F1 to F10 are 59 to 68 with the prefix 0; F11 and F12 are 133 and 134 with 224.
+constexpr Tecla funcion(int numero) {
+    if (numero <= 10) return {Tecla::Tipo::extendida, 58 + numero, kv::kPrefijoFuncion};
+    return extendida(122 + numero);
+}
+
+constexpr int kArriba = 72, kAbajo = 80, kDerecha = 77, kIzquierda = 75, kInicio = 71, kFin = 79,
+              kInsertar = 82, kSuprimir = 83, kPaginaArriba = 73, kPaginaAbajo = 81;
+
+// A key named by a final letter, as in ESC [ A or ESC O A.
+std::optional<Tecla> teclaDeLetra(int letra) {
+    switch (letra) {
+        case 'A': return extendida(kArriba);
+        case 'B': return extendida(kAbajo);
+        case 'C': return extendida(kDerecha);
+        case 'D': return extendida(kIzquierda);
+        case 'H': return extendida(kInicio);
+        case 'F': return extendida(kFin);
+        default: return std::nullopt;
+    }
+}
+
+// A key named by a number, as in ESC [ 3 ~.
+std::optional<Tecla> teclaDeNumero(int numero) {
+    switch (numero) {
+        case 1: case 7: return extendida(kInicio);
+        case 2: return extendida(kInsertar);
+        case 3: return extendida(kSuprimir);
+        case 4: case 8: return extendida(kFin);
+        case 5: return extendida(kPaginaArriba);
+        case 6: return extendida(kPaginaAbajo);
+        case 11: case 12: case 13: case 14: case 15: return funcion(numero - 10);
+        case 17: case 18: case 19: case 20: case 21: return funcion(numero - 11);
+        case 23: case 24: return funcion(numero - 12);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Tecla> teclaCsi(const char* parametros, std::size_t largo, int final) {
+    if (largo == 0) return teclaDeLetra(final);
+    if (final != '~') return std::nullopt;
+    int numero = 0;
+    for (std::size_t i = 0; i < largo; ++i) {
+        if (parametros[i] < '0' || parametros[i] > '9') return std::nullopt;
+        numero = numero * 10 + (parametros[i] - '0');
+    }
+    return teclaDeNumero(numero);
+}
+
+// What follows ESC [ or ESC O: parameter bytes (0x20 to 0x3F), then one final byte (0x40 to
+// 0x7E). Any other byte breaks the sequence off and goes with it.
+struct Cola {
+    char parametros[2];
+    std::size_t largo;  // parameter bytes kept
+    bool cabe;          // whether every parameter byte was kept
+    int final;          // kSinByte when the sequence broke off
+};
+
+Cola leerCola() {
+    Cola cola{{}, 0, true, kSinByte};
+    for (;;) {
+        const int byte = byteDeSecuencia();
+        if (byte >= 0x40 && byte <= 0x7E) {
+            cola.final = byte;
+            return cola;
+        }
+        if (byte < 0x20 || byte > 0x3F) return cola;  // no sequence (or none in time)
+        if (cola.largo < sizeof cola.parametros) {
+            cola.parametros[cola.largo++] = static_cast<char>(byte);
+        } else {
+            cola.cabe = false;
+        }
+    }
+}
+
+std::optional<Tecla> secuenciaCsi() {
+    const Cola cola = leerCola();
+    if (cola.final == kSinByte || !cola.cabe) return std::nullopt;
+    if (cola.final == '[' && cola.largo == 0) {  // ESC [ [ letter
+        const int letra = byteDeSecuencia();
+        if (letra >= 'A' && letra <= 'E') return funcion(letra - 'A' + 1);
+        return std::nullopt;
+    }
+    return teclaCsi(cola.parametros, cola.largo, cola.final);
+}
+
+// Terminals also send modified keys this way (ESC O 5 P, ESC O 1;5P); like ESC [ 1;5A, such a
+// sequence is dropped whole.
+std::optional<Tecla> secuenciaSs3() {
+    const Cola cola = leerCola();
+    if (cola.final == kSinByte || cola.largo > 0 || !cola.cabe) return std::nullopt;
+    if (cola.final >= 'P' && cola.final <= 'S') return funcion(cola.final - 'P' + 1);
+    return teclaDeLetra(cola.final);
+}
+
+// What an ESC begins: a lone Escape, an extended key, or nothing (a sequence dropped).
+std::optional<Tecla> despuesDeEscape() {
+    int byte = byteDeSecuencia();
+    bool conAlt = false;
+    while (byte == kv::kEscape) {  // ESC ESC ...: Alt with what follows, or Escape held down
+        conAlt = true;
+        byte = byteDeSecuencia();
+    }
+    if (byte == kSinByte) return Tecla{Tecla::Tipo::codigo, kv::kEscape, 0};
+    std::optional<Tecla> tecla;
+    if (byte == '[') tecla = secuenciaCsi();
+    if (byte == 'O') tecla = secuenciaSs3();
+    return conAlt ? std::nullopt : tecla;
+}
+
+// Takes the LF of a CR LF along with its CR. The LF must be there already or come at once, on
+// a pipe as on a terminal: a program that drives the readers through a pipe and waits for the
+// answer to its CR must get it without sending more.
+void tomarSaltoTrasRetorno() {
+    if (!hayByte(kv::kEsperaDeSalto)) return;
+    const int byte = leerByte();
+    if (byte != '\n') retenido = byte;
+}
+
+}  // namespace
+
+namespace kv {
+
+Sistema sistemaReal() { return llamadasPropias(); }
+
+Sistema cambiarSistema(const Sistema& nuevo) {
+    const Sistema anterior = sistema;
+    sistema = nuevo;
+    retenido = kSinByte;
+    olvidarPendiente();
+    return anterior;
+}
+
+Teclado::Teclado() {
+    std::fflush(stdout);
+    entrarEnModo();
+}
+
+Teclado::~Teclado() { salirDelModo(); }
+
+Tecla Teclado::siguiente() {
+    for (;;) {
+        const int byte = leerByte();
+        if (byte == kSinByte) return {Tecla::Tipo::fin, 0, 0};
+        if (byte == '\r') tomarSaltoTrasRetorno();
+        if (byte != kEscape) return {Tecla::Tipo::codigo, traducirByte(byte), 0};
+        if (const std::optional<Tecla> tecla = despuesDeEscape()) return *tecla;
+    }
+}
+
+void mostrarEco(const char* bytes, int largo) {
+    if (largo > 0) std::fwrite(bytes, 1, static_cast<std::size_t>(largo), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace kv
+
+#endif

@@ -1,0 +1,1094 @@
+// The C++ face: its typing, its ownership, and its results against the C calls on the same
+// data, also after the C record was changed behind its back and when memory runs out.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <kv/kv.hpp>
+#include <limits>
+#include <optional>
+#include <random>
+#include <ranges>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "fallos.h"
+#include "referencias.h"
+#include "salida.h"
+#include "terminal.h"
+
+namespace {
+
+using prueba::capturarSalida;
+using prueba::conEntrada;
+
+// ---- Typing, checked by the compiler --------------------------------------------------------
+
+template <class T>
+concept agregable = requires(kv::lista& l, T&& v) {
+    l.agregar(std::forward<T>(v));
+};
+template <class T>
+concept insertable = requires(kv::conjunto& c, T&& v) {
+    c.insertar(std::forward<T>(v));
+};
+template <class T>
+concept buscable = requires(const kv::conjunto& c, const kv::lista& l, T&& v) {
+    c.contiene(std::forward<T>(v));
+    l.buscar(std::forward<T>(v));
+};
+
+// What a value may be: the four kinds and every text.
+static_assert(agregable<int> && agregable<char> && agregable<double>);
+static_assert(agregable<std::string_view> && agregable<std::string> && agregable<std::string&>);
+static_assert(agregable<const char*> && agregable<char*> && agregable<const char (&)[6]>);
+static_assert(agregable<kv::valor> && agregable<const int&>);
+static_assert(insertable<int> && insertable<const char*> && insertable<std::string>);
+static_assert(buscable<char> && buscable<std::string_view>);
+
+// What it may not: every other arithmetic type, other pointers, nullptr.
+template <class T>
+constexpr bool rechazado = !agregable<T> && !insertable<T> && !buscable<T>;
+static_assert(rechazado<long> && rechazado<long long> && rechazado<unsigned> &&
+              rechazado<unsigned long> && rechazado<short> && rechazado<bool> && rechazado<float> &&
+              rechazado<long double> && rechazado<signed char> && rechazado<unsigned char> &&
+              rechazado<wchar_t> && rechazado<char8_t>);
+static_assert(rechazado<int*> && rechazado<void*> && rechazado<const wchar_t*> &&
+              rechazado<std::nullptr_t> && rechazado<kv::lista>);
+
+// Braced lists convert each element as std::variant does: narrowing is refused.
+static_assert(std::is_convertible_v<int, kv::valor> &&
+              std::is_convertible_v<const char*, kv::valor>);
+static_assert(!std::is_convertible_v<long, kv::valor> &&
+              !std::is_convertible_v<unsigned, kv::valor> &&
+              !std::is_convertible_v<int*, kv::valor> &&
+              !std::is_convertible_v<long long, kv::valor>);
+
+// Ownership: move-only, moves that cannot throw.
+static_assert(!std::is_copy_constructible_v<kv::lista> && !std::is_copy_assignable_v<kv::lista>);
+static_assert(!std::is_copy_constructible_v<kv::conjunto> &&
+              !std::is_copy_assignable_v<kv::conjunto>);
+static_assert(std::is_nothrow_move_constructible_v<kv::lista> &&
+              std::is_nothrow_move_assignable_v<kv::lista>);
+static_assert(std::is_nothrow_move_constructible_v<kv::conjunto> &&
+              std::is_nothrow_move_assignable_v<kv::conjunto>);
+
+// Ranges.
+static_assert(std::forward_iterator<kv::lista::const_iterator>);
+static_assert(std::same_as<std::iter_value_t<kv::lista::const_iterator>, kv::valor>);
+static_assert(std::ranges::forward_range<const kv::lista> &&
+              std::ranges::forward_range<kv::conjunto>);
+static_assert(
+    std::same_as<std::iterator_traits<kv::iterador>::iterator_category, std::forward_iterator_tag>);
+
+// ---- Helpers --------------------------------------------------------------------------------
+
+// The C call with the value as its one variadic argument.
+template <class F>
+int llamarC(const kv::valor& v, F f) {
+    switch (v.index()) {
+        case ENTERO:
+            return f(ENTERO, std::get<int>(v));
+        case CARACTER:
+            return f(CARACTER, static_cast<int>(std::get<char>(v)));
+        case DOBLE:
+            return f(DOBLE, std::get<double>(v));
+        default: {
+            const std::string texto(std::get<std::string_view>(v));
+            return f(CADENA, texto.c_str());
+        }
+    }
+}
+
+void anexarC(Lista* l, const kv::valor& v) {
+    llamarC(v, [&](int t, auto a) { return listaInsertar(l, t, a); });
+}
+
+// A value as text, doubles by their bits (so -0.0 and each NaN stay what they are).
+std::string describir(const kv::valor& v) {
+    switch (v.index()) {
+        case ENTERO:
+            return "i" + std::to_string(std::get<int>(v));
+        case CARACTER:
+            return "c" + std::to_string(static_cast<unsigned char>(std::get<char>(v)));
+        case DOBLE: {
+            std::uint64_t bits;
+            const double d = std::get<double>(v);
+            std::memcpy(&bits, &d, sizeof bits);
+            return "d" + std::to_string(bits);
+        }
+        default:
+            return "s" + std::string(std::get<std::string_view>(v));
+    }
+}
+
+std::string describir(const Elemento& e) {
+    switch (e.tipo) {
+        case ENTERO:
+            return describir(kv::valor(e.valor.entero));
+        case CARACTER:
+            return describir(kv::valor(e.valor.caracter));
+        case DOBLE:
+            return describir(kv::valor(e.valor.doble));
+        case CADENA:
+            return describir(kv::valor(std::string_view(e.valor.cadena)));
+        default:
+            return "none";
+    }
+}
+
+std::string impresoC(const Lista& l) {
+    return capturarSalida([&] { listaImprimir(l); });
+}
+
+// Random values of every kind, with many equal ones and the awkward doubles and chars.
+class Azar {
+public:
+    explicit Azar(unsigned semilla) : motor_(semilla) {
+        textos_ = {"",
+                   "a",
+                   "A",
+                   "ab",
+                   "b",
+                   "texto",
+                   "con \"comillas\"",
+                   "\xc3\xb1",
+                   "7",
+                   std::string(511, 'x'),
+                   std::string(300, 'y')};
+    }
+
+    kv::valor valor() {
+        switch (entre(0, 3)) {
+            case 0:
+                return entre(-4, 4);
+            case 1: {
+                static constexpr char kCaracteres[] = {'a', 'A', 'z', '\'', ',', '\0', '\xc8', '7'};
+                return kCaracteres[entre(0, 7)];
+            }
+            case 2: {
+                static const double kDobles[] = {0.0,
+                                                 -0.0,
+                                                 std::nan(""),
+                                                 1.5,
+                                                 -2.25,
+                                                 1e300,
+                                                 -std::numeric_limits<double>::infinity(),
+                                                 65.0,
+                                                 0.1,
+                                                 -1e-7};
+                return kDobles[entre(0, 9)];
+            }
+            default:
+                return std::string_view(textos_[static_cast<std::size_t>(entre(0, 10))]);
+        }
+    }
+
+    int entre(int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(motor_);
+    }
+
+private:
+    std::mt19937 motor_;
+    std::vector<std::string> textos_;
+};
+
+// A C list kept beside the face, built by the same calls.
+struct Espejo {
+    Lista l;
+    Espejo() { listaInicializar(&l); }
+    ~Espejo() { listaVaciar(&l); }
+    Espejo(const Espejo&) = delete;
+    Espejo& operator=(const Espejo&) = delete;
+};
+
+// ---- Typing at run time ---------------------------------------------------------------------
+
+TEST(Tipos, EachArgumentTakesTheTypeCodeItsKindSelects) {
+    kv::lista l;
+    char propio[] = "b";
+    const char* puntero = "p";
+    l.agregar(5);
+    l.agregar('a');
+    l.agregar(2.5);
+    l.agregar("texto");
+    l.agregar(std::string("s"));
+    l.agregar(std::string_view("v"));
+    l.agregar(propio);
+    l.agregar(puntero);
+    l.agregar(kv::valor('q'));
+    EXPECT_EQ(kv::to_string(l), R"([5,'a',2.500000,"texto","s","v","b","p",'q'])");
+    const std::vector<int> codigos = {0, 1, 2, 3, 3, 3, 3, 3, 1};
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(l.tipoElemento(i), codigos[static_cast<std::size_t>(i - 1)]);
+
+    // The C trap the face closes: a double given to a C set is read as an int's bits.
+    kv::conjunto c;
+    c.insertar(5.0);
+    EXPECT_EQ(kv::to_string(c), "[5.000000]");
+}
+
+TEST(Tipos, OverLongStringsAndNullPointersAreRefusedWithTheObjectUnchanged) {
+    const std::string cabe(511, 'x');
+    const std::string largo(512, 'x');
+    kv::lista l{1, 2};
+    kv::conjunto c{1};
+    l.agregar(cabe);
+    c.insertar(cabe);
+    EXPECT_EQ(l.size(), 3U);
+    EXPECT_EQ(c.size(), 2U);
+    const std::string antesL = kv::to_string(l);
+    const std::string antesC = kv::to_string(c);
+    EXPECT_THROW(l.agregar(largo), std::length_error);
+    EXPECT_THROW(l.insertarIndice(1, largo), std::length_error);
+    EXPECT_THROW(l.insertarInicio(largo), std::length_error);
+    EXPECT_THROW(l.actualizar(1, largo), std::length_error);
+    EXPECT_THROW(c.insertar(largo), std::length_error);
+    EXPECT_THROW(l.agregar(static_cast<const char*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW(c.insertar(static_cast<char*>(nullptr)), std::invalid_argument);
+    EXPECT_EQ(kv::to_string(l), antesL);
+    EXPECT_EQ(kv::to_string(c), antesC);
+    // Searching for one finds nothing, as in C.
+    EXPECT_EQ(l.buscar(largo), 0);
+    EXPECT_EQ(l.contar(largo), 0);
+    EXPECT_FALSE(l.eliminarElemento(largo));
+    EXPECT_FALSE(c.contiene(largo));
+    EXPECT_EQ(l.buscar(cabe), 3);
+    EXPECT_TRUE(c.contiene(cabe));
+    // The appends still go to the right place after a refusal.
+    l.agregar(9);
+    EXPECT_EQ(l.tipoElemento(4), ENTERO);
+}
+
+// ---- Printing -------------------------------------------------------------------------------
+
+TEST(Impresion, TheTextIsWhatTheCPrinterWritesOnRandomData) {
+    Azar azar(20261231);
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        kv::lista l;
+        kv::conjunto c;
+        Espejo el, ec;
+        const int n = azar.entre(0, 25);
+        for (int i = 0; i < n; ++i) {
+            const kv::valor v = azar.valor();
+            l.agregar(v);
+            anexarC(&el.l, v);
+            c.insertar(v);
+            llamarC(v, [&](int t, auto a) {
+                conjuntoInsertar(&ec.l, t, a);
+                return 0;
+            });
+        }
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(l).c(), el.l)) << ronda;
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(c).c(), ec.l)) << ronda;
+        EXPECT_EQ(kv::to_string(l) + "\n", impresoC(el.l)) << ronda;
+        EXPECT_EQ(kv::to_string(c) + "\n", capturarSalida([&] { conjuntoImprimir(ec.l); }))
+            << ronda;
+        std::ostringstream flujo;
+        flujo << l << '|' << c;
+        EXPECT_EQ(flujo.str(), kv::to_string(l) + "|" + kv::to_string(c));
+    }
+}
+
+TEST(Impresion, FormatsOfEachKind) {
+    kv::lista vacia;
+    EXPECT_EQ(kv::to_string(vacia), "[]");
+    kv::lista l{7, 'a', 2.5, "texto", -0.0, 1e20};
+    EXPECT_EQ(kv::to_string(l),
+              R"([7,'a',2.500000,"texto",-0.000000,100000000000000000000.000000])");
+    kv::lista enorme{std::numeric_limits<double>::max()};
+    EXPECT_EQ(kv::to_string(enorme) + "\n", impresoC(enorme.c()));
+}
+
+// ---- Iteration ------------------------------------------------------------------------------
+
+TEST(Recorrido, RangeForAndTheStandardAlgorithms) {
+    kv::lista l{3, 'x', 2.5, "abc", 3};
+    std::vector<std::string> vistos;
+    for (kv::valor v : l) vistos.push_back(describir(v));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"i3", "c120", describir(2.5), "sabc", "i3"}));
+
+    EXPECT_EQ(std::count(l.begin(), l.end(), kv::valor(3)), 2);
+    EXPECT_EQ(std::ranges::count(l, kv::valor(3)), 2);
+    EXPECT_EQ(std::distance(l.begin(), l.end()), 5);
+    const auto texto =
+        std::ranges::find_if(l, [](const kv::valor& v) { return v.index() == CADENA; });
+    ASSERT_NE(texto, l.end());
+    // The view is into the node itself.
+    EXPECT_EQ(std::get<std::string_view>(*texto).data(), texto.nodo()->valor.cadena);
+    EXPECT_EQ(std::adjacent_find(l.begin(), l.end()), l.end());
+    const std::vector<kv::valor> copia(l.begin(), l.end());
+    EXPECT_EQ(copia.size(), 5U);
+
+    kv::conjunto c{1, 2, 3};
+    int suma = 0;
+    for (kv::valor v : c) suma += std::get<int>(v);
+    EXPECT_EQ(suma, 6);
+}
+
+// ---- Ownership ------------------------------------------------------------------------------
+
+TEST(Propiedad, MovesLeaveTheSourceEmptyAndNothingLeaks) {
+    prueba::Vigilancia vigilancia;
+    {
+        kv::lista a{1, "dos", 3.0};
+        kv::lista b = std::move(a);
+        EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): a moved-from list is empty
+        EXPECT_EQ(kv::to_string(a), "[]");
+        EXPECT_EQ(kv::to_string(b), R"([1,"dos",3.000000])");
+        a.agregar(4);      // and usable
+        b = std::move(a);  // the old nodes of b are freed
+        EXPECT_EQ(kv::to_string(b), "[4]");
+        b.agregar(5);
+        EXPECT_EQ(kv::to_string(b), "[4,5]");
+        auto& mismo = b;
+        b = std::move(mismo);
+        EXPECT_EQ(kv::to_string(b), "[4,5]");
+
+        kv::conjunto c{1, 2};
+        kv::conjunto d(std::move(c));
+        EXPECT_TRUE(c.empty());  // NOLINT(bugprone-use-after-move)
+        EXPECT_FALSE(c.contiene(1));
+        EXPECT_TRUE(d.contiene(1));
+        EXPECT_FALSE(d.insertar(2));
+        c.insertar(7);
+        d = std::move(c);
+        EXPECT_EQ(kv::to_string(d), "[7]");
+        EXPECT_TRUE(d.contiene(7));
+        EXPECT_FALSE(d.contiene(1));
+        EXPECT_TRUE(c.insertar(1));  // NOLINT(bugprone-use-after-move)
+    }
+    EXPECT_EQ(vigilancia.vivas(), 0);
+}
+
+TEST(Propiedad, ClonesAreDeepAndTemporariesAreFreed) {
+    prueba::Vigilancia vigilancia;
+    {
+        kv::lista a{1, "texto"};
+        kv::lista b = a.clonar();
+        b.actualizar(2, "otro");
+        b.agregar(3);
+        EXPECT_EQ(kv::to_string(a), R"([1,"texto"])");
+        EXPECT_EQ(kv::to_string(b), R"([1,"otro",3])");
+        EXPECT_NE(std::as_const(a).c().cabeza, std::as_const(b).c().cabeza);
+
+        kv::conjunto x{1, 2, 3};
+        kv::conjunto y = x.clonar();
+        EXPECT_TRUE(y.insertar(4));
+        EXPECT_FALSE(y.insertar(1));
+        EXPECT_EQ(x.size(), 3U);
+
+        const kv::conjunto z{3, 4, 5};
+        // Every operand here is a temporary; each is freed at the end of the statement.
+        EXPECT_EQ(kv::to_string(((x | z) & (x ^ z)) - (z - x)), "[1,2]");
+        EXPECT_EQ(kv::to_string(kv::producto(x & z, z - x)), R"~(["(3,4)","(3,5)"])~");
+        EXPECT_FALSE(kv::disjuntos(x | z, z));
+    }
+    EXPECT_EQ(vigilancia.vivas(), 0);
+}
+
+TEST(Propiedad, AdoptingAndHandingOverTheCRecord) {
+    Lista propia = listaDesdeCSV("a,b");
+    kv::lista l = kv::lista::adoptar(propia);
+    EXPECT_EQ(propia.cabeza, nullptr);
+    EXPECT_EQ(propia.longitud, 0);
+    l.agregar("c");  // the tail is found once
+    Lista suelta = l.soltar();
+    EXPECT_TRUE(l.empty());
+    EXPECT_EQ(impresoC(suelta), "[\"a\",\"b\",\"c\"]\n");
+    listaVaciar(&suelta);
+
+    Conjunto c;
+    conjuntoInicializar(&c);
+    conjuntoInsertar(&c, ENTERO, 1);
+    kv::conjunto s = kv::conjunto::adoptar(c);
+    EXPECT_FALSE(s.insertar(1));  // the index is built from the adopted nodes
+    EXPECT_TRUE(s.insertar(2));
+    Conjunto fuera = s.soltar();
+    EXPECT_TRUE(s.insertar(1));
+    EXPECT_EQ(conjuntoLongitud(fuera), 2);
+    conjuntoVaciar(&fuera);
+}
+
+// ---- List members against the C calls -------------------------------------------------------
+
+// Applies the same random operation to the face and to a C list, through the face's members
+// or straight through c(), and expects the same results.
+class SecuenciaDeLista {
+public:
+    SecuenciaDeLista(Azar& azar, bool unTipo) : azar_(azar), unTipo_(unTipo) {}
+
+    void paso() {
+        const kv::valor v = unTipo_ ? kv::valor(azar_.entre(-9, 9)) : azar_.valor();
+        const int n = std::as_const(l_).c().longitud;
+        const int p = azar_.entre(-1, n + 2);
+        switch (azar_.entre(0, 15)) {
+            case 0:
+            case 1:
+            case 2:
+                l_.agregar(v);
+                anexarC(&e_.l, v);
+                break;
+            case 3:
+                EXPECT_EQ(l_.insertarIndice(p, v), llamarC(v, [&](int t, auto a) {
+                                                       return listaInsertarIndice(&e_.l, t, p, a);
+                                                   }) == 1);
+                break;
+            case 4:
+                l_.insertarInicio(v);
+                llamarC(v, [&](int t, auto a) { return listaInsertarInicio(&e_.l, t, a); });
+                break;
+            case 5:
+                EXPECT_EQ(l_.eliminarIndice(p), listaEliminarIndice(&e_.l, p) == 1);
+                break;
+            case 6:
+                EXPECT_EQ(l_.eliminarElemento(v), llamarC(v, [&](int t, auto a) {
+                                                      return listaEliminarElemento(&e_.l, t, a);
+                                                  }) == 1);
+                break;
+            case 7:
+                EXPECT_EQ(l_.actualizar(p, v), llamarC(v, [&](int t, auto a) {
+                                                   return listaActualizar(e_.l, p, t, a);
+                                               }) == 1);
+                break;
+            case 8: {
+                const int direccion = azar_.entre(-1, 1);
+                EXPECT_EQ(l_.ordenar(direccion), listaOrdenar(&e_.l, direccion) == 1);
+                break;
+            }
+            case 9:
+                l_.invertir();
+                listaInvertir(&e_.l);
+                break;
+            case 10:
+                // C changes behind the face's back, at the tail above all.
+                anexarC(&l_.c(), v);
+                anexarC(&e_.l, v);
+                break;
+            case 11:
+                listaEliminarIndice(&l_.c(), n);
+                listaEliminarIndice(&e_.l, n);
+                break;
+            case 12:
+                llamarC(v, [&](int t, auto a) { return listaInsertarInicio(&l_.c(), t, a); });
+                llamarC(v, [&](int t, auto a) { return listaInsertarInicio(&e_.l, t, a); });
+                break;
+            case 13:
+                if (azar_.entre(0, 3) == 0) {
+                    listaVaciar(&l_.c());
+                    listaVaciar(&e_.l);
+                } else {
+                    listaInvertir(&l_.c());
+                    listaInvertir(&e_.l);
+                }
+                break;
+            case 14:
+                if (azar_.entre(0, 1) == 0) {
+                    const kv::lista otra{v, 1};
+                    l_.agregarLista(otra);
+                    listaAgregarLista(&e_.l, otra.c());
+                } else {
+                    l_.agregarLista(l_);  // its own elements once more
+                    listaAgregarLista(&e_.l, e_.l);
+                }
+                break;
+            default:
+                if (n > 0 && azar_.entre(0, 3) == 0) {
+                    l_.vaciar();
+                    listaVaciar(&e_.l);
+                }
+                break;
+        }
+        comparar(v);
+    }
+
+    void comparar(const kv::valor& v) {
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(l_).c(), e_.l))
+            << kv::to_string(l_) << " / " << impresoC(e_.l);
+        EXPECT_EQ(l_.buscar(v),
+                  llamarC(v, [&](int t, auto a) { return listaBuscar(&e_.l, t, a); }));
+        EXPECT_EQ(l_.contar(v), llamarC(v, [&](int t, auto a) { return listaContar(e_.l, t, a); }));
+        EXPECT_EQ(l_.tipo(), listaTipo(e_.l));
+        const int p = azar_.entre(0, e_.l.longitud + 1);
+        EXPECT_EQ(l_.tipoElemento(p), listaTipoElemento(e_.l, p));
+        const std::optional<kv::valor> e = l_.elemento(p);
+        EXPECT_EQ(e ? describir(*e) : "none", describir(listaElemento(e_.l, p)));
+        compararExtremos<int>();
+        compararExtremos<char>();
+        compararExtremos<double>();
+        compararExtremos<std::string_view>();
+    }
+
+    template <class T>
+    void compararExtremos() {
+        const int codigo = static_cast<int>(kv::valor(std::in_place_type<T>).index());
+        int pMax = 0, pMin = 0;
+        const Elemento max = listaElementoMax(e_.l, codigo, &pMax);
+        const Elemento min = listaElementoMin(e_.l, codigo, &pMin);
+        const auto fMax = l_.elementoMax<T>();
+        const auto fMin = l_.elementoMin<T>();
+        EXPECT_EQ(fMax ? fMax->first : -1, pMax);
+        EXPECT_EQ(fMin ? fMin->first : -1, pMin);
+        EXPECT_EQ(fMax ? describir(kv::valor(fMax->second)) : "none", describir(max));
+        EXPECT_EQ(fMin ? describir(kv::valor(fMin->second)) : "none", describir(min));
+    }
+
+    const kv::lista& lista() const { return l_; }
+
+private:
+    Azar& azar_;
+    bool unTipo_;
+    kv::lista l_;
+    Espejo e_;
+};
+
+TEST(Listas, MembersAndCChangesThroughTheRecordMatchTheCCalls) {
+    Azar azar(7);
+    for (int ronda = 0; ronda < 60; ++ronda) {
+        SecuenciaDeLista secuencia(azar, ronda % 3 == 0);
+        for (int i = 0; i < 120 && !::testing::Test::HasFatalFailure(); ++i) secuencia.paso();
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+}
+
+TEST(Listas, AnAppendAfterAnyChangeThroughTheRecordGoesToTheEnd) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lista*)> cambio;
+    };
+    const std::vector<Caso> casos = {
+        {"append", [](Lista* l) { listaInsertar(l, ENTERO, 9); }},
+        {"remove the tail", [](Lista* l) { listaEliminarIndice(l, l->longitud); }},
+        {"remove the tail, append",
+         [](Lista* l) {
+             listaEliminarIndice(l, l->longitud);
+             listaInsertar(l, ENTERO, 8);
+         }},
+        {"remove the head", [](Lista* l) { listaEliminarIndice(l, 1); }},
+        {"insert in front", [](Lista* l) { listaInsertarInicio(l, ENTERO, 0); }},
+        {"reverse", [](Lista* l) { listaInvertir(l); }},
+        {"sort", [](Lista* l) { listaOrdenar(l, 1); }},
+        {"empty", [](Lista* l) { listaVaciar(l); }},
+        {"empty and refill",
+         [](Lista* l) {
+             listaVaciar(l);
+             listaInsertar(l, ENTERO, 5);
+         }},
+        {"bulk append", [](Lista* l) { listaInsertarN(l, ENTERO, 2, 6, 7); }},
+    };
+    for (const Caso& caso : casos) {
+        kv::lista l{1, 2, 3};
+        Espejo e;
+        for (int v : {1, 2, 3}) listaInsertar(&e.l, ENTERO, v);
+        l.agregar(4);  // the tail is cached
+        listaInsertar(&e.l, ENTERO, 4);
+        caso.cambio(&l.c());
+        caso.cambio(&e.l);
+        l.agregar(99);
+        l.agregar(100);
+        listaInsertar(&e.l, ENTERO, 99);
+        listaInsertar(&e.l, ENTERO, 100);
+        EXPECT_EQ(kv::to_string(l) + "\n", impresoC(e.l)) << caso.nombre;
+    }
+}
+
+TEST(Listas, AnAppendAfterEveryMemberGoesToTheEnd) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(kv::lista&)> cambio;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"remove the tail", [](kv::lista& l) { l.eliminarIndice(4); }, "[1,2,3,99]"},
+        {"remove the head", [](kv::lista& l) { l.eliminarIndice(1); }, "[2,3,4,99]"},
+        {"remove the last value", [](kv::lista& l) { l.eliminarElemento(4); }, "[1,2,3,99]"},
+        {"insert before the tail", [](kv::lista& l) { l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
+        {"insert at the end", [](kv::lista& l) { l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
+        {"insert in front", [](kv::lista& l) { l.insertarInicio(0); }, "[0,1,2,3,4,99]"},
+        {"update the tail", [](kv::lista& l) { l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
+        {"reverse", [](kv::lista& l) { l.invertir(); }, "[4,3,2,1,99]"},
+        {"sort", [](kv::lista& l) { l.ordenar(1); }, "[4,3,2,1,99]"},
+        {"empty", [](kv::lista& l) { l.vaciar(); }, "[99]"},
+        {"append itself", [](kv::lista& l) { l.agregarLista(l); }, "[1,2,3,4,1,2,3,4,99]"},
+    };
+    for (const Caso& caso : casos) {
+        kv::lista l{1, 2, 3};
+        l.agregar(4);  // the tail is cached
+        caso.cambio(l);
+        l.agregar(99);
+        EXPECT_EQ(kv::to_string(l), caso.esperado) << caso.nombre;
+        EXPECT_EQ(l.size(), static_cast<std::size_t>(std::as_const(l).c().longitud)) << caso.nombre;
+    }
+    kv::lista vacia;
+    vacia.insertarInicio(1);  // the first node is also the tail
+    vacia.agregar(2);
+    EXPECT_EQ(kv::to_string(vacia), "[1,2]");
+}
+
+TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
+    EXPECT_EQ((kv::lista{3, 1, 2}.convertirAVector<int>()), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ((kv::lista{'a', '\0', 'b'}.convertirAVector<char>()),
+              (std::vector<char>{'a', '\0', 'b'}));
+    EXPECT_EQ((kv::lista{2.5, -1.0}.convertirAVector<double>()), (std::vector<double>{2.5, -1.0}));
+    EXPECT_EQ((kv::lista{"x", "", "yz"}.convertirAVector<std::string_view>()),
+              (std::vector<std::string>{"x", "", "yz"}));
+    EXPECT_TRUE(kv::lista{}.convertirAVector<int>().empty());
+    std::string salida = capturarSalida([] {
+        EXPECT_THROW(kv::lista({1, 'a'}).convertirAVector<int>(), std::invalid_argument);
+        EXPECT_THROW(kv::lista({1}).convertirAVector<double>(), std::invalid_argument);
+    });
+    EXPECT_EQ(salida, "");  // refused without the C messages
+
+    for (const std::string& texto :
+         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y", std::string("a\0,b", 4),
+                                  std::string(511, 'c') + ",d"}) {
+        const kv::lista l = kv::lista::desdeCSV(texto);
+        Lista c = listaDesdeCSV(texto.c_str());
+        EXPECT_TRUE(referencia::listasIdenticas(l.c(), c)) << texto;
+        listaVaciar(&c);
+    }
+    EXPECT_THROW(kv::lista::desdeCSV("a," + std::string(512, 'c')), std::length_error);
+}
+
+TEST(Listas, SortingAMixedListIsRefusedAndLeavesIt) {
+    kv::lista l{2, 'a', 1};
+    const Nodo* cabeza = std::as_const(l).c().cabeza;
+    EXPECT_FALSE(l.ordenar());
+    EXPECT_EQ(std::as_const(l).c().cabeza, cabeza);
+    kv::lista d{1.0, std::nan(""), 3.0, 2.0};
+    EXPECT_TRUE(d.ordenar(1));
+    EXPECT_EQ(kv::to_string(d), "[3.000000,nan,2.000000,1.000000]");
+    EXPECT_TRUE(kv::lista{}.ordenar());
+}
+
+// ---- Sets against the C calls ---------------------------------------------------------------
+
+TEST(Conjuntos, InsertionMembershipAndRemovalMatchTheCOnRandomData) {
+    Azar azar(99);
+    for (int ronda = 0; ronda < 80; ++ronda) {
+        kv::conjunto s;
+        Espejo e;
+        for (int i = 0; i < 150; ++i) {
+            const kv::valor v = azar.valor();
+            const int n = e.l.longitud;
+            switch (azar.entre(0, 9)) {
+                case 0:
+                case 1:
+                case 2:
+                case 3: {
+                    const bool nuevo = s.insertar(v);
+                    llamarC(v, [&](int t, auto a) {
+                        conjuntoInsertar(&e.l, t, a);
+                        return 0;
+                    });
+                    EXPECT_EQ(nuevo, e.l.longitud == n + 1);
+                    break;
+                }
+                case 4: {
+                    const int p = azar.entre(0, n + 1);
+                    EXPECT_EQ(s.eliminar(p), conjuntoEliminar(&e.l, p) == 1);
+                    break;
+                }
+                case 5:
+                    // Behind the face's back: an insertion, a removal, or a plain list append
+                    // that makes a duplicate.
+                    if (azar.entre(0, 2) == 0) {
+                        llamarC(v, [&](int t, auto a) {
+                            conjuntoInsertar(&s.c(), t, a);
+                            conjuntoInsertar(&e.l, t, a);
+                            return 0;
+                        });
+                    } else if (azar.entre(0, 1) == 0) {
+                        conjuntoEliminar(&s.c(), n);
+                        conjuntoEliminar(&e.l, n);
+                    } else {
+                        anexarC(&s.c(), v);
+                        anexarC(&e.l, v);
+                    }
+                    break;
+                case 6:
+                    if (azar.entre(0, 4) == 0) {
+                        s.vaciar();
+                        conjuntoVaciar(&e.l);
+                    } else {
+                        listaInvertir(&s.c());
+                        listaInvertir(&e.l);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            ASSERT_TRUE(referencia::listasIdenticas(std::as_const(s).c(), e.l))
+                << ronda << ":" << i;
+            const kv::valor sonda = azar.valor();
+            EXPECT_EQ(s.contiene(sonda),
+                      llamarC(sonda, [&](int t, auto a) { return listaBuscar(&e.l, t, a); }) > 0)
+                << describir(sonda);
+            EXPECT_EQ(s.tipo(), conjuntoTipo(e.l));
+        }
+    }
+}
+
+TEST(Conjuntos, TheIndexStaysRightThroughManyRemovals) {
+    // Large enough for long probe runs in the index; each removal must leave every other
+    // element findable.
+    std::mt19937 motor(5);
+    kv::conjunto s;
+    std::vector<int> valores;
+    for (int i = 0; i < 3000; ++i) valores.push_back(static_cast<int>(motor() % 20000));
+    for (int v : valores) s.insertar(v);
+    for (int paso = 0; paso < 1500; ++paso) {
+        const int n = static_cast<int>(s.size());
+        ASSERT_TRUE(s.eliminar(static_cast<int>(motor() % static_cast<unsigned>(n)) + 1));
+        if (paso % 3 == 0) s.insertar(static_cast<int>(motor() % 20000));
+        if (paso % 50 != 0) continue;
+        Lista copia = std::as_const(s).c();  // the const record: the index is kept
+        for (int v : valores) {
+            ASSERT_EQ(s.contiene(v), listaBuscar(&copia, ENTERO, v) > 0) << paso << ": " << v;
+        }
+    }
+}
+
+TEST(Conjuntos, EqualityRulesAreTheCLibrarys) {
+    kv::conjunto c;
+    EXPECT_TRUE(c.insertar(65));
+    EXPECT_TRUE(c.insertar('A'));
+    EXPECT_TRUE(c.insertar(65.0));
+    EXPECT_TRUE(c.insertar("65"));
+    EXPECT_TRUE(c.insertar(-0.0));
+    EXPECT_FALSE(c.insertar(0.0));
+    EXPECT_TRUE(c.insertar(std::nan("")));
+    EXPECT_TRUE(c.insertar(std::nan("")));
+    EXPECT_FALSE(c.contiene(std::nan("")));
+    EXPECT_TRUE(c.insertar("abc"));
+    EXPECT_TRUE(c.insertar("ABC"));
+    EXPECT_FALSE(c.insertar(std::string("abc")));
+    EXPECT_TRUE(c.insertar('\xc8'));
+    EXPECT_FALSE(c.insertar(static_cast<char>(200)));
+    EXPECT_EQ(c.size(), 10U);
+}
+
+TEST(Conjuntos, AlgebraIsTheCFunctionsInContentAndOrder) {
+    Azar azar(4242);
+    for (int ronda = 0; ronda < 200; ++ronda) {
+        kv::conjunto a, b;
+        for (int i = azar.entre(0, 30); i > 0; --i) a.insertar(azar.valor());
+        for (int i = azar.entre(0, 30); i > 0; --i) b.insertar(azar.valor());
+        if (ronda % 4 == 0 && !a.empty()) anexarC(&a.c(), *a.elemento(1));  // a duplicate
+        const std::pair<kv::conjunto, Conjunto> casos[] = {
+            {a | b, conjuntoUnion(std::as_const(a).c(), std::as_const(b).c())},
+            {a & b, conjuntoInterseccion(std::as_const(a).c(), std::as_const(b).c())},
+            {a - b, conjuntoDiferencia(std::as_const(a).c(), std::as_const(b).c())},
+            {a ^ b, conjuntoDiferenciaSimetrica(std::as_const(a).c(), std::as_const(b).c())},
+            {kv::producto(a, b),
+             conjuntoProductoCartesiano(std::as_const(a).c(), std::as_const(b).c())},
+        };
+        for (const auto& [cara, c] : casos) {
+            EXPECT_TRUE(referencia::listasIdenticas(cara.c(), c)) << ronda;
+            Conjunto liberar = c;
+            conjuntoVaciar(&liberar);
+        }
+        EXPECT_EQ(kv::disjuntos(a, b),
+                  conjuntoDisjunto(std::as_const(a).c(), std::as_const(b).c()) == 1);
+    }
+}
+
+// ---- Allocation failure ---------------------------------------------------------------------
+
+TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
+    kv::lista l{1, 2, 3};
+    kv::conjunto c{1, 2, 3};
+    const std::string salida = capturarSalida([&] {
+        prueba::FalloDeReserva fallo(1);
+        EXPECT_THROW(l.agregar(4), std::bad_alloc);
+        prueba::fallarReserva(1);
+        EXPECT_THROW(c.insertar(4), std::bad_alloc);
+    });
+    EXPECT_EQ(salida,
+              "Error. No se pudo reservar memoria para el Nodo\n"
+              "Error. No se pudo reservar memoria para el Nodo\n");
+    EXPECT_EQ(kv::to_string(l), "[1,2,3]");
+    EXPECT_EQ(kv::to_string(c), "[1,2,3]");
+    EXPECT_FALSE(c.contiene(4));
+    l.agregar(5);
+    EXPECT_TRUE(c.insertar(4));
+    EXPECT_EQ(kv::to_string(l), "[1,2,3,5]");
+    EXPECT_EQ(kv::to_string(c), "[1,2,3,4]");
+}
+
+// For n = 1, 2, ...: runs actuar with the n-th allocation failing. A run that throws
+// std::bad_alloc must leave estado() as it was and nothing allocated; a run that does not must
+// give esperado.
+void barrer(const std::function<void()>& preparar, const std::function<void()>& actuar,
+            const std::function<std::string()>& estado, const std::string& esperado,
+            const std::function<void()>& limpiar) {
+    std::string antes;
+    bool lanzo = false;
+    const int fallidas = prueba::barrerFallos(
+        [&] {
+            preparar();
+            antes = estado();
+        },
+        [&] {
+            lanzo = false;
+            capturarSalida([&] {
+                try {
+                    actuar();
+                } catch (const std::bad_alloc&) {
+                    lanzo = true;
+                }
+            });
+        },
+        [&](int n, int vivas) {
+            if (lanzo) {
+                EXPECT_EQ(estado(), antes) << "allocation " << n;
+                EXPECT_EQ(vivas, 0) << "allocation " << n;
+            } else {
+                EXPECT_EQ(estado(), esperado) << "allocation " << n;
+            }
+        },
+        limpiar);
+    EXPECT_GT(fallidas, 0);
+}
+
+TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
+    std::optional<kv::lista> l;
+    std::optional<kv::conjunto> a, b;
+    std::optional<kv::conjunto> r;
+    std::optional<kv::lista> lr;
+    const auto deLista = [&] { return kv::to_string(*l) + (lr ? kv::to_string(*lr) : ""); };
+    const auto deConjuntos = [&] {
+        return kv::to_string(*a) + kv::to_string(*b) + (r ? kv::to_string(*r) : "");
+    };
+    const auto prepararLista = [&] {
+        l.emplace(kv::lista{3, 1, 2});
+        lr.reset();
+    };
+    const auto prepararConjuntos = [&] {
+        a.emplace(kv::conjunto{1, 2, "tres"});
+        b.emplace(kv::conjunto{2, 4});
+        r.reset();
+    };
+    const auto limpiar = [&] {
+        l.reset();
+        lr.reset();
+        a.reset();
+        b.reset();
+        r.reset();
+    };
+
+    barrer(
+        prepararLista, [&] { l->agregar(4); }, deLista, "[3,1,2,4]", limpiar);
+    barrer(
+        prepararLista, [&] { l->insertarIndice(2, 9); }, deLista, "[3,9,1,2]", limpiar);
+    barrer(
+        prepararLista, [&] { l->insertarInicio(9); }, deLista, "[9,3,1,2]", limpiar);
+    barrer(
+        prepararLista, [&] { l->invertir(); }, deLista, "[2,1,3]", limpiar);
+    barrer(
+        prepararLista, [&] { l->ordenar(0); }, deLista, "[1,2,3]", limpiar);
+    barrer(
+        prepararLista, [&] { l->agregarLista(*l); }, deLista, "[3,1,2,3,1,2]", limpiar);
+    barrer(
+        prepararLista, [&] { lr.emplace(l->clonar()); }, deLista, "[3,1,2][3,1,2]", limpiar);
+    barrer(
+        prepararLista,
+        [&] {
+            lr.emplace(kv::lista{7, "ocho", 9.0});
+        },
+        deLista, R"([3,1,2][7,"ocho",9.000000])", limpiar);
+    barrer(
+        prepararLista, [&] { lr.emplace(kv::lista::desdeCSV("x,y,z")); }, deLista,
+        R"([3,1,2]["x","y","z"])", limpiar);
+    barrer(
+        prepararLista, [&] { l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
+
+    barrer(
+        prepararConjuntos, [&] { a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(*a | *b); }, deConjuntos,
+        R"([1,2,"tres"][2,4][1,2,"tres",4])", limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(*a & *b); }, deConjuntos, R"([1,2,"tres"][2,4][2])",
+        limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(*a - *b); }, deConjuntos,
+        R"([1,2,"tres"][2,4][1,"tres"])", limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(*a ^ *b); }, deConjuntos,
+        R"([1,2,"tres"][2,4][1,"tres",4])", limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(kv::producto(*b, *b)); }, deConjuntos,
+        R"~([1,2,"tres"][2,4]["(2,2)","(2,4)","(4,2)","(4,4)"])~", limpiar);
+    barrer(
+        prepararConjuntos, [&] { r.emplace(a->clonar()); }, deConjuntos,
+        R"([1,2,"tres"][2,4][1,2,"tres"])", limpiar);
+}
+
+// ---- Strings --------------------------------------------------------------------------------
+
+std::string deBloque(char* bloque) {
+    std::string texto = bloque == nullptr ? "<null>" : bloque;
+    std::free(bloque);
+    return texto;
+}
+
+TEST(Cadenas, EachFormGivesTheCResult) {
+    for (const std::string& t :
+         std::vector<std::string>{"", "  a b\tc  ", "Banana", "programa", "hola", "\xc3\xb1u"}) {
+        const char* s = t.c_str();
+        EXPECT_EQ(kv::cadenaDepurar(t), deBloque(::cadenaDepurar(s)));
+        EXPECT_EQ(kv::cadenaDepurarIzquierda(t), deBloque(::cadenaDepurarIzquierda(s)));
+        EXPECT_EQ(kv::cadenaDepurarDerecha(t), deBloque(::cadenaDepurarDerecha(s)));
+        int cuentaC = -1, cuentaF = -1;
+        EXPECT_EQ(kv::cadenaEliminar(t, 'A', 0, &cuentaF),
+                  deBloque(::cadenaEliminar(s, 'A', 0, &cuentaC)));
+        EXPECT_EQ(cuentaF, cuentaC);
+        for (int n : {-1, 0, 2, 10}) {
+            EXPECT_EQ(kv::cadenaIzquierda(t, n), deBloque(::cadenaIzquierda(s, n)));
+            EXPECT_EQ(kv::cadenaDerecha(t, n), deBloque(::cadenaDerecha(s, n)));
+            EXPECT_EQ(kv::cadenaSubCadena(t, n, 3), deBloque(::cadenaSubCadena(s, n, 3)));
+            for (char lado : {'I', 'd', 'C', 'X'}) {
+                EXPECT_EQ(kv::cadenaJustificar(t, n + 5, lado, '*'),
+                          deBloque(::cadenaJustificar(s, n + 5, lado, '*')));
+            }
+        }
+        EXPECT_EQ(kv::cadenaInvertir(t), deBloque(::cadenaInvertir(s)));
+        EXPECT_EQ(kv::cadenaMayusculas(t), deBloque(::cadenaMayusculas(s)));
+        EXPECT_EQ(kv::cadenaMinusculas(t), deBloque(::cadenaMinusculas(s)));
+    }
+    EXPECT_EQ(kv::cadenaSubCadena("programa", 8, 9), "Error en desde");
+    EXPECT_EQ(kv::cadenaMayusculas(std::string("ab\0cd", 5)), "AB");  // read up to the NUL
+}
+
+TEST(Cadenas, ReplacementsIncludingThoseThatFindNothing) {
+    int cuenta = -1;
+    EXPECT_EQ(kv::cadenaReemplazar("la casa", "a", "o"), "lo coso");
+    EXPECT_EQ(kv::cadenaReemplazar("aabb", "ab", ""), "");
+    EXPECT_EQ(kv::cadenaReemplazar("sin nada", "z", "o"), "sin nada");  // C gives our own pointer
+    EXPECT_EQ(kv::cadenaReemplazar("x", "", "y"), "x");
+    EXPECT_EQ(kv::cadenaReemplazarO("a-b-c", "-", "+", &cuenta), "a+b+c");
+    EXPECT_EQ(cuenta, 2);
+    EXPECT_EQ(kv::cadenaReemplazarO("abc", "-", "+", &cuenta), "abc");
+    EXPECT_EQ(cuenta, 0);
+    EXPECT_EQ(kv::cadenaReemplazarN("a-b-c", "-", "+", 1, &cuenta), "a+b-c");
+    EXPECT_EQ(cuenta, 1);
+    EXPECT_EQ(kv::cadenaReemplazarN("x", "", "ab", 2, &cuenta), "ababx");
+    EXPECT_EQ(cuenta, 2);
+    EXPECT_EQ(kv::cadenaReemplazarN("a", "a", "aa", 3), "aaaa");
+    // The bound on runs that would not end holds: one pass, each occurrence replaced once.
+    EXPECT_EQ(kv::cadenaReemplazarO("aXa", "a", "aa", &cuenta), "aaXaa");
+    EXPECT_EQ(cuenta, 2);
+}
+
+TEST(Cadenas, NoMemoryThrowsAndLeaksNothing) {
+    barrer([] {}, [] { EXPECT_EQ(kv::cadenaMayusculas("abc"), "ABC"); },
+           [] { return std::string(); }, "", [] {});
+    barrer([] {}, [] { EXPECT_EQ(kv::cadenaReemplazar("a-b-c-d", "-", "+"), "a+b+c+d"); },
+           [] { return std::string(); }, "", [] {});
+    barrer([] {}, [] { EXPECT_EQ(kv::cadenaReemplazarN("a-b-c-d", "-", "+", 2), "a+b+c-d"); },
+           [] { return std::string(); }, "", [] {});
+}
+
+// ---- Keyboard readers -----------------------------------------------------------------------
+
+TEST(Lectores, TheTextComesBackAsAString) {
+    std::string a, b, c, d, f, g;
+    EXPECT_EQ(conEntrada("uno2\rdos\rab12\r\x7f",
+                         [&] {
+                             a = kv::leerCadena("", 3);
+                             b = kv::leerClave("", 7);
+                             c = kv::leerCadenaFormato("LLNN");
+                             d = kv::leerCadena("", -1);
+                         }),
+              "uno\n***\nab12\n\n");
+    EXPECT_EQ(a, "uno");
+    EXPECT_EQ(b, "dos");
+    EXPECT_EQ(c, "ab12");
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(conEntrada("25122024", [&] { f = kv::leerFecha(0, '/'); }),
+              "25/12/2024\nDia:25 Mes:12 Ani:2024\n");
+    EXPECT_EQ(f, "25/12/2024");
+    conEntrada("31022024", [&] { g = kv::leerFecha(0, '/'); });
+    EXPECT_EQ(g, "##/##/####");
+    prueba::FalloDeReserva fallo(1);
+    EXPECT_THROW(kv::leerFecha(0, '/'), std::bad_alloc);
+}
+
+// ---- Date and time --------------------------------------------------------------------------
+
+TEST(FechaHora, ToAndFromTimePoints) {
+    using std::chrono::system_clock;
+    FechaHora f{};
+    f.dia = 31;
+    f.mes = 4;
+    f.anio = 2024;
+    f.hora = 10;
+    const system_clock::time_point t = kv::instante(f);  // 31 April is 1 May
+    EXPECT_EQ(system_clock::to_time_t(t), 1714557600);
+    const FechaHora g = kv::fechaHora(t + std::chrono::milliseconds(999));
+    EXPECT_EQ(g.dia, 1);
+    EXPECT_EQ(g.mes, 5);
+    EXPECT_EQ(g.anio, 2024);
+    EXPECT_EQ(g.hora, 10);
+    EXPECT_EQ(g.segundo, 0);
+    EXPECT_EQ(g.diaSemana, 3);
+    EXPECT_EQ(g.diaAnio, 122);
+    FechaHora creada = f;
+    ASSERT_EQ(fechaHoraCrear(&creada), 1);
+    EXPECT_EQ(std::memcmp(&creada, &g, sizeof g), 0);
+
+    // Before the epoch; the second just before it, which mktime gives as -1.
+    EXPECT_EQ(kv::fechaHora(system_clock::from_time_t(-1) + std::chrono::milliseconds(500)).anio,
+              1969);
+    FechaHora antes{};
+    antes.segundo = 59;
+    antes.minuto = 59;
+    antes.hora = 23;
+    antes.dia = 31;
+    antes.mes = 12;
+    antes.anio = 1969;
+    EXPECT_EQ(system_clock::to_time_t(kv::instante(antes)), -1);
+    FechaHora lejos = antes;
+    lejos.anio = std::numeric_limits<int>::max();
+    EXPECT_THROW(kv::instante(lejos), std::out_of_range);
+
+    FechaHora ahora{};
+    ASSERT_EQ(fechaHoraObtener(&ahora), 1);
+    const auto diferencia = kv::instante(ahora) - system_clock::now();
+    EXPECT_LT(std::chrono::abs(diferencia), std::chrono::seconds(3));
+}
+
+TEST(FechaHora, LocalTimeInAZoneWithDaylightSaving) {
+    const char* antes = std::getenv("TZ");
+    const std::string guardada = antes != nullptr ? antes : "";
+    setenv("TZ", "Europe/Madrid", 1);
+    tzset();
+    FechaHora verano{};
+    verano.dia = 1;
+    verano.mes = 7;
+    verano.anio = 2024;
+    verano.hora = 12;
+    const auto t = kv::instante(verano);
+    const FechaHora vuelta = kv::fechaHora(t);
+    FechaHora invierno = verano;
+    invierno.mes = 1;
+    const auto enInvierno = kv::instante(invierno);
+    setenv("TZ", guardada.c_str(), 1);
+    tzset();
+    if (vuelta.horarioVerano <= 0) GTEST_SKIP() << "no time zone data for Europe/Madrid";
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(t), 1719828000);  // 10:00 UTC
+    EXPECT_EQ(vuelta.hora, 12);
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(enInvierno), 1704106800);  // 11:00 UTC
+}
+
+}  // namespace

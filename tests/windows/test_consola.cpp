@@ -1,0 +1,532 @@
+// The Windows key layer against a scripted console: the console's calls are replaced by a
+// script of input records (or of bytes, for an input that is not a console), so each case
+// states exactly what the console delivers. Runs under wine; GoogleTest is not there for
+// MinGW, so the checks are this file's own. Ends with the line "N passed, N failed".
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kvstdio.h"
+#include "kvtecla.h"
+#include "kvtecla_windows.h"
+
+namespace {
+
+// ---- Checks ------------------------------------------------------------------------------
+
+int aprobadas = 0;
+int fallidas = 0;
+const char* casoActual = "";
+
+void comprobar(bool bien, const char* que, int linea) {
+    if (bien) {
+        ++aprobadas;
+        return;
+    }
+    ++fallidas;
+    std::fprintf(stderr, "FAILED %s (line %d): %s\n", casoActual, linea, que);
+}
+
+#define CHECK(condicion) comprobar((condicion), #condicion, __LINE__)
+
+std::string visible(const std::string& bytes) {
+    std::string texto;
+    for (unsigned char c : bytes) {
+        char hex[8];
+        if (c >= 0x20 && c < 0x7F) {
+            texto += static_cast<char>(c);
+        } else {
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            texto += hex;
+        }
+    }
+    return texto;
+}
+
+void comprobarTexto(const std::string& visto, const std::string& esperado, int linea) {
+    std::string que = "\"";
+    que.append(visible(visto)).append("\" == \"").append(visible(esperado)).append("\"");
+    comprobar(visto == esperado, que.c_str(), linea);
+}
+
+#define CHECK_TEXT(visto, esperado) comprobarTexto((visto), (esperado), __LINE__)
+
+// ---- A scripted console ------------------------------------------------------------------
+
+HANDLE const kEntrada = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x10));
+HANDLE const kSalida = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x20));
+
+struct Guion {
+    bool entradaEsConsola = true;
+    bool salidaEsConsola = true;
+    int escriturasAceptadas = -1;       // WriteConsoleW calls that succeed; -1, all
+    std::vector<INPUT_RECORD> eventos;  // after the last one, ReadConsoleInputW fails
+    bool ultimaLecturaVacia = false;    // ...or succeeds with no record
+    std::string bytes;                  // ReadFile's, when input is not a console
+    DWORD tipo = FILE_TYPE_DISK;        // ...which is a file, or a pipe
+    std::size_t pausa = std::string::npos;  // on a pipe, the bytes from here come after a while
+    int dormidas = 0;
+    bool lecturaFalla = false;          // after the bytes, ReadFile fails instead of giving 0
+    std::size_t siguiente = 0;
+    int lecturasTrasElFin = 0;
+    std::wstring escrito;                // what reached WriteConsoleW
+    std::vector<long> salidaAlEscribir;  // bytes already on standard output at each such call
+};
+
+Guion* guion = nullptr;
+
+HANDLE WINAPI manejadorGuion(DWORD cual) {
+    return cual == STD_INPUT_HANDLE ? kEntrada : cual == STD_OUTPUT_HANDLE ? kSalida : nullptr;
+}
+
+BOOL WINAPI obtenerModoGuion(HANDLE manejador, LPDWORD modo) {
+    *modo = 0;
+    if (manejador == kEntrada) return guion->entradaEsConsola ? TRUE : FALSE;
+    if (manejador == kSalida) return guion->salidaEsConsola ? TRUE : FALSE;
+    return FALSE;
+}
+
+BOOL WINAPI leerEventosGuion(HANDLE manejador, PINPUT_RECORD destino, DWORD n, LPDWORD leidos) {
+    *leidos = 0;
+    if (manejador != kEntrada || !guion->entradaEsConsola || n == 0) return FALSE;
+    if (guion->siguiente >= guion->eventos.size()) {
+        ++guion->lecturasTrasElFin;
+        return guion->ultimaLecturaVacia ? TRUE : FALSE;
+    }
+    destino[0] = guion->eventos[guion->siguiente++];
+    *leidos = 1;
+    return TRUE;
+}
+
+BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD leidos,
+                           LPOVERLAPPED) {
+    *leidos = 0;
+    if (manejador != kEntrada || n == 0) return FALSE;
+    if (guion->siguiente >= guion->bytes.size()) {
+        ++guion->lecturasTrasElFin;
+        return guion->lecturaFalla ? FALSE : TRUE;
+    }
+    if (guion->siguiente == guion->pausa) guion->pausa = std::string::npos;  // a read waits it out
+    *static_cast<char*>(destino) = guion->bytes[guion->siguiente++];
+    *leidos = 1;
+    return TRUE;
+}
+
+DWORD WINAPI tipoDeArchivoGuion(HANDLE manejador) {
+    return manejador == kEntrada ? guion->tipo : FILE_TYPE_UNKNOWN;
+}
+
+// A pipe whose writer is gone once the script is over.
+BOOL WINAPI mirarTuberiaGuion(HANDLE manejador, LPVOID, DWORD, LPDWORD, LPDWORD disponibles,
+                              LPDWORD) {
+    if (manejador != kEntrada || guion->tipo != FILE_TYPE_PIPE) return FALSE;
+    if (guion->siguiente >= guion->bytes.size()) return FALSE;
+    const std::size_t hasta = std::min(guion->pausa, guion->bytes.size());
+    *disponibles = guion->siguiente < hasta ? static_cast<DWORD>(hasta - guion->siguiente) : 0;
+    return TRUE;
+}
+
+// Sleeps less than the pause lasts.
+void WINAPI dormirGuion(DWORD) { ++guion->dormidas; }
+
+BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPDWORD escritas,
+                               LPVOID) {
+    *escritas = 0;
+    if (manejador != kSalida || guion->escriturasAceptadas == 0) return FALSE;
+    if (guion->escriturasAceptadas > 0) --guion->escriturasAceptadas;
+    guion->salidaAlEscribir.push_back(_tell(1));
+    guion->escrito.append(static_cast<const wchar_t*>(texto), n);
+    *escritas = n;
+    return TRUE;
+}
+
+// The scripted console in place for one case.
+class ConGuion {
+public:
+    explicit ConGuion(Guion& g) {
+        guion = &g;
+        anterior_ = kv::cambiarConsola({&manejadorGuion, &obtenerModoGuion, &leerEventosGuion,
+                                        &leerBytesGuion, &escribirAnchoGuion, &tipoDeArchivoGuion,
+                                        &mirarTuberiaGuion, &dormirGuion});
+    }
+    ~ConGuion() {
+        kv::cambiarConsola(anterior_);
+        guion = nullptr;
+    }
+    ConGuion(const ConGuion&) = delete;
+    ConGuion& operator=(const ConGuion&) = delete;
+
+private:
+    kv::Consola anterior_;
+};
+
+// ---- Input records -----------------------------------------------------------------------
+
+INPUT_RECORD evento(bool abajo, WORD virtual_, wchar_t unidad, DWORD estado = 0, WORD veces = 1) {
+    INPUT_RECORD registro{};
+    registro.EventType = KEY_EVENT;
+    registro.Event.KeyEvent.bKeyDown = abajo ? TRUE : FALSE;
+    registro.Event.KeyEvent.wRepeatCount = veces;
+    registro.Event.KeyEvent.wVirtualKeyCode = virtual_;
+    registro.Event.KeyEvent.uChar.UnicodeChar = unidad;
+    registro.Event.KeyEvent.dwControlKeyState = estado;
+    return registro;
+}
+
+// A key pressed and released.
+void pulsar(Guion& g, WORD virtual_, wchar_t unidad, DWORD estado = 0) {
+    g.eventos.push_back(evento(true, virtual_, unidad, estado));
+    g.eventos.push_back(evento(false, virtual_, unidad, estado));
+}
+
+// Each UTF-16 unit typed as a key of its own, as the console delivers text.
+void teclear(Guion& g, const std::wstring& texto) {
+    for (wchar_t unidad : texto) pulsar(g, 0, unidad);
+}
+
+void extendida(Guion& g, WORD virtual_, DWORD estado = ENHANCED_KEY) {
+    pulsar(g, virtual_, 0, estado);
+}
+
+void enter(Guion& g) { pulsar(g, VK_RETURN, L'\r'); }
+
+// The codes leerCodigo gives until the end of input.
+std::vector<int> codigos() {
+    kv::Teclado teclado;
+    std::vector<int> vistos;
+    for (int i = 0; i < 64; ++i) {
+        const int codigo = teclado.leerCodigo();
+        if (codigo == kv::kFinDeEntrada) break;
+        vistos.push_back(codigo);
+    }
+    return vistos;
+}
+
+std::string comoTexto(const std::vector<int>& codigos) {
+    std::string texto;
+    for (int c : codigos) texto += static_cast<char>(c);
+    return texto;
+}
+
+// ---- Standard output ---------------------------------------------------------------------
+
+// Standard output sent to a file for the life of the object.
+class Captura {
+public:
+    Captura() {
+        std::fflush(stdout);
+        archivo_ = std::tmpfile();
+        copia_ = _dup(1);
+        if (archivo_ != nullptr) _dup2(_fileno(archivo_), 1);
+    }
+    ~Captura() {
+        std::fflush(stdout);
+        _dup2(copia_, 1);
+        _close(copia_);
+        if (archivo_ != nullptr) std::fclose(archivo_);
+    }
+    Captura(const Captura&) = delete;
+    Captura& operator=(const Captura&) = delete;
+
+    std::string texto() {
+        std::fflush(stdout);
+        std::string leido;
+        if (archivo_ == nullptr) return leido;
+        std::fseek(archivo_, 0, SEEK_SET);
+        for (int c; (c = std::fgetc(archivo_)) != EOF;) leido += static_cast<char>(c);
+        return leido;
+    }
+
+private:
+    std::FILE* archivo_;
+    int copia_;
+};
+
+std::string utf8(const std::wstring& ancho) {
+    std::string texto(ancho.size() * 4, '\0');
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, ancho.data(), static_cast<int>(ancho.size()), texto.data(),
+                            static_cast<int>(texto.size()), nullptr, nullptr);
+    texto.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return texto;
+}
+
+// ---- Cases -------------------------------------------------------------------------------
+
+void caracteresSinPrefijo() {
+    casoActual = "characters are never taken for extended keys";
+    Guion g;
+    teclear(g, L"\u00E0bc\u00F1");
+    teclear(g, L"\U0001F600");  // a surrogate pair
+    const ConGuion con(g);
+    CHECK_TEXT(comoTexto(codigos()), "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
+}
+
+void extendidasConDosCodigos() {
+    casoActual = "extended keys give the console's two codes";
+    Guion g;
+    extendida(g, VK_UP);
+    extendida(g, VK_F1, 0);
+    extendida(g, VK_DELETE);
+    extendida(g, VK_F12, 0);
+    extendida(g, VK_LEFT, 0);  // the keypad's arrow, NumLock off
+    teclear(g, L"x");
+    const ConGuion con(g);
+    const std::vector<int> esperados = {224, 72, 0, 59, 224, 83, 224, 134, 224, 75, 'x'};
+    CHECK(codigos() == esperados);
+}
+
+void edicionSinCaracter() {
+    casoActual = "Enter, Backspace and Escape count by their keys when no character comes";
+    Guion g;
+    teclear(g, L"ab");
+    pulsar(g, VK_BACK, 0);
+    pulsar(g, VK_RETURN, 0);
+    teclear(g, L"cd");
+    pulsar(g, VK_ESCAPE, 0);  // as wine's console gives it
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "a");
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "");
+    CHECK_TEXT(captura.texto(), "\b \b\b \b\b \b");
+}
+
+void loQueNoTeclea() {
+    casoActual = "releases, modifiers, dead keys and other events type nothing";
+    Guion g;
+    g.eventos.push_back(evento(false, 'Q', L'q'));         // a release alone
+    pulsar(g, VK_SHIFT, 0, SHIFT_PRESSED);
+    pulsar(g, VK_OEM_1, 0);                                // a dead key...
+    pulsar(g, 'E', L'\u00E9');                             // ...and the character it composes
+    extendida(g, VK_UP, ENHANCED_KEY | SHIFT_PRESSED);     // modified extended keys
+    extendida(g, VK_F1, LEFT_CTRL_PRESSED);
+    pulsar(g, 'X', L'x', LEFT_ALT_PRESSED);                // Alt + key
+    pulsar(g, 'Q', L'@', RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED);  // AltGr types
+    g.eventos.push_back(evento(true, VK_MENU, 0, LEFT_ALT_PRESSED));
+    g.eventos.push_back(evento(false, VK_MENU, L'\u00F1'));  // Alt + keypad digits
+    INPUT_RECORD raton{};
+    raton.EventType = MOUSE_EVENT;
+    g.eventos.push_back(raton);
+    INPUT_RECORD foco{};
+    foco.EventType = FOCUS_EVENT;
+    g.eventos.push_back(foco);
+    g.eventos.push_back(evento(true, 'A', L'a', 0, 3));    // a key held down
+    teclear(g, L"\xDC00" L"b" L"\xD83D" L"c");             // half pairs are dropped
+    const ConGuion con(g);
+    CHECK_TEXT(comoTexto(codigos()), "\xC3\xA9" "@" "\xC3\xB1" "aaabc");
+}
+
+void lecturaDeLinea() {
+    casoActual = "a line reader stores UTF-8 and ignores extended keys";
+    Guion g;
+    teclear(g, L"\u00E0bc");
+    extendida(g, VK_LEFT);
+    extendida(g, VK_F1, 0);
+    teclear(g, L"\u00F1\U0001F600");
+    enter(g);
+    const ConGuion con(g);
+    char texto[32];
+    {
+        Captura captura;
+        leerCadena(texto, "", 20);
+    }
+    CHECK_TEXT(texto, "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
+    CHECK(g.escrito == L"\u00E0bc\u00F1\U0001F600\n");
+}
+
+void leerTomaLaTeclaEntera() {
+    casoActual = "leer drops the second code leerCodigo keeps, never a character's bytes";
+    Guion g;
+    extendida(g, VK_UP);
+    teclear(g, L"\u00F1z");
+    const ConGuion con(g);
+    kv::Teclado teclado;
+    CHECK(teclado.leerCodigo() == 224);
+    kv::Tecla tecla = teclado.leer();
+    CHECK(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 0xC3);
+    CHECK(teclado.leerCodigo() == 0xB1);
+    tecla = teclado.leer();
+    CHECK(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 'z');
+    tecla = teclado.leer();
+    CHECK(tecla.tipo == kv::Tecla::Tipo::fin);
+}
+
+void ecoYBorrado() {
+    casoActual = "the echo goes to the console wide; the erase sequence follows it";
+    Guion g;
+    teclear(g, L"Mu\u00F1");
+    pulsar(g, VK_BACK, L'\b');
+    teclear(g, L"oz");
+    enter(g);
+    const ConGuion con(g);
+    char texto[16];
+    std::string salida;
+    {
+        Captura captura;
+        std::printf("Nombre: ");
+        leerCadena(texto, "", 10);
+        salida = captura.texto();
+    }
+    CHECK_TEXT(texto, "Muoz");
+    CHECK(g.escrito == L"Mu\u00F1oz\n");
+    CHECK_TEXT(salida, "Nombre: \b \b");
+    // The prompt was on its way before the first character of the echo.
+    CHECK(!g.salidaAlEscribir.empty() && g.salidaAlEscribir.front() == 8);
+}
+
+void ecoRedirigido() {
+    casoActual = "to anything but a console the echo is the UTF-8 bytes";
+    Guion g;
+    g.salidaEsConsola = false;
+    const ConGuion con(g);
+    Captura captura;
+    kv::mostrarEco("Mu\xC3\xB1oz", 6);
+    CHECK_TEXT(captura.texto(), "Mu\xC3\xB1oz");
+    CHECK(g.escrito.empty());
+}
+
+void ecoSiLaConsolaRechaza() {
+    casoActual = "what the console refuses of the echo goes as bytes, nothing twice";
+    Guion g;
+    g.escriturasAceptadas = 1;
+    std::string bytes(255, 'a');
+    bytes += "\xC3\xB1z";  // the first piece ends before the character it would split
+    const ConGuion con(g);
+    Captura captura;
+    kv::mostrarEco(bytes.data(), static_cast<int>(bytes.size()));
+    CHECK(g.escrito == std::wstring(255, L'a'));
+    CHECK_TEXT(captura.texto(), "\xC3\xB1z");
+}
+
+void ecoLargo() {
+    casoActual = "a long echo is written whole, characters never split";
+    Guion g;
+    std::wstring ancho;
+    for (int i = 0; i < 300; ++i) ancho += (i % 3 == 0) ? L"\u00F1" : L"a";
+    ancho += L"\U0001F600";
+    const std::string bytes = utf8(ancho);
+    const ConGuion con(g);
+    kv::mostrarEco(bytes.data(), static_cast<int>(bytes.size()));
+    CHECK(g.escrito == ancho);
+}
+
+void finDeLaConsola() {
+    casoActual = "when the console's input fails, the readers end with what they hold";
+    {
+        Guion g;
+        teclear(g, L"ab");
+        const ConGuion con(g);
+        char texto[8];
+        {
+            Captura captura;
+            CHECK(leerCadena(texto, "", 5) == 2);
+        }
+        CHECK_TEXT(texto, "ab");
+        CHECK(leerCaracter("") == kv::kFinDeEntrada);
+        {
+            Captura captura;
+            CHECK(leerEntero(3) == 0);
+        }
+        CHECK(g.lecturasTrasElFin == 3);
+    }
+    {
+        Guion g;
+        g.ultimaLecturaVacia = true;  // a read that succeeds with nothing in it
+        teclear(g, L"7");
+        const ConGuion con(g);
+        Captura captura;
+        CHECK(leerEntero(3) == 7);
+        CHECK(g.lecturasTrasElFin == 1);
+    }
+}
+
+void sinConsola() {
+    casoActual = "without a console the bytes of standard input are read";
+    Guion g;
+    g.entradaEsConsola = false;
+    g.bytes = "Mu\xC3\xB1oz\r\n" "ab\x7F" "c\n" "\r" "x" "\r";
+    const ConGuion con(g);
+    char texto[16];
+    Captura captura;
+    leerCadena(texto, "", 10);
+    CHECK_TEXT(texto, "Mu\xC3\xB1oz");
+    CHECK(g.siguiente == 8);    // the LF went with its CR
+    leerCadena(texto, "", 10);  // DEL is Backspace, LF alone an Enter
+    CHECK_TEXT(texto, "ac");
+    leerCadena(texto, "", 10);  // a CR without an LF is an Enter...
+    CHECK_TEXT(texto, "");
+    CHECK(leerCaracter("") == 'x');  // ...and the byte after it is kept
+    leerCadena(texto, "", 10);  // a CR right before the end
+    CHECK_TEXT(texto, "");
+    CHECK(leerCaracter("") == kv::kFinDeEntrada);
+    leerCadena(texto, "", 10);
+    CHECK_TEXT(texto, "");
+    CHECK(g.lecturasTrasElFin == 3);
+    CHECK(g.dormidas == 0);  // a file never waits
+}
+
+void tuberia() {
+    casoActual = "on a pipe the LF of a CR LF counts when it comes with the CR";
+    Guion g;
+    g.entradaEsConsola = false;
+    g.tipo = FILE_TYPE_PIPE;
+    g.bytes = "ab\r" "cd\r\n";
+    g.pausa = 3;
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);  // the CR alone: its Enter does not wait for what comes later
+    CHECK_TEXT(texto, "ab");
+    CHECK(g.siguiente == 3 && g.dormidas == 1);
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "cd");
+    CHECK(g.siguiente == 7 && g.dormidas == 1);
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "");
+}
+
+void sinEntrada() {
+    casoActual = "a failing read of standard input is the end of input";
+    Guion g;
+    g.entradaEsConsola = false;
+    g.lecturaFalla = true;
+    const ConGuion con(g);
+    Captura captura;
+    CHECK(leerCaracter("") == kv::kFinDeEntrada);
+    CHECK(leerCaracterD("sn") == kv::kFinDeEntrada);
+    char* fecha = leerFecha(0, '/');
+    CHECK(fecha != nullptr && fecha[0] == '\0');
+    std::free(fecha);
+    CHECK(g.lecturasTrasElFin == 3);
+}
+
+}  // namespace
+
+int main() {
+    caracteresSinPrefijo();
+    extendidasConDosCodigos();
+    edicionSinCaracter();
+    loQueNoTeclea();
+    lecturaDeLinea();
+    leerTomaLaTeclaEntera();
+    ecoYBorrado();
+    ecoRedirigido();
+    ecoSiLaConsolaRechaza();
+    ecoLargo();
+    finDeLaConsola();
+    sinConsola();
+    tuberia();
+    sinEntrada();
+    std::printf("%d passed, %d failed\n", aprobadas, fallidas);
+    return fallidas == 0 ? 0 : 1;
+}
