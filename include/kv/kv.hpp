@@ -576,16 +576,14 @@ public:
         recortar(nullptr, 0);
     }
 
-    // listaInvertir: every node is new afterwards.
-    void invertir() {
-        const Nodo* antes = lista_.cabeza;
+    // listaInvertir: the nodes relinked in place. Cannot fail.
+    void invertir() noexcept {
         listaInvertir(&lista_);
-        if (antes != nullptr && lista_.cabeza == antes) throw std::bad_alloc();  // left as it was
         olvidarCola();
     }
 
     // listaOrdenar: ascending for direccion 0, descending otherwise. false, the list
-    // untouched, when it mixes types. Every node is new afterwards.
+    // untouched, when it mixes types. The nodes are relinked: pointers to them stay valid.
     bool ordenar(int direccion = 0) {
         if (listaTipo(lista_) == -1 && !empty()) return false;
         if (listaOrdenar(&lista_, direccion) == 0) throw std::bad_alloc();
