@@ -1,26 +1,55 @@
 // What both sides of the key layer share: the console's two-code view of extended keys that
-// leerCodigo gives the single-key readers, and the byte rules of input that is not a Windows
-// console. Reading a key is each side's own (kvtecla_posix.cpp, kvtecla_windows.cpp).
+// leerCodigo gives the single-key readers, and the bytes of input that is not a Windows
+// console: the byte kept after a CR and the byte rules. Reading a key is each side's own (kvtecla_posix.cpp, kvtecla_windows.cpp).
 #include "kvtecla.h"
 
 namespace {
 
 int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
+int retenido = kv::bytes::kNinguno;  // a byte read after a CR that was not an LF
 
 }  // namespace
 
 namespace kv {
 
-int traducirByte(int byte) {
+namespace bytes {
+
+int leer() {
+    if (retenido == kNinguno) return leerDelSistema();
+    const int byte = retenido;
+    retenido = kNinguno;
+    return byte;
+}
+
+bool hay(int milisegundos) { return retenido != kNinguno || hayEnElSistema(milisegundos); }
+
+// The LF must be there already or come at once, on a pipe as on a terminal: a program that
+// drives the readers through a pipe and waits for the answer to its CR gets it without
+// sending more.
+int deTecla() {
+    const int byte = leer();
+    if (byte == '\r' && hay(kEsperaDeSalto)) {
+        const int siguiente = leer();
+        if (siguiente != '\n') retenido = siguiente;
+    }
+    return byte;
+}
+
+int traducir(int byte) {
     if (byte == 127) return kRetroceso;
     if (byte == '\r' || byte == '\n') return kEnter;
     return byte;
 }
 
-void olvidarPendiente() { pendiente = -1; }
+}  // namespace bytes
+
+void olvidarRetenidos() {
+    pendiente = -1;
+    retenido = bytes::kNinguno;
+}
 
 Tecla Teclado::leer() {
-    olvidarPendiente();
+    pendiente = -1;
     return siguiente();
 }
 

@@ -66,12 +66,36 @@ private:
     Tecla siguiente();
 };
 
-// The byte rules of input read as bytes: DEL is Backspace, CR and LF are Enter.
-int traducirByte(int byte);
+// ---- Input read as bytes ----------------------------------------------------------------
+//
+// A terminal, a pipe or a file: the shared part keeps the one byte read after a CR that was
+// not its LF, and applies the byte rules; each side gives the reads themselves.
+namespace bytes {
 
-// Drops the second code that leerCodigo keeps pending; for the sides' seams, when a test
-// puts another keyboard in place.
-void olvidarPendiente();
+// No byte: the end of input, or a read error.
+constexpr int kNinguno = -1;
+
+// Each side's read of one byte of standard input: the byte, or kNinguno.
+int leerDelSistema();
+// Each side's wait: whether a read will not wait longer than milisegundos (a byte is there,
+// or the end of input, or an error the read will give).
+bool hayEnElSistema(int milisegundos);
+
+// The next byte, the one kept after a CR first; kNinguno at the end of input.
+int leer();
+// Whether leer will not wait longer than milisegundos.
+bool hay(int milisegundos);
+// The next byte as a key reads it: a CR takes along the LF that comes with it (there within
+// kEsperaDeSalto), so CR LF is one Enter; another byte read there is kept for the next read.
+int deTecla();
+// The key a byte is: DEL is Backspace, CR and LF are Enter, any other byte itself.
+int traducir(int byte);
+
+}  // namespace bytes
+
+// Drops what the layer keeps between reads (a byte after a CR, the second code of an
+// extended key); for the sides' seams, when a test puts another keyboard in place.
+void olvidarRetenidos();
 
 // Writes the readers' echo, UTF-8, so that it shows at once as the characters typed and in its
 // place among the program's own output on standard output. To a Windows console it goes as

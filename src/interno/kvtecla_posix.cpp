@@ -57,7 +57,6 @@ kv::Sistema sistema = llamadasPropias();
 termios guardado{};  // the settings found on entering the mode
 termios lectura{};   // the reading mode
 volatile std::sig_atomic_t enModo = 0;
-bool entradaEsTerminal = false;
 
 void ponerModo(const termios& modo) {
     while (sistema.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
@@ -139,9 +138,8 @@ private:
 };
 
 void entrarEnModo() {
-    entradaEsTerminal = sistema.esTerminal(STDIN_FILENO) == 1;
     termios actual;
-    if (!entradaEsTerminal || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
+    if (sistema.esTerminal(STDIN_FILENO) != 1 || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
         return;
     }
     static const bool registrado = std::atexit(alSalir) == 0;
@@ -168,13 +166,12 @@ void salirDelModo() {
 
 // ---- Bytes -------------------------------------------------------------------------------
 
-constexpr int kSinByte = -1;
+constexpr int kSinByte = kv::bytes::kNinguno;
 
-int retenido = kSinByte;  // a byte read after a CR that was not an LF: the next one to give
+}  // namespace
 
 // Whether a read will not block within the wait: a byte, the end of input or an error waits.
-bool hayByte(int milisegundos) {
-    if (retenido != kSinByte) return true;
+bool kv::bytes::hayEnElSistema(int milisegundos) {
     pollfd espera{STDIN_FILENO, POLLIN, 0};
     for (;;) {
         const int listos = sistema.esperar(&espera, 1, milisegundos);
@@ -183,13 +180,7 @@ bool hayByte(int milisegundos) {
     }
 }
 
-// One byte of standard input; kSinByte at the end of input or on a read error.
-int leerByte() {
-    if (retenido != kSinByte) {
-        const int byte = retenido;
-        retenido = kSinByte;
-        return byte;
-    }
+int kv::bytes::leerDelSistema() {
     for (;;) {
         unsigned char byte;
         const ssize_t leidos = sistema.leer(STDIN_FILENO, &byte, 1);
@@ -197,12 +188,17 @@ int leerByte() {
         if (leidos == 0) return kSinByte;
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) return kSinByte;
-        hayByte(-1);  // a non-blocking input: wait for it instead of spinning
+        hayEnElSistema(-1);  // a non-blocking input: wait for it instead of spinning
     }
 }
 
+namespace {
+
+using kv::bytes::hay;
+using kv::bytes::leer;
+
 // The next byte of a sequence if it comes within the wait, else kSinByte.
-int byteDeSecuencia() { return hayByte(kv::kEsperaDeSecuencia) ? leerByte() : kSinByte; }
+int byteDeSecuencia() { return hay(kv::kEsperaDeSecuencia) ? leer() : kSinByte; }
 
 // ---- Escape sequences --------------------------------------------------------------------
 
@@ -320,15 +316,6 @@ std::optional<Tecla> despuesDeEscape() {
     return conAlt ? std::nullopt : tecla;
 }
 
-// Takes the LF of a CR LF along with its CR. The LF must be there already or come at once, on
-// a pipe as on a terminal: a program that drives the readers through a pipe and waits for the
-// answer to its CR must get it without sending more.
-void tomarSaltoTrasRetorno() {
-    if (!hayByte(kv::kEsperaDeSalto)) return;
-    const int byte = leerByte();
-    if (byte != '\n') retenido = byte;
-}
-
 }  // namespace
 
 namespace kv {
@@ -338,8 +325,7 @@ Sistema sistemaReal() { return llamadasPropias(); }
 Sistema cambiarSistema(const Sistema& nuevo) {
     const Sistema anterior = sistema;
     sistema = nuevo;
-    retenido = kSinByte;
-    olvidarPendiente();
+    olvidarRetenidos();
     return anterior;
 }
 
@@ -352,10 +338,9 @@ Teclado::~Teclado() { salirDelModo(); }
 
 Tecla Teclado::siguiente() {
     for (;;) {
-        const int byte = leerByte();
+        const int byte = bytes::deTecla();
         if (byte == kSinByte) return {Tecla::Tipo::fin, 0, 0};
-        if (byte == '\r') tomarSaltoTrasRetorno();
-        if (byte != kEscape) return {Tecla::Tipo::codigo, traducirByte(byte), 0};
+        if (byte != kEscape) return {Tecla::Tipo::codigo, bytes::traducir(byte), 0};
         if (const std::optional<Tecla> tecla = despuesDeEscape()) return *tecla;
     }
 }

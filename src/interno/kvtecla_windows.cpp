@@ -223,24 +223,7 @@ Tecla teclaDeConsola() {
 
 // ---- Bytes -------------------------------------------------------------------------------
 
-constexpr int kSinByte = -1;
-
-int retenido = kSinByte;  // a byte read after a CR that was not an LF: the next one to give
-
-// One byte of standard input; kSinByte at the end of input or on a read error.
-int leerByte() {
-    if (retenido != kSinByte) {
-        const int byte = retenido;
-        retenido = kSinByte;
-        return byte;
-    }
-    unsigned char byte = 0;
-    DWORD leidos = 0;
-    if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
-        return kSinByte;
-    }
-    return byte;
-}
+constexpr int kSinByte = kv::bytes::kNinguno;
 
 // Whether a pipe holds a byte. A pipe that cannot be looked into (its writer is gone, so the
 // read ends at once; or wine's, which do not answer) is read as a file is.
@@ -250,26 +233,32 @@ bool hayEnTuberia() {
            disponibles > 0;
 }
 
-// Whether a read will not wait longer than milisegundos: a file or a device never waits, a pipe
-// only until its writer sends.
-bool hayByte(DWORD milisegundos) {
-    if (retenido != kSinByte || consola.tipoDeArchivo(entrada) != FILE_TYPE_PIPE) return true;
+Tecla teclaDeBytes() {
+    const int byte = kv::bytes::deTecla();
+    if (byte == kSinByte) return kFin;
+    return codigo(kv::bytes::traducir(byte));
+}
+
+}  // namespace
+
+int kv::bytes::leerDelSistema() {
+    unsigned char byte = 0;
+    DWORD leidos = 0;
+    if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
+        return kSinByte;
+    }
+    return byte;
+}
+
+// A file or a device never waits, a pipe only until its writer sends.
+bool kv::bytes::hayEnElSistema(int milisegundos) {
+    if (consola.tipoDeArchivo(entrada) != FILE_TYPE_PIPE) return true;
     if (hayEnTuberia()) return true;
-    consola.dormir(milisegundos);
+    consola.dormir(static_cast<DWORD>(milisegundos));
     return hayEnTuberia();
 }
 
-Tecla teclaDeBytes() {
-    const int byte = leerByte();
-    if (byte == kSinByte) return kFin;
-    if (byte == '\r' && hayByte(kv::kEsperaDeSalto)) {
-        // The LF of a CR LF goes with its CR, so it never reaches the next reader; a program
-        // that writes CR alone to the pipe gets its Enter without sending more.
-        const int siguiente = leerByte();
-        if (siguiente != '\n') retenido = siguiente;
-    }
-    return codigo(kv::traducirByte(byte));
-}
+namespace {
 
 // ---- The echo ----------------------------------------------------------------------------
 
@@ -321,11 +310,10 @@ Consola consolaReal() { return llamadasPropias(); }
 Consola cambiarConsola(const Consola& nueva) {
     const Consola anterior = consola;
     consola = nueva;
-    retenido = kSinByte;
     entregados = cuantos = 0;
     altoPendiente = 0;
     repeticiones = 0;
-    olvidarPendiente();
+    olvidarRetenidos();
     return anterior;
 }
 
