@@ -463,7 +463,7 @@ int listaContar(Lista lista, int tipo, ...) {
     if (!tomado) return 0;
     int cuenta = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (nodo->tipo == tipo && kv::valoresIguales(tipo, nodo->valor, valor)) ++cuenta;
+        if (kv::contieneValor(*nodo, tipo, valor)) ++cuenta;
     }
     return cuenta;
 }

@@ -16,7 +16,7 @@ namespace {
 // *ultimo (null for an empty set), so an insertion needs no second walk to reach the end.
 bool yaEsta(const Conjunto& conjunto, int tipo, const Valor& valor, Nodo** ultimo) {
     for (Nodo* nodo = conjunto.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (nodo->tipo == tipo && kv::valoresIguales(tipo, nodo->valor, valor)) return true;
+        if (kv::contieneValor(*nodo, tipo, valor)) return true;
         *ultimo = nodo;
     }
     return false;

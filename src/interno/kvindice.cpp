@@ -48,10 +48,7 @@ std::size_t Indice::casillaDe(int tipo, const Valor& valor, std::size_t hash) co
     std::size_t i = hash & mascara_;
     for (; casillas_[i].nodo != nullptr; i = (i + 1) & mascara_) {
         const Casilla& casilla = casillas_[i];
-        if (casilla.hash == hash && casilla.nodo->tipo == tipo &&
-            valoresIguales(tipo, casilla.nodo->valor, valor)) {
-            break;
-        }
+        if (casilla.hash == hash && contieneValor(*casilla.nodo, tipo, valor)) break;
     }
     return i;
 }

@@ -62,6 +62,10 @@ bool valoresIguales(int tipo, const Valor& a, const Valor& b) {
     }
 }
 
+bool contieneValor(const Nodo& nodo, int tipo, const Valor& valor) {
+    return nodo.tipo == tipo && valoresIguales(tipo, nodo.valor, valor);
+}
+
 bool igualANada(int tipo, const Valor& valor) { return tipo == DOBLE && std::isnan(valor.doble); }
 
 bool valorMenor(int tipo, const Valor& a, const Valor& b) {
@@ -197,7 +201,7 @@ Nodo* ultimoNodo(const Lista& lista) { return nodoEn(lista, lista.longitud); }
 int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     int posicion = 1;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente, ++posicion) {
-        if (nodo->tipo == tipo && valoresIguales(tipo, nodo->valor, valor)) return posicion;
+        if (contieneValor(*nodo, tipo, valor)) return posicion;
     }
     return 0;
 }

@@ -40,6 +40,10 @@ void copiarValor(int tipo, const Valor& origen, Valor* destino);
 // equality (NaN equals nothing, 0.0 equals -0.0), strings by strcmp.
 bool valoresIguales(int tipo, const Valor& a, const Valor& b);
 
+// Whether the node holds the typed value: the same type code and, by valoresIguales, an
+// equal value (values of different types never match).
+bool contieneValor(const Nodo& nodo, int tipo, const Valor& valor);
+
 // Whether a value equals nothing, not even itself: a NaN double.
 bool igualANada(int tipo, const Valor& valor);
 
