@@ -27,9 +27,9 @@ const char* letrasDe(kv::Argumento argumento) {
     return "";
 }
 
-// Reads one conversion specification from just after its '%'. Returns where the text goes on
-// after it, or null when it does not fit: '*' and "n$" fail at the letter, as does any length
-// modifier, %n and every letter of another kind.
+// Reads one conversion (flags, width, precision, letter) from just after its '%'. Returns
+// where the text goes on after it, or null when it does not fit: '*' and "n$" fail at the
+// letter, as does any length modifier, %n and every letter of another kind.
 const char* conversion(const char* p, kv::Argumento argumento) {
     while (esUnoDe(*p, "-+ #0")) ++p;
     while (esDigito(*p)) ++p;
