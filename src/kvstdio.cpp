@@ -13,6 +13,7 @@
 #include "kvletras.h"
 #include "kvmemoria.h"
 #include "kvtecla.h"
+#include "kvutf8.h"
 
 namespace {
 
@@ -60,51 +61,16 @@ void borrarEnPantalla(int columnas) {
 
 // ---- Characters --------------------------------------------------------------------------
 
-// The code point that the largo bytes of a well-formed UTF-8 character spell.
-char32_t puntoDe(const char* bytes, int largo) {
-    const auto primero = static_cast<unsigned char>(bytes[0]);
-    if (largo == 1) return primero;
-    char32_t punto = primero & (0x7F >> largo);
-    for (int i = 1; i < largo; ++i) {
-        punto = (punto << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
-    return punto;
-}
-
 // One character typed: a single key, or the bytes of one UTF-8 character.
 struct Caracter {
     char bytes[4];
     int largo;
 
     int codigo() const { return static_cast<unsigned char>(bytes[0]); }
-    char32_t punto() const { return puntoDe(bytes, largo); }
+    char32_t punto() const { return kv::utf8::punto(bytes, largo); }
     bool esUnaTecla(int c) const { return largo == 1 && codigo() == c; }
     std::string_view texto() const { return {bytes, static_cast<std::size_t>(largo)}; }
 };
-
-bool esContinuacion(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes of the character that byte begins: 0 for a byte no character begins with.
-int largoUtf8(unsigned char byte) {
-    if (byte < 0x80) return 1;
-    if (byte >= 0xC2 && byte <= 0xDF) return 2;
-    if (byte >= 0xE0 && byte <= 0xEF) return 3;
-    if (byte >= 0xF0 && byte <= 0xF4) return 4;
-    return 0;
-}
-
-// Whether byte may follow the first byte of a character as its second: not every
-// continuation may, or one character would have several spellings (overlong forms), or spell
-// a surrogate or a code point beyond U+10FFFF.
-bool segundoValido(unsigned char primero, unsigned char byte) {
-    switch (primero) {
-        case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
-        case 0xED: return byte >= 0x80 && byte <= 0x9F;
-        case 0xF0: return byte >= 0x90 && byte <= 0xBF;
-        case 0xF4: return byte >= 0x80 && byte <= 0x8F;
-        default: return esContinuacion(byte);
-    }
-}
 
 // Puts bytes together into characters; a character that breaks off is dropped.
 class Ensamblador {
@@ -112,14 +78,14 @@ public:
     // Takes one byte; true when it completes a character, left in *listo.
     bool tomar(unsigned char byte, Caracter* listo) {
         if (faltan_ > 0 && actual_.largo == 1 &&
-            !segundoValido(static_cast<unsigned char>(actual_.bytes[0]), byte)) {
+            !kv::utf8::segundoValido(static_cast<unsigned char>(actual_.bytes[0]), byte)) {
             faltan_ = 0;
         }
-        if (faltan_ > 0 && esContinuacion(byte)) {
+        if (faltan_ > 0 && kv::utf8::esContinuacion(byte)) {
             actual_.bytes[actual_.largo++] = static_cast<char>(byte);
             return --faltan_ == 0 && entregar(listo);
         }
-        const int largo = largoUtf8(byte);
+        const int largo = kv::utf8::largo(byte);
         faltan_ = largo > 0 ? largo - 1 : 0;
         if (largo == 0) return false;
         actual_.bytes[0] = static_cast<char>(byte);
@@ -178,8 +144,10 @@ protected:
     // Takes the last character off and erases it on the screen; returns its first byte.
     char quitarUltimo() {
         const int hasta = cuenta_--;
-        while (porCaracteres_ && cuenta_ > 0 && esContinuacion(texto_[cuenta_])) --cuenta_;
-        borrarEnPantalla(columnasDelEco(puntoDe(texto_ + cuenta_, hasta - cuenta_)));
+        while (porCaracteres_ && cuenta_ > 0 && kv::utf8::esContinuacion(texto_[cuenta_])) {
+            --cuenta_;
+        }
+        borrarEnPantalla(columnasDelEco(kv::utf8::punto(texto_ + cuenta_, hasta - cuenta_)));
         return texto_[cuenta_];
     }
     // The columns that the echo of a stored character takes on the screen.

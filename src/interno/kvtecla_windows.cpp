@@ -36,6 +36,7 @@
 #include <optional>
 
 #include "kvtecla_windows.h"
+#include "kvutf8.h"
 
 namespace {
 
@@ -71,32 +72,9 @@ unsigned char porEntregar[4];
 int entregados = 0;
 int cuantos = 0;
 
-int codificarUtf8(char32_t punto, unsigned char* destino) {
-    if (punto < 0x80) {
-        destino[0] = static_cast<unsigned char>(punto);
-        return 1;
-    }
-    if (punto < 0x800) {
-        destino[0] = static_cast<unsigned char>(0xC0 | (punto >> 6));
-        destino[1] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
-        return 2;
-    }
-    if (punto < 0x10000) {
-        destino[0] = static_cast<unsigned char>(0xE0 | (punto >> 12));
-        destino[1] = static_cast<unsigned char>(0x80 | ((punto >> 6) & 0x3F));
-        destino[2] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
-        return 3;
-    }
-    destino[0] = static_cast<unsigned char>(0xF0 | (punto >> 18));
-    destino[1] = static_cast<unsigned char>(0x80 | ((punto >> 12) & 0x3F));
-    destino[2] = static_cast<unsigned char>(0x80 | ((punto >> 6) & 0x3F));
-    destino[3] = static_cast<unsigned char>(0x80 | (punto & 0x3F));
-    return 4;
-}
-
 // The first byte of the character; the others wait in porEntregar.
 Tecla entregar(char32_t punto) {
-    cuantos = codificarUtf8(punto, porEntregar);
+    cuantos = kv::utf8::codificar(punto, porEntregar);
     entregados = 1;
     return codigo(porEntregar[0]);
 }
