@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,7 +183,7 @@ TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
         "\x1b[123456~", // longer than any key's
         "\x1b[Z",       // Shift-Tab
         "\x1b[[Z",      //
-        "\x1bOx",       //
+        "\x1bOz",       //
         "\033a",        // Alt-a
         "\x1b\x1b[A",   // Alt-Up
         "\x1b[1\r",     // broken off by a byte no sequence holds
@@ -197,6 +198,63 @@ TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
     for (const char* c : casos) {
         EXPECT_EQ(teclasDe({std::string("x") + c + "y"}), (Teclas{"120", "121"})) << c + 1;
     }
+}
+
+TEST_F(TecladoDePrueba, TheKeypadInApplicationModeTypesWhatItsKeysShow) {
+    const std::string letras = "pqrstuvwxynMkmjolX";
+    const Teclas teclas = {"48", "49", "50", "51", "52", "53", "54", "55", "56",
+                           "57", "46", "13", "43", "45", "42", "47", "44", "61"};
+    for (std::size_t i = 0; i < letras.size(); ++i) {
+        EXPECT_EQ(teclasDe({std::string("\x1bO") + letras[i] + "q"}), (Teclas{teclas[i], "113"}))
+            << letras[i];
+    }
+    EXPECT_EQ(teclasDe({"\x1bO5q\x1bO2M"}), Teclas{});  // with modifiers: dropped
+}
+
+// Terminals answer queries (colours, capabilities) with string sequences, and report the mouse
+// to programs that track it: none of their bytes is a key.
+TEST_F(TecladoDePrueba, RepliesAndReportsAreDroppedWhole) {
+    const std::string st = "\x1b\\";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> rafagas;  // typed between x and y
+        Teclas teclas;                     // the keys between 120 and 121
+    } casos[] = {
+        {"OSC, ST", {"\x1b]11;rgb:0000/0000/0000" + st}, {}},
+        {"OSC, BEL", {"\x1b]10;rgb:ffff/ffff/ffff\a"}, {}},
+        {"OSC with controls and UTF-8", {"\x1b]2;t\r\n\t\xc3\xb1" + st}, {}},
+        {"DCS", {"\x1bP1$r0m" + st}, {}},
+        {"SOS", {"\x1bXtexto" + st}, {}},
+        {"PM", {"\x1b^texto" + st}, {}},
+        {"APC", {"\x1b_Gi=1;OK" + st}, {}},
+        {"cancelled by CAN", {"\x1b]11;rgb\x18"}, {}},
+        {"cancelled by SUB", {"\x1bPq\x1a"}, {}},
+        {"broken off by a key's sequence", {"\x1b]11;rgb\x1b[A"}, {"224+72"}},
+        {"broken off by Escape", {"\x1b]11;rgb\x1b", "z"}, {"122"}},
+        {"broken off by a pause", {"\x1b]11;rgb:00", "z"}, {"122"}},
+        {"a mouse report", {"\x1b[M !!\x1b[M#\xff\x80"}, {}},
+        {"a mouse report cut short", {"\x1b[M ", "z"}, {"122"}},
+        {"SGR and urxvt mouse reports", {"\x1b[<0;12;5M\x1b[<0;12;5m\x1b[32;12;5M"}, {}},
+        {"a cursor position report", {"\x1b[12;40R"}, {}},
+        {"Alt with ] ends at the pause", {"\x1b]", "z"}, {"122"}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> rafagas = c.rafagas;
+        rafagas.front().insert(0, "x");
+        rafagas.back() += "y";
+        Teclas teclas = {"120"};
+        teclas.insert(teclas.end(), c.teclas.begin(), c.teclas.end());
+        teclas.emplace_back("121");
+        EXPECT_EQ(teclasDe(rafagas), teclas) << c.nombre;
+    }
+}
+
+TEST_F(TecladoDePrueba, AStringThatNeverEndsIsDroppedUpToTheEndOrTheBound) {
+    EXPECT_EQ(teclasDe({"a\x1b]11;rgb:0000/00"}), (Teclas{"97"}));  // the input ends
+    const std::string osc = "\x1b]";
+    const std::string limite(static_cast<std::size_t>(kv::kLimiteDeCadena), 'z');
+    EXPECT_EQ(teclasDe({osc + limite + "q"}), (Teclas{"113"}));
+    EXPECT_EQ(teclasDe({osc + limite + "zq"}), (Teclas{"122", "113"}));  // given up on
 }
 
 TEST_F(TecladoDePrueba, EscapeAloneIsEscape) {
@@ -251,6 +309,40 @@ TEST_F(TecladoDePrueba, TheReaderThatTakesTheCrTakesItsLfAndKeepsAnyOtherByte) {
     EXPECT_EQ(unaTecla(), "121");  // read to look for an LF, and given to the next reader
     EXPECT_EQ(unaTecla(), "13");
     EXPECT_EQ(unaTecla(), "fin");
+}
+
+// The program's own reads (fgets, getchar) and the readers share the C stream stdin: a byte
+// read to look for an LF goes back to it, and what it holds is read before the system's input.
+TEST_F(TecladoDePrueba, TheByteAfterALoneCrGoesBackToTheProgramsStream) {
+    for (const bool terminal : {true, false}) {
+        g.esTerminal = terminal;
+        g.rafagas = {"\rx\r\nz"};
+        g.rafaga = g.posicion = 0;
+        {
+            kv::Teclado teclado;
+            EXPECT_EQ(describir(teclado.leer()), "13");
+        }
+        EXPECT_EQ(g.posicion, 2U);
+        EXPECT_EQ(std::getc(stdin), 'x') << terminal;  // the program's own read gets it
+        {
+            kv::Teclado teclado;
+            EXPECT_EQ(describir(teclado.leer()), "13");  // and the CR LF after it is one Enter
+            EXPECT_EQ(describir(teclado.leer()), "122");
+        }
+    }
+}
+
+TEST_F(TecladoDePrueba, WhatTheProgramsStreamHoldsIsReadFirst) {
+    ASSERT_NE(std::ungetc('k', stdin), EOF);  // as a byte the program's reads left
+    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"107", "97", "98"}));
+    EXPECT_EQ(g.lecturas, 3);  // the system's input read only for a and b and its end
+    // A CR the stream holds looks for its LF in the system's input.
+    ASSERT_NE(std::ungetc('\r', stdin), EOF);
+    EXPECT_EQ(teclasDe({"\nc"}), (Teclas{"13", "99"}));
+    // The byte given back goes first to whoever reads next, and no wait blocks on it.
+    EXPECT_TRUE(kv::bytes::devolver('w'));
+    EXPECT_TRUE(kv::bytes::hay(0));
+    EXPECT_EQ(kv::bytes::leerEnEspera(0), 'w');
 }
 
 // ---- The console's two codes ---------------------------------------------------------------

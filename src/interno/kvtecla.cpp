@@ -1,12 +1,49 @@
 // What both sides of the key layer share: the console's two-code view of extended keys that
 // leerCodigo gives the single-key readers, and the bytes of input that is not a Windows
-// console: the byte kept after a CR and the byte rules. Reading a key is each side's own (kvtecla_posix.cpp, kvtecla_windows.cpp).
+// console: the C stream stdin read first, the byte after a CR given back to it, and the byte
+// rules. Reading a key is each side's own (kvtecla_posix.cpp, kvtecla_windows.cpp).
 #include "kvtecla.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#if defined(_WIN32) && (defined(_UCRT) || defined(_MSC_VER))
+// The Universal CRT's one way to see into a stream's buffer; MinGW's headers leave it out.
+extern "C" int __cdecl _get_stream_buffer_pointers(FILE* flujo, char*** base, char*** puntero,
+                                                    int** cuenta);
+#elif defined(__linux__) && !defined(__GLIBC__)
+#include <stdio_ext.h>  // musl's __freadahead
+#endif
 
 namespace {
 
 int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
-int retenido = kv::bytes::kNinguno;  // a byte read after a CR that was not an LF
+
+// How many bytes the C stream stdin holds unread: what the program's own reads buffered and
+// did not use, and bytes given back with ungetc. Each C library keeps that count in its own
+// FILE; where it cannot be seen, none is taken for there.
+std::size_t enElFlujo() {
+#if defined(__GLIBC__)
+    // A byte given back lives in the backup area, which the read pointers then point into.
+    return stdin->_IO_read_ptr < stdin->_IO_read_end
+               ? static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr)
+               : 0;
+#elif defined(_WIN32) && (defined(_UCRT) || defined(_MSC_VER))
+    int* cuenta = nullptr;
+    if (_get_stream_buffer_pointers(stdin, nullptr, nullptr, &cuenta) != 0 || cuenta == nullptr) {
+        return 0;
+    }
+    return *cuenta > 0 ? static_cast<std::size_t>(*cuenta) : 0;
+#elif defined(_WIN32)
+    return stdin->_cnt > 0 ? static_cast<std::size_t>(stdin->_cnt) : 0;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    return stdin->_r > 0 ? static_cast<std::size_t>(stdin->_r) : 0;
+#elif defined(__linux__)
+    return __freadahead(stdin);
+#else
+    return 0;
+#endif
+}
 
 }  // namespace
 
@@ -14,14 +51,23 @@ namespace kv {
 
 namespace bytes {
 
+// getc only when the stream holds a byte: it never reads the system's input itself, whose
+// bytes it would buffer ahead beyond the readers' reach and the wait's.
 int leer() {
-    if (retenido == kNinguno) return leerDelSistema();
-    const int byte = retenido;
-    retenido = kNinguno;
-    return byte;
+    if (enElFlujo() > 0) {
+        const int byte = std::getc(stdin);
+        if (byte != EOF) return byte;
+    }
+    return leerDelSistema();
 }
 
-bool hay(int milisegundos) { return retenido != kNinguno || hayEnElSistema(milisegundos); }
+bool hay(int milisegundos) { return enElFlujo() > 0 || hayEnElSistema(milisegundos); }
+
+int leerEnEspera(int milisegundos) { return hay(milisegundos) ? leer() : kNinguno; }
+
+bool devolver(int byte) {
+    return byte >= 0 && byte <= 255 && std::ungetc(byte, stdin) != EOF;
+}
 
 // The LF must be there already or come at once, on a pipe as on a terminal: a program that
 // drives the readers through a pipe and waits for the answer to its CR gets it without
@@ -30,7 +76,7 @@ int deTecla() {
     const int byte = leer();
     if (byte == '\r' && hay(kEsperaDeSalto)) {
         const int siguiente = leer();
-        if (siguiente != '\n') retenido = siguiente;
+        if (siguiente != '\n') devolver(siguiente);
     }
     return byte;
 }
@@ -45,7 +91,9 @@ int traducir(int byte) {
 
 void olvidarRetenidos() {
     pendiente = -1;
-    retenido = bytes::kNinguno;
+    while (enElFlujo() > 0 && std::getc(stdin) != EOF) {
+    }
+    std::clearerr(stdin);
 }
 
 Tecla Teclado::leer() {

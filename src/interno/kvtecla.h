@@ -8,8 +8,14 @@
 // Keys reach the readers as the Windows console delivers them: Backspace as 8 (terminals send
 // 127), Enter as 13 (terminals send CR, LF or CR LF), a lone Escape as 27, and the keys that
 // terminals send as escape sequences (arrows, Home, End, Insert, Delete, Page Up/Down, F1 to
-// F12) as extended keys with the console's two codes; sequences the layer does not know are
-// dropped.
+// F12) as extended keys with the console's two codes; the keypad in application mode types its
+// digits, point, operators and Enter; sequences the layer does not know, the replies and
+// reports terminals send (colour and other string replies, mouse reports) included, are
+// dropped whole.
+//
+// No byte of standard input is lost to the program's own reads: what the readers do not take
+// stays in, or is given back to, the C stream stdin, which the readers read first (see "Input
+// read as bytes" below).
 #ifndef KV_TECLA_H
 #define KV_TECLA_H
 
@@ -68,8 +74,18 @@ private:
 
 // ---- Input read as bytes ----------------------------------------------------------------
 //
-// A terminal, a pipe or a file: the shared part keeps the one byte read after a CR that was
-// not its LF, and applies the byte rules; each side gives the reads themselves.
+// A terminal, a pipe or a file. Standard input is one stream of bytes, shared by the readers
+// and by the program's own reads (fgets, scanf, getchar, std::getline through the C stream
+// stdin): the bytes that the C stream stdin already holds come first (what the program's own
+// reads buffered and did not use, a byte given back), then those of the system's input, read
+// one per read so that nothing is taken that is not needed. A byte read to look for the LF
+// after a CR, when it is not that LF, is given back to stdin with ungetc, so that the next
+// reader or the program's own next read gets it: nothing typed is lost to either.
+//
+// On a terminal, the stream holds only what the program's own reads left of a line (scanf
+// leaves the line's newline, which the next reader then takes as Enter, as fgets would) or a
+// byte given back; on a pipe or a file, what the program's reads buffered ahead, which the
+// readers take in its order before reading on. Each side gives the reads themselves.
 namespace bytes {
 
 // No byte: the end of input, or a read error.
@@ -81,20 +97,27 @@ int leerDelSistema();
 // or the end of input, or an error the read will give).
 bool hayEnElSistema(int milisegundos);
 
-// The next byte, the one kept after a CR first; kNinguno at the end of input.
+// The next byte, the C stream's first; kNinguno at the end of input.
 int leer();
 // Whether leer will not wait longer than milisegundos.
 bool hay(int milisegundos);
+// The next byte if one comes within milisegundos; kNinguno, having read nothing, if none does
+// (and at the end of input). For replies a terminal sends to a query, read before the keys.
+int leerEnEspera(int milisegundos);
+// Gives a byte read back to the C stream stdin: the next read gets it, a reader's or the
+// program's. The stream takes one byte back at any time (some C libraries more, in order of
+// last given first read); returns whether it took this one.
+bool devolver(int byte);
 // The next byte as a key reads it: a CR takes along the LF that comes with it (there within
-// kEsperaDeSalto), so CR LF is one Enter; another byte read there is kept for the next read.
+// kEsperaDeSalto), so CR LF is one Enter; another byte read there is given back.
 int deTecla();
 // The key a byte is: DEL is Backspace, CR and LF are Enter, any other byte itself.
 int traducir(int byte);
 
 }  // namespace bytes
 
-// Drops what the layer keeps between reads (a byte after a CR, the second code of an
-// extended key); for the sides' seams, when a test puts another keyboard in place.
+// Drops what the layer keeps between reads (the second code of an extended key) and the bytes
+// the C stream stdin holds; for the sides' seams, when a test puts another keyboard in place.
 void olvidarRetenidos();
 
 // Writes the readers' echo, UTF-8, so that it shows at once as the characters typed and in its
@@ -123,6 +146,17 @@ Sistema cambiarSistema(const Sistema& nuevo);
 
 // How long, after an Escape, the next byte may take to be read as part of a sequence.
 constexpr int kEsperaDeSecuencia = 50;  // milliseconds
+
+// The most bytes of a string sequence (OSC, DCS, SOS, PM, APC) dropped before the layer gives
+// up on its end: what follows is read as keys again.
+constexpr int kLimiteDeCadena = 4096;
+
+// Called from the handler of SIGCONT, once the reading mode is set again after a stop (fg), so
+// that a reader can draw its field again; nullptr for none. It runs in a signal handler, while
+// a read may be under way: it may only make async-signal-safe calls (write(2), not stdio or
+// malloc). The previous one is returned. Cannot fail.
+using AlContinuar = void (*)();
+AlContinuar alContinuar(AlContinuar funcion);
 #endif
 
 }  // namespace kv

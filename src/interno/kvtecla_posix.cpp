@@ -1,8 +1,8 @@
 // The POSIX side of the single-key read of the keyboard readers.
 //
-// Reads standard input one byte per read, so that what is typed ahead for a later reader (or
-// for the program's own input) stays where it is (all but the byte after a CR, below), and
-// decodes:
+// Reads standard input one byte per read (after what the C stream stdin holds, see kvtecla.h),
+// so that what is typed ahead for a later reader or for the program's own input stays where it
+// is, and decodes:
 //   127 (DEL)                       -> Backspace, 8
 //   CR, LF, CR LF                   -> Enter, 13 (CR LF once: see below)
 //   ESC, nothing within 50 ms       -> Escape, 27 (also ESC followed by the end of input)
@@ -10,20 +10,33 @@
 //   ESC [ n ~                       -> Home, Insert, Delete, End, Page Up/Down, F1..F12
 //   ESC O A..D, H, F, P..S          -> arrows, Home, End, F1..F4
 //   ESC [ [ A..E                    -> F1..F5 (the Linux console)
-// as the console's extended keys (224 or 0, then the key's code). Any other sequence, one with
-// modifiers, and ESC followed by another byte (Alt+key) are dropped whole.
+//   ESC O p..y, n, M                -> the keypad in application mode: 0..9, the point, Enter
+//   ESC O k, m, j, o, l, X          -> the keypad's + - * / , =
+// the arrows and the rest as the console's extended keys (224 or 0, then the key's code), the
+// keypad as the characters its keys show. Dropped whole, never typed:
+//   any other sequence, one with modifiers, ESC followed by another byte (Alt+key);
+//   ESC [ M and the three bytes after it (a mouse report, X10 and normal tracking);
+//   ESC ] (OSC, as a colour reply), ESC P (DCS), ESC X (SOS), ESC ^ (PM), ESC _ (APC): a string
+//   sequence, up to its end, BEL or ESC \. It also ends at CAN or SUB (cancelled), at an ESC
+//   followed by another byte (which begins a new sequence), at a pause of 50 ms (a terminal
+//   sends its reply at once) and at the end of input; and after 4096 bytes the layer gives up
+//   on it: what follows is read as keys again, so that a stray ESC ] in a file does not swallow
+//   the rest of it.
 //
 // A CR with an LF right behind it is one Enter: a terminal in newline mode, pasted text and a
 // file of CRLF lines send both for one Enter. The LF counts when it is there within 10 ms of
 // the CR (a terminal, a pasting program or a file sends both at once; a file always has its
 // next byte there), on a terminal and on a pipe alike; the LF goes with the CR, so it never
-// reaches the next reader or the program. A byte read there that is not an LF is kept and is
-// the next byte any reader gets.
+// reaches the next reader or the program. A byte read there that is not an LF is given back to
+// the C stream stdin, and is the next byte any reader, or the program's own read, gets.
 //
 // Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
 // was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found
 // are put back when it goes, at exit, and from the handlers of the signals that end or stop
-// the program, which then raise the signal again; SIGCONT re-enters the mode. Handlers are
+// the program (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, and the
+// faults SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL; SIGTSTP stops), which then raise the signal
+// again with its default action: the program ends as it would have (a core dump included), or
+// stops. SIGCONT re-enters the mode and calls the function set with alContinuar. Handlers are
 // installed only for the length of the reading, and only in place of a default action: a
 // program's own handlers and ignored signals stay.
 #include "kvtecla.h"
@@ -35,6 +48,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -70,17 +84,22 @@ void alSalir() {
 
 // ---- Signals -----------------------------------------------------------------------------
 
-constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
-                                 SIGALRM, SIGUSR1, SIGUSR2, SIGTSTP, SIGCONT};
+constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE, SIGALRM,
+                                 SIGUSR1, SIGUSR2, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,
+                                 SIGILL,  SIGTSTP, SIGCONT};
 std::array<struct sigaction, kSenales.size()> anteriores{};
 std::array<bool, kSenales.size()> instaladas{};
 
+// What a reader runs once the mode is back after a stop.
+std::atomic<kv::AlContinuar> alContinuarLectura{nullptr};
+static_assert(std::atomic<kv::AlContinuar>::is_always_lock_free, "read from a signal handler");
 void alRecibirSenal(int senal) {
     const int error = errno;
     if (senal != SIGCONT) {
         if (enModo != 0) ponerModo(guardado);
         // The signal once more with its default action: the program ends, or stops until
-        // SIGCONT and comes back here.
+        // SIGCONT and comes back here. A fault (SIGSEGV and the others) raised this way ends
+        // the program here, before the faulting instruction could run again.
         struct sigaction porDefecto{};
         porDefecto.sa_handler = SIG_DFL;
         sigemptyset(&porDefecto.sa_mask);
@@ -93,7 +112,13 @@ void alRecibirSenal(int senal) {
         raise(senal);
         sigaction(senal, &propia, nullptr);
     }
-    if (enModo != 0) ponerModo(lectura);
+    if (enModo != 0) {
+        ponerModo(lectura);
+        // Only here: after Ctrl-Z the handler of SIGTSTP comes back too, but SIGCONT's has run
+        // by then, within its raise.
+        const kv::AlContinuar redibujar = alContinuarLectura.load();
+        if (senal == SIGCONT && redibujar != nullptr) redibujar();
+    }
     errno = error;
 }
 
@@ -281,9 +306,20 @@ Cola leerCola() {
     }
 }
 
+// ESC [ M and three bytes: a mouse report (button, column, row, each 32 plus the value) of a
+// terminal that a program left tracking the mouse.
+void saltarRaton() {
+    for (int i = 0; i < 3 && byteDeSecuencia() != kSinByte; ++i) {
+    }
+}
+
 std::optional<Tecla> secuenciaCsi() {
     const Cola cola = leerCola();
     if (cola.final == kSinByte || !cola.cabe) return std::nullopt;
+    if (cola.largo == 0 && cola.final == 'M') {
+        saltarRaton();
+        return std::nullopt;
+    }
     if (cola.final == '[' && cola.largo == 0) {  // ESC [ [ letter
         const int letra = byteDeSecuencia();
         if (letra >= 'A' && letra <= 'E') return funcion(letra - 'A' + 1);
@@ -292,28 +328,77 @@ std::optional<Tecla> secuenciaCsi() {
     return teclaCsi(cola.parametros, cola.largo, cola.final);
 }
 
+// The keypad in application mode: ESC O and a letter per key.
+std::optional<Tecla> teclaDelTeclado(int letra) {
+    if (letra >= 'p' && letra <= 'y') return Tecla{Tecla::Tipo::codigo, '0' + (letra - 'p'), 0};
+    int codigo = 0;
+    switch (letra) {
+        case 'M': codigo = kv::kEnter; break;
+        case 'n': codigo = '.'; break;
+        case 'k': codigo = '+'; break;
+        case 'm': codigo = '-'; break;
+        case 'j': codigo = '*'; break;
+        case 'o': codigo = '/'; break;
+        case 'l': codigo = ','; break;
+        case 'X': codigo = '='; break;
+        default: return std::nullopt;
+    }
+    return Tecla{Tecla::Tipo::codigo, codigo, 0};
+}
+
 // Terminals also send modified keys this way (ESC O 5 P, ESC O 1;5P); like ESC [ 1;5A, such a
 // sequence is dropped whole.
 std::optional<Tecla> secuenciaSs3() {
     const Cola cola = leerCola();
     if (cola.final == kSinByte || cola.largo > 0 || !cola.cabe) return std::nullopt;
     if (cola.final >= 'P' && cola.final <= 'S') return funcion(cola.final - 'P' + 1);
+    if (const std::optional<Tecla> tecla = teclaDelTeclado(cola.final)) return tecla;
     return teclaDeLetra(cola.final);
 }
 
-// What an ESC begins: a lone Escape, an extended key, or nothing (a sequence dropped).
+// ESC ] (OSC), ESC P (DCS), ESC X (SOS), ESC ^ (PM), ESC _ (APC): what follows, up to its end,
+// is a string that terminals send in replies and that no key sends.
+bool abreCadena(int byte) {
+    return byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
+}
+
+constexpr int kCampana = 0x07, kCancelar = 0x18, kSustituir = 0x1A;
+
+// Drops a string sequence. Returns kSinByte, or the byte after an ESC that broke the string
+// off and begins a new sequence.
+int saltarCadena() {
+    for (int leidos = 0; leidos < kv::kLimiteDeCadena; ++leidos) {
+        const int byte = byteDeSecuencia();
+        if (byte == kSinByte || byte == kCampana || byte == kCancelar || byte == kSustituir) break;
+        if (byte == kv::kEscape) {
+            const int siguiente = byteDeSecuencia();
+            return siguiente == '\\' ? kSinByte : siguiente;  // ESC \ ends it (ST)
+        }
+    }
+    return kSinByte;
+}
+
+// What an ESC begins: a lone Escape, an extended key, a keypad key, or nothing (a sequence
+// dropped).
 std::optional<Tecla> despuesDeEscape() {
     int byte = byteDeSecuencia();
-    bool conAlt = false;
-    while (byte == kv::kEscape) {  // ESC ESC ...: Alt with what follows, or Escape held down
-        conAlt = true;
-        byte = byteDeSecuencia();
+    for (;;) {
+        bool conAlt = false;
+        while (byte == kv::kEscape) {  // ESC ESC ...: Alt with what follows, or Escape held down
+            conAlt = true;
+            byte = byteDeSecuencia();
+        }
+        if (byte == kSinByte) return Tecla{Tecla::Tipo::codigo, kv::kEscape, 0};
+        if (abreCadena(byte)) {
+            byte = saltarCadena();
+            if (byte == kSinByte) return std::nullopt;
+            continue;  // ESC and byte: the sequence that broke the string off
+        }
+        std::optional<Tecla> tecla;
+        if (byte == '[') tecla = secuenciaCsi();
+        if (byte == 'O') tecla = secuenciaSs3();
+        return conAlt ? std::nullopt : tecla;
     }
-    if (byte == kSinByte) return Tecla{Tecla::Tipo::codigo, kv::kEscape, 0};
-    std::optional<Tecla> tecla;
-    if (byte == '[') tecla = secuenciaCsi();
-    if (byte == 'O') tecla = secuenciaSs3();
-    return conAlt ? std::nullopt : tecla;
 }
 
 }  // namespace
@@ -321,6 +406,8 @@ std::optional<Tecla> despuesDeEscape() {
 namespace kv {
 
 Sistema sistemaReal() { return llamadasPropias(); }
+
+AlContinuar alContinuar(AlContinuar funcion) { return alContinuarLectura.exchange(funcion); }
 
 Sistema cambiarSistema(const Sistema& nuevo) {
     const Sistema anterior = sistema;
