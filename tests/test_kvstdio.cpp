@@ -1,6 +1,7 @@
 #include "kvstdio.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -926,6 +927,163 @@ TEST(LectoresSinMemoria, WorkingTextsAreReleased) {
     EXPECT_EQ(n, 12);
     EXPECT_EQ(d, 3.5);
     EXPECT_EQ(vigilancia.vivas(), 0);
+}
+
+}  // namespace
+
+// ---- Terminal replies, the keypad, the program's own reads and faults (the key layer) -------
+
+namespace {
+
+TEST(RespuestasDelTerminal, RepliesAndMouseReportsAreNeverText) {
+    const std::string st = "\x1b\\";
+    const struct {
+        Programa programa;
+        CasoDeLectura caso;
+    } casos[] = {
+        {cadena("", 20), {"a colour reply, ST", "a\x1b]11;rgb:0000/0000/0000" + st + "b\r", "ab\n",
+                          "2:ab"}},
+        {cadena("", 20), {"a colour reply, BEL", "a\x1b]10;rgb:ffff/ffff/ffff\ab\r", "ab\n",
+                          "2:ab"}},
+        {cadena("", 20), {"DCS, SOS, PM, APC", "a\x1bP1$r0m" + st + "\x1bXs" + st + "\x1b^p" + st +
+                                                   "\x1b_a" + st + "b\r",
+                          "ab\n", "2:ab"}},
+        {cadena("", 20), {"mouse reports", "a\x1b[M !!\x1b[<0;3;4Mb\r", "ab\n", "2:ab"}},
+        {conFormato("XXXX"), {"X positions", "a\x1b]11;rgb:0/0/0\ab\x1b[M#!!\r", "ab\n", "2:ab"}},
+        {entero(5), {"leerEntero", "1\x1b]11;rgb:0/0/0\a2\x1b[M `a3\r", "123\n", "123"}},
+        {fecha(0, '/'), {"leerFecha", "2512\x1b]4;1;rgb:1/2/3" + st + "2024\r",
+                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {codigos(leerCaracter, "", 2), {"leerCaracter", "\x1b]11;rgb:0/0/0\ax\x1b[M !!y", "",
+                                        "120,121"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
+}
+
+TEST(TecladoNumerico, TheKeypadInApplicationModeTypesItsKeysInEveryReader) {
+    const struct {
+        Programa programa;
+        CasoDeLectura caso;
+    } casos[] = {
+        {entero(5), {"leerEntero", "\x1bOq\x1bOr\x1bOs\x1bOM", "123\n", "123"}},
+        {doble(3, 2), {"leerDoble", "\x1bOq\x1bOn\x1bOu\x1bOM", "1.5\n", comoTexto(1.5)}},
+        {cadena("", 10), {"leerCadena", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOl\x1bOX\x1bOM", "+-*/,=\n",
+                          "6:+-*/,="}},
+        {cadena("0123456789", 10), {"an allowed set", "\x1bOp\x1bOy\x1bOk\x1bOM", "09\n", "2:09"}},
+        {conFormato("NN"), {"leerCadenaFormato", "\x1bOt\x1bOx\x1bOM", "48\n", "2:48"}},
+        {fecha(0, '/'), {"leerFecha", "\x1bOr\x1bOu\x1bOq\x1bOr\x1bOr\x1bOp\x1bOr\x1bOt\x1bOM",
+                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {codigos(leerCaracter, "", 2), {"leerCaracter", "\x1bOq\x1bOM", "", "49,13"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
+}
+
+// Runs the steps on standard input, one letter each: c leerCadena, e leerEntero, f fgets,
+// g getchar, s scanf("%d"); what each gave, joined by '|'.
+std::string mezclar(const char* pasos) {
+    std::string r;
+    for (const char* p = pasos; *p != '\0'; ++p) {
+        if (!r.empty()) r += '|';
+        r += std::string(1, *p) + ":";
+        char texto[32];
+        switch (*p) {
+            case 'c': {
+                const int n = leerCadena(texto, "", 15);
+                r += cuentaYTexto(n, texto);
+                break;
+            }
+            case 'e': r += std::to_string(leerEntero(5)); break;
+            case 'f': r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>"; break;
+            case 'g': r += std::to_string(std::getchar()); break;
+            default: {
+                int n = -1;
+                r += std::scanf("%d", &n) == 1 ? std::to_string(n) : "<nada>";
+            }
+        }
+    }
+    return r;
+}
+
+TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
+    const struct {
+        const char* nombre;
+        std::string entrada;
+        const char* pasos;
+        const char* resultado;
+    } casos[] = {
+        {"the byte after a lone CR", "Ana\r25\r", "cf", "c:3:Ana|f:25\r"},
+        {"...and for the next reader", "Ana\r25\r", "ce", "c:3:Ana|e:25"},
+        {"...and for getchar", "Ana\rx", "cgg", "c:3:Ana|g:120|g:-1"},
+        {"CR-separated lines pasted", "uno\rdos\rtres\r", "ccc", "c:3:uno|c:3:dos|c:4:tres"},
+        {"CR LF is one Enter", "uno\r\ndos\n", "cf", "c:3:uno|f:dos\n"},
+        {"what fgets buffered goes to the reader", "uno\ndos\ntres\n", "fcf",
+         "f:uno\n|c:3:dos|f:tres\n"},
+        {"scanf, getchar, then a reader", "25\nAna\n7\n", "sgcs", "s:25|g:10|c:3:Ana|s:7"},
+        {"a number, its CR LF, an empty one", "12\r\r\n7\n", "eef", "e:12|e:0|f:7\n"},
+        {"a reply on a pipe", "a\x1b]11;rgb:0000/0000/0000\x1b\\b\r\n9\n", "cf", "c:2:ab|f:9\n"},
+        {"the keypad on a pipe", "\x1bOq\x1bOr\x1bOs\x1bOM7\n", "ef", "e:123|f:7\n"},
+        {"a reply that never ends, to the end of input", "a\x1b]11;rgb:00\r25\r", "cf",
+         "c:1:a|f:<fin>"},
+    };
+    for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+        for (const auto& c : casos) {
+            std::string r;
+            conEntrada(c.entrada, [&] { r = mezclar(c.pasos); }, fuente);
+            EXPECT_EQ(r, c.resultado) << c.nombre << (fuente == Fuente::tubo ? " (pipe)" : " (file)");
+        }
+    }
+}
+
+// A text reader, after which the program reads the rest of the line itself.
+Programa cadenaYGetchar() {
+    return [] {
+        char texto[16];
+        const int n = leerCadena(texto, "", 15);
+        return cuentaYTexto(n, texto) + "|" + std::to_string(std::getchar());
+    };
+}
+
+TEST(LectoresYElPrograma, OnATerminalTheByteAfterACrGoesToTheProgramToo) {
+    // Pasted: the whole line arrives at once, and getchar (the terminal's line editing back)
+    // gets the byte read to look for an LF before the rest.
+    const Sesion s = enTerminal(cadenaYGetchar(), "Ana\rx\n");
+    EXPECT_EQ(s.resultado, "3:Ana|120");
+    EXPECT_TRUE(s.restaurado);
+}
+
+TEST(LectoresYSenales, FaultsDuringAReadRestoreTheTerminalAndEndTheProgramAsTheyWould) {
+    const Programa leer = [] {
+        const rlimit sinVolcado{0, 0};  // no core file from the test
+        setrlimit(RLIMIT_CORE, &sinVolcado);
+        return cadenaDe8()();
+    };
+    for (const int senal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+        struct sigaction accion{};
+        sigaction(senal, nullptr, &accion);
+        if (accion.sa_handler != SIG_DFL) continue;  // a sanitizer's own: not the default's case
+        Terminal t(leer);
+        ASSERT_TRUE(t.esperarModoDeLectura()) << strsignal(senal);
+        kill(t.trabajo(), senal);
+        const std::optional<int> estado = t.esperarEstado();
+        ASSERT_TRUE(estado.has_value()) << strsignal(senal);
+        EXPECT_TRUE(WIFSIGNALED(*estado) && WTERMSIG(*estado) == senal) << strsignal(senal);
+        EXPECT_TRUE(t.modoRestaurado()) << strsignal(senal);
+    }
+    // abort() called by the program during a read: here from its own handler of another signal.
+    struct sigaction accion{};
+    sigaction(SIGABRT, nullptr, &accion);
+    if (accion.sa_handler != SIG_DFL) return;
+    Terminal t([&] {
+        std::signal(SIGWINCH, [](int) { std::abort(); });
+        return leer();
+    });
+    ASSERT_TRUE(t.esperarModoDeLectura());
+    t.teclear("ab");
+    ASSERT_TRUE(t.esperarPantalla("ab"));
+    kill(t.trabajo(), SIGWINCH);
+    const std::optional<int> estado = t.esperarEstado();
+    ASSERT_TRUE(estado.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*estado) && WTERMSIG(*estado) == SIGABRT);
+    EXPECT_TRUE(t.modoRestaurado());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <stdio_ext.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -225,6 +226,10 @@ std::string conEntrada(std::string_view entrada, const std::function<void()>& le
     alarm(10);
     std::string escrito = capturarSalida(lector);
     alarm(0);
+    // What the C stream stdin holds of this input (the program's own reads' buffer, a byte
+    // given back) goes with it.
+    __fpurge(stdin);
+    std::clearerr(stdin);
     dup2(original, STDIN_FILENO);
     close(original);
     return escrito;

@@ -94,6 +94,7 @@ enum class Fuente { tubo, archivo };
 
 // Runs lector with standard input a pipe (or a file) that holds entrada and then ends, and
 // returns what it wrote to standard output. An alarm ends the test program if a reader blocks.
+// What the C stream stdin holds of the input at the end is dropped with it.
 std::string conEntrada(std::string_view entrada, const std::function<void()>& lector,
                        Fuente fuente = Fuente::tubo);
 
