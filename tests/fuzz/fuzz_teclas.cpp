@@ -3,10 +3,13 @@
 // into a text and never waits for input past its end.
 // Input: a header byte (the reader, and whether the input is a terminal), two parameter bytes,
 // a picture or allowed set up to a NUL, then tokens that build what is typed. A token's first
-// byte chooses its kind (low 3 bits) and whether a pause comes before it (high bit): a plain
+// byte chooses its kind (low 4 bits) and whether a pause comes before it (high bit): a plain
 // byte (any but ESC), a CSI or SS3 sequence with parameters, an ESC [ broken off by a control
-// byte, an Alt+key, or a lone Escape (a pause follows it). Pauses never fall inside a token,
-// so every sequence arrives whole and must be dropped or decoded whole.
+// byte, an Alt+key, a lone Escape (a pause follows it), a string sequence as terminals send in
+// replies (OSC, DCS, SOS, PM, APC, ended by BEL, ESC \, CAN or SUB, or by a pause), a mouse
+// report (ESC [ M and three bytes) or a key of the keypad in application mode (ESC O and a
+// letter, which types its character). Pauses never fall inside a token, so every sequence
+// arrives whole and must be dropped or decoded whole.
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -95,35 +98,76 @@ std::string parametros(fuzz::Entrada& e) {
 
 char finalDeSecuencia(fuzz::Entrada& e) { return static_cast<char>(0x40 + e.byte() % 0x3F); }
 
-// Builds the bursts from the tokens; returns the plain bytes, in order: the only ones a text
-// may hold.
+// A string sequence: its opening, a body without the bytes that end one, and its end (none:
+// a pause follows, which ends it).
+void cadenaDeControl(fuzz::Entrada& e, std::vector<std::string>& rafagas) {
+    static constexpr char kAperturas[] = {']', 'P', 'X', '^', '_'};
+    static constexpr const char* kFinales[] = {"\a", "\x1b\\", "\x18", "\x1a", ""};
+    const int forma = e.byte();
+    std::string s = std::string(1, kEsc) + kAperturas[forma % 5];
+    for (int n = e.byte() % 48; n > 0; --n) {
+        const char byte = static_cast<char>(e.byte());
+        if (byte != kEsc && byte != '\a' && byte != '\x18' && byte != '\x1a') s += byte;
+    }
+    const char* final = kFinales[(forma / 5) % 5];
+    agregar(rafagas, s + final);
+    if (*final == '\0') rafagas.emplace_back();
+}
+
+// The keypad's letters after ESC O, and the characters they type.
+constexpr char kTecladoLetras[] = "pqrstuvwxynMkmjolX";
+constexpr char kTecladoTeclas[] = "0123456789.\r+-*/,=";
+
+// Builds the bursts from the tokens; returns the bytes typed as themselves, in order: the
+// only ones a text may hold.
 std::string construir(fuzz::Entrada& e, std::vector<std::string>& rafagas) {
     std::string plano;
     while (e.quedan()) {
         const int ficha = e.byte();
         if ((ficha & 0x80) != 0 || rafagas.empty()) rafagas.emplace_back();
-        switch (ficha & 7) {
+        switch (ficha & 0x0F) {
             case 4: {
                 std::string s = std::string(1, kEsc) + "[" + parametros(e) + finalDeSecuencia(e);
                 if (s.size() == 3 && s[2] == '[') s += static_cast<char>(e.byte());  // ESC [ [ x
+                if (s.size() == 3 && s[2] == 'M') s += "   ";  // a mouse report's three bytes
                 agregar(rafagas, s);
                 break;
             }
-            case 5:
-                agregar(rafagas, std::string(1, kEsc) + "O" + parametros(e) + finalDeSecuencia(e));
+            case 5: {
+                const std::string p = parametros(e);
+                const char final = finalDeSecuencia(e);
+                agregar(rafagas, std::string(1, kEsc) + "O" + p + final);
+                const char* letra = std::strchr(kTecladoLetras, final);
+                if (p.empty() && letra != nullptr) plano += kTecladoTeclas[letra - kTecladoLetras];
                 break;
+            }
             case 6:
                 agregar(rafagas, std::string(1, kEsc) + "[" + parametros(e) +
                                      static_cast<char>(e.byte() % 0x20));
                 break;
-            case 7: {
+            case 7:
+            case 15: {
                 const char tecla = static_cast<char>(e.byte());
-                if (tecla == '[' || tecla == 'O' || tecla == kEsc) {  // Escape, then a pause
+                if (tecla == '[' || tecla == 'O' || tecla == kEsc || tecla == ']' || tecla == 'P' ||
+                    tecla == 'X' || tecla == '^' || tecla == '_') {  // Escape, then a pause
                     agregar(rafagas, std::string(1, kEsc));
                     rafagas.emplace_back();
                 } else {
                     agregar(rafagas, std::string(1, kEsc) + tecla);  // Alt+key
                 }
+                break;
+            }
+            case 12: cadenaDeControl(e, rafagas); break;
+            case 13: {
+                std::string s = std::string(1, kEsc) + "[M";
+                for (int i = 0; i < 3; ++i) s += static_cast<char>(0x20 + e.byte() % 0xE0);
+                agregar(rafagas, s);
+                break;
+            }
+            case 14: {
+                const std::size_t i = static_cast<std::size_t>(e.byte()) % (sizeof kTecladoLetras - 1);
+                agregar(rafagas, std::string(1, kEsc) + "O" + kTecladoLetras[i]);
+                plano += kTecladoTeclas[i];
                 break;
             }
             default: {
