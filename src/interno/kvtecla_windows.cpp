@@ -21,10 +21,16 @@
 // records, and Ctrl+C keeps working as the console has it.
 //
 // When standard input is not a console (a file, a pipe, no handle at all), its bytes are
-// read one per call, as on POSIX: CR, LF and CR LF are Enter, 127 is Backspace. After a CR the
-// next byte is read if it is there within 10 ms (a file's always is; a pipe's when its writer
-// sent it with the CR): an LF goes with the CR, anything else is kept for the next read. A
-// failed or empty read is the end of input, given as such for every later read too.
+// read one per call, as on POSIX, after what the C stream stdin holds (see kvtecla.h): CR, LF
+// and CR LF are Enter, 127 is Backspace. After a CR the next byte is read if it is there
+// within 10 ms (a file's always is; a pipe's when its writer sent it with the CR): an LF goes
+// with the CR, anything else is given back to stdin with ungetc, for the next read, a reader's
+// or the program's own. A failed or empty read is the end of input, given as such for every
+// later read too.
+//
+// On a console, a reader takes the records up to the key that ends it and no further: what is
+// typed after it (a pasted line's next lines too) stays in the console's input for the next
+// reader or the program's own reads.
 //
 // The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
 // whatever the console's code page; to anything else, as the UTF-8 bytes themselves.

@@ -54,6 +54,12 @@ Nombre:   Mu\xc3\xb1oz\nClave:    clave\nCodigo:   ABC-123\nEdad:     42\nEstatu
 Fecha:    25/12/2024\nConfirma: si'
 comparar "formulario, typed through a pipe" "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
 
+# The same lines ended by CR alone, as a paste sends them: the byte read after each CR to look
+# for an LF goes back to standard input, and the next field starts with it.
+entrada=$'Mu\xc3\xb1oz\rclave\rABC-123\r42\r175\r25122024\rs'
+comparar "formulario, CR-separated lines through a pipe" \
+    "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
+
 # An input that ends at once: every reader returns what it holds, nothing.
 esperado=$'Nombre: \nClave: \nCodigo (LLL-NNN): \nEdad: \nEstatura (m.cc): 
 Fecha de nacimiento (dd/mm/aaaa): \nConfirmar (s/n): \n\nNombre:   \nClave:    \nCodigo:   

@@ -510,6 +510,51 @@ void sinEntrada() {
     CHECK(g.lecturasTrasElFin == 3);
 }
 
+void tuberiaYPrograma() {
+    casoActual = "on a pipe the byte after a lone CR goes to the program's own reads too";
+    Guion g;
+    g.entradaEsConsola = false;
+    g.tipo = FILE_TYPE_PIPE;
+    g.bytes = "Ana\r25\r" "uno\rdos\r";
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "Ana");
+    CHECK(g.siguiente == 5);
+    CHECK(std::getchar() == '2');  // the program's own read gets the byte read after the CR
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "5");
+    leerCadena(texto, "", 5);  // and a reader does, when the program does not read it
+    CHECK_TEXT(texto, "uno");
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "dos");
+    // What the program's own reads left in stdin comes before the rest of the input.
+    Guion h;
+    h.entradaEsConsola = false;
+    h.bytes = "bc\r";
+    const ConGuion conH(h);
+    CHECK(std::ungetc('a', stdin) != EOF);
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "abc");
+}
+
+void consolaYPrograma() {
+    casoActual = "on a console a reader takes the records up to its Enter, no further";
+    Guion g;
+    teclear(g, L"Ana");
+    enter(g);
+    teclear(g, L"25");
+    enter(g);
+    const ConGuion con(g);
+    char texto[8];
+    Captura captura;
+    leerCadena(texto, "", 5);
+    CHECK_TEXT(texto, "Ana");
+    CHECK(g.siguiente == 7);  // up to the Enter pressed; its release and "25" stay
+    CHECK(leerEntero(3) == 25);
+}
+
 }  // namespace
 
 int main() {
@@ -527,6 +572,8 @@ int main() {
     sinConsola();
     tuberia();
     sinEntrada();
+    tuberiaYPrograma();
+    consolaYPrograma();
     std::printf("%d passed, %d failed\n", aprobadas, fallidas);
     return fallidas == 0 ? 0 : 1;
 }
