@@ -31,8 +31,29 @@
  *
  * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
  * pasted text, a file of CRLF lines piped in) when the LF follows the CR at once, on a terminal
- * and on a pipe alike; a lone CR ends a reader without waiting for more input. The reader that takes the CR takes its LF too, so
- * the next reader does not see an empty line.
+ * and on a pipe alike; a lone CR ends a reader without waiting for more input. The reader that
+ * takes the CR takes its LF too, so the next reader does not see an empty line.
+ *
+ * The readers and the program's own reads of standard input (fgets, scanf, getchar,
+ * std::getline) share one stream of bytes, the C stream stdin, and no byte is lost between
+ * them: each gets, in order, what the others did not take. A reader reads first what stdin
+ * already holds, then the system's input one byte at a time, never more than it needs. To see
+ * whether an LF follows a CR a reader reads one byte more; when it is not that LF it goes back
+ * to stdin (ungetc), where the next reader or the program's own next read finds it. So, piped
+ * in, "Ana" CR "25" CR read by leerCadena and then fgets gives "Ana" and "25" CR.
+ *   - On a terminal, stdin holds only what the program's own reads left of a line typed for
+ *     them: after scanf("%d", ...) the rest of that line, its newline included, which the next
+ *     reader takes (the newline as Enter, ending it at once, as it would end fgets).
+ *   - On a pipe or a file, the program's own reads take a block of the input ahead into
+ *     stdin's buffer; the readers go on from where the program's reads stopped, in order.
+ *   - A program that reads std::cin with sync_with_stdio(false), or the descriptor 0 with
+ *     read(2), reads past stdin: bytes stdin holds then stay there for the readers.
+ *
+ * The keypad in application mode (left so by a program, or by tput smkx) types its digits,
+ * point, + - * / and Enter as the main keys do. The replies and reports that terminals send
+ * (colour and other string replies: OSC, DCS, SOS, PM and APC; mouse reports, cursor
+ * position reports) are dropped whole. A string reply ends at BEL or ESC \, and otherwise at
+ * a pause of 50 ms, the end of input or after 4096 bytes, so a reader always returns.
  *
  * Text is taken as UTF-8: a character typed as several bytes (ñ, á) is stored whole or not at
  * all, and erased (or masked) as one character on the screen. Maximum counts are bytes, as
@@ -42,7 +63,8 @@
  *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or
- * stop the program, and at exit.
+ * stop the program (a crash too: abort, SIGSEGV, SIGBUS, SIGFPE, SIGILL, after which the
+ * program ends as it would have, its core dump included), and at exit.
  *
  *     char nombre[31];
  *     printf("Nombre: ");
