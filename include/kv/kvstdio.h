@@ -41,13 +41,14 @@
  * whether an LF follows a CR a reader reads one byte more; when it is not that LF it goes back
  * to stdin (ungetc), where the next reader or the program's own next read finds it. So, piped
  * in, "Ana" CR "25" CR read by leerCadena and then fgets gives "Ana" and "25" CR.
- *   - On a terminal, stdin holds only what the program's own reads left of a line typed for
- *     them: after scanf("%d", ...) the rest of that line, its newline included, which the next
- *     reader takes (the newline as Enter, ending it at once, as it would end fgets).
- *   - On a pipe or a file, the program's own reads take a block of the input ahead into
- *     stdin's buffer; the readers go on from where the program's reads stopped, in order.
- *   - A program that reads std::cin with sync_with_stdio(false), or the descriptor 0 with
- *     read(2), reads past stdin: bytes stdin holds then stay there for the readers.
+ *
+ * On a terminal, stdin holds only what the program's own reads left of a line typed for them:
+ * after scanf("%d", ...) the rest of that line, its newline included, which the next reader
+ * takes (the newline as Enter, ending it at once, as it would end fgets). On a pipe or a file,
+ * the program's own reads take a block of the input ahead into stdin's buffer; the readers go
+ * on from where the program's reads stopped, in order. A program that reads std::cin with
+ * sync_with_stdio(false), or the descriptor 0 with read(2), reads past stdin: bytes that stdin
+ * holds stay there for the readers.
  *
  * The keypad in application mode (left so by a program, or by tput smkx) types its digits,
  * point, + - * / and Enter as the main keys do. The replies and reports that terminals send
