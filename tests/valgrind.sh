@@ -6,8 +6,10 @@ fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 construccion="${1:-$fuentes/build/default}"
 # Under valgrind a process that re-raises SIGTSTP from its handler does not stop (valgrind's
 # own signal handling), so the test of Ctrl-Z stopping a reader cannot pass there; it runs
-# in every other build.
+# in every other build. Nor does one end by a fault signal (SIGSEGV and the others) sent to it
+# and raised again from its handler: valgrind takes those for its own.
 fuera_de_valgrind='LectoresYSenales.CtrlZStopsWithTheTerminalRestoredAndContinuesReading'
+fuera_de_valgrind+=':LectoresYSenales.FaultsDuringAReadRestoreTheTerminalAndEndTheProgramAsTheyWould'
 estado=0
 for programa in "$construccion"/tests/test_*; do
     [ -x "$programa" ] || continue
