@@ -452,3 +452,30 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
 }
 
 }  // namespace
+
+namespace {
+
+int continuaciones = 0;
+std::size_t modosAlContinuar = 0;  // modes set when it ran
+
+// Runs within raise, in this thread: it may look at the script.
+void alContinuarDePrueba() {
+    ++continuaciones;
+    modosAlContinuar = guion->registro.size();
+}
+
+TEST_F(TecladoDePrueba, AfterAStopTheRegisteredFunctionRunsOnceTheModeIsBack) {
+    const kv::AlContinuar antes = kv::alContinuar(alContinuarDePrueba);
+    continuaciones = 0;
+    {
+        kv::Teclado teclado;
+        raise(SIGCONT);
+        EXPECT_EQ(continuaciones, 1);
+        EXPECT_EQ(modosAlContinuar, 2U);  // after the mode was set again
+    }
+    raise(SIGCONT);  // no longer reading
+    EXPECT_EQ(continuaciones, 1);
+    EXPECT_EQ(kv::alContinuar(antes), alContinuarDePrueba);
+}
+
+}  // namespace
