@@ -978,7 +978,7 @@ TEST(TecladoNumerico, TheKeypadInApplicationModeTypesItsKeysInEveryReader) {
 }
 
 // Runs the steps on standard input, one letter each: c leerCadena, e leerEntero, f fgets,
-// g getchar, s scanf("%d"); what each gave, joined by '|'.
+// g getchar, s scanf("%d"), u ungetc('Z'); what each gave, joined by '|'.
 std::string mezclar(const char* pasos) {
     std::string r;
     for (const char* p = pasos; *p != '\0'; ++p) {
@@ -994,6 +994,7 @@ std::string mezclar(const char* pasos) {
             case 'e': r += std::to_string(leerEntero(5)); break;
             case 'f': r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>"; break;
             case 'g': r += std::to_string(std::getchar()); break;
+            case 'u': r += std::to_string(std::ungetc('Z', stdin)); break;
             default: {
                 int n = -1;
                 r += std::scanf("%d", &n) == 1 ? std::to_string(n) : "<nada>";
@@ -1017,6 +1018,7 @@ TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
         {"CR LF is one Enter", "uno\r\ndos\n", "cf", "c:3:uno|f:dos\n"},
         {"what fgets buffered goes to the reader", "uno\ndos\ntres\n", "fcf",
          "f:uno\n|c:3:dos|f:tres\n"},
+        {"a byte the program gave back", "uno\ndos\ntres\n", "fucf", "f:uno\n|u:90|c:4:Zdos|f:tres\n"},
         {"scanf, getchar, then a reader", "25\nAna\n7\n", "sgcs", "s:25|g:10|c:3:Ana|s:7"},
         {"a number, its CR LF, an empty one", "12\r\r\n7\n", "eef", "e:12|e:0|f:7\n"},
         {"a reply on a pipe", "a\x1b]11;rgb:0000/0000/0000\x1b\\b\r\n9\n", "cf", "c:2:ab|f:9\n"},

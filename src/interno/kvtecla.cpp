@@ -24,10 +24,18 @@ int pendiente = -1;  // the second code of an extended key that leerCodigo has n
 // FILE; where it cannot be seen, none is taken for there.
 std::size_t enElFlujo() {
 #if defined(__GLIBC__)
-    // A byte given back lives in the backup area, which the read pointers then point into.
-    return stdin->_IO_read_ptr < stdin->_IO_read_end
-               ? static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr)
-               : 0;
+    // A byte given back may live in a backup area, which the read pointers then point into;
+    // the main area, which follows it, is counted whole (more than it holds, at worst, which
+    // costs a getc that reads the input ahead into the stream, and loses nothing).
+    constexpr int kEnRespaldo = 0x100;  // _IO_IN_BACKUP
+    const auto pendientes = [](const char* desde, const char* hasta) {
+        return desde != nullptr && desde < hasta ? static_cast<std::size_t>(hasta - desde) : 0;
+    };
+    std::size_t n = pendientes(stdin->_IO_read_ptr, stdin->_IO_read_end);
+    if ((stdin->_flags & kEnRespaldo) != 0) {
+        n += pendientes(stdin->_IO_save_base, stdin->_IO_save_end);
+    }
+    return n;
 #elif defined(_WIN32) && (defined(_UCRT) || defined(_MSC_VER))
     int* cuenta = nullptr;
     if (_get_stream_buffer_pointers(stdin, nullptr, nullptr, &cuenta) != 0 || cuenta == nullptr) {
