@@ -25,8 +25,8 @@ int pendiente = -1;  // the second code of an extended key that leerCodigo has n
 std::size_t enElFlujo() {
 #if defined(__GLIBC__)
     // A byte given back may live in a backup area, which the read pointers then point into;
-    // the main area, which follows it, is counted whole (more than it holds, at worst, which
-    // costs a getc that reads the input ahead into the stream, and loses nothing).
+    // the main area's unread bytes, which follow it, are then those between the saved
+    // pointers (glibc moves the main area's start to its read position on the switch).
     constexpr int kEnRespaldo = 0x100;  // _IO_IN_BACKUP
     const auto pendientes = [](const char* desde, const char* hasta) {
         return desde != nullptr && desde < hasta ? static_cast<std::size_t>(hasta - desde) : 0;
