@@ -7,10 +7,11 @@
 #include <cstddef>
 #include <cstdio>
 
-#if defined(_WIN32) && (defined(_UCRT) || defined(_MSC_VER))
-// The Universal CRT's one way to see into a stream's buffer; MinGW's headers leave it out.
+#if defined(_WIN32) && defined(_UCRT) && !defined(_MSC_VER)
+// The Universal CRT's one way to see into a stream's buffer; MinGW's headers leave it out
+// (Microsoft's declare it).
 extern "C" int __cdecl _get_stream_buffer_pointers(FILE* flujo, char*** base, char*** puntero,
-                                                    int** cuenta);
+                                                   int** cuenta);
 #elif defined(__linux__) && !defined(__GLIBC__)
 #include <stdio_ext.h>  // musl's __freadahead
 #endif

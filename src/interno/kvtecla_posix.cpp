@@ -84,9 +84,9 @@ void alSalir() {
 
 // ---- Signals -----------------------------------------------------------------------------
 
-constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE, SIGALRM,
-                                 SIGUSR1, SIGUSR2, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,
-                                 SIGILL,  SIGTSTP, SIGCONT};
+constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
+                                 SIGALRM, SIGUSR1, SIGUSR2, SIGABRT, SIGSEGV,
+                                 SIGBUS,  SIGFPE,  SIGILL,  SIGTSTP, SIGCONT};
 std::array<struct sigaction, kSenales.size()> anteriores{};
 std::array<bool, kSenales.size()> instaladas{};
 
