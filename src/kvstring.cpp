@@ -1,15 +1,16 @@
 #include "kvstring.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "kvascii.h"
+#include "kvbuscador.h"
 #include "kvcalendario.h"
 #include "kvmemoria.h"
 #include "kvreemplazo.h"
+#include "kvutf8.h"
 
 namespace {
 
@@ -44,109 +45,26 @@ char* copiaEnBloque(string_view texto, size_t tamano) { return copiaEnBloque(tex
 
 // ---- Case and blanks ----
 
-// The byte's upper-case form, as an unsigned value: the form case-insensitive operations
-// compare. Inline, as the searches fold every byte they compare.
-unsigned char plegado(char c) {
-    return static_cast<unsigned char>(kv::ascii::aMayuscula(static_cast<unsigned char>(c)));
-}
+using kv::ascii::plegado;
 
 unsigned char enForma(char c, bool conCaso) { return conCaso ? static_cast<unsigned char>(c) : plegado(c); }
 
-// Whether the m bytes at x and at y are equal, as they are (ConCaso) or folded.
-template <bool ConCaso>
-bool igualesEnForma(const char* x, const char* y, size_t m) {
-    for (size_t i = 0; i < m; ++i) {
-        if (enForma(x[i], ConCaso) != enForma(y[i], ConCaso)) return false;
-    }
-    return true;
-}
-
-bool esBlanco(char c) { return static_cast<signed char>(c) <= 32 || c == 127; }
-
-// Whether the m bytes at x and at y are equal under the case flag.
-bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
-    return conCaso ? igualesEnForma<true>(x, y, m) : igualesEnForma<false>(x, y, m);
+// The space and the control characters; the bytes 128 to 255 are kept, as they are the
+// letters of every text beyond ASCII (UTF-8, and the single-byte code pages).
+bool esBlanco(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 1 && byte <= 32) || byte == 127;
 }
 
 // ---- Search ----
-
-// No occurrence.
-constexpr size_t kNinguna = static_cast<size_t>(-1);
-
-// Where sought text occurs in a text under the case flag. Candidates are found by their first
-// byte, with memchr of its forms (both cases when the flag is 0 and it is a letter), and only
-// there is the rest compared: a match is exactly what comparing at every position finds.
-template <bool ConCaso>
-class Buscador {
-public:
-    // The text of n bytes, the sought text of m bytes, 0 < m.
-    Buscador(const char* texto, size_t n, const char* buscada, size_t m)
-        : texto_(texto), buscada_(buscada), m_(m), limite_(m <= n ? n - m + 1 : 0),
-          forma_(ConCaso ? buscada[0] : static_cast<char>(plegado(buscada[0]))),
-          otraForma_(ConCaso ? forma_ : static_cast<char>(kv::ascii::aMinuscula(static_cast<unsigned char>(forma_)))) {}
-
-    // The first position at or after desde where the sought text occurs, or kNinguna.
-    size_t desde(size_t desde) {
-        for (size_t p = candidato(desde); p < limite_; p = candidato(p + 1)) {
-            if (igualesEnForma<ConCaso>(texto_ + p + 1, buscada_ + 1, m_ - 1)) return p;
-        }
-        return kNinguna;
-    }
-
-private:
-    // The first position at or after desde that holds a form of the first byte, or limite_.
-    size_t candidato(size_t desde) {
-        // A short look byte by byte first: where candidates lie close together a call of
-        // memchr costs more than it saves.
-        for (const size_t corto = std::min(desde + kCorto, limite_); desde < corto; ++desde) {
-            if (texto_[desde] == forma_ || texto_[desde] == otraForma_) return desde;
-        }
-        if (desde >= limite_) return limite_;
-        if (en_ < desde) en_ = proximo(forma_, desde);
-        if (otraForma_ == forma_) return en_;
-        if (enOtra_ < desde) enOtra_ = proximo(otraForma_, desde);
-        return std::min(en_, enOtra_);
-    }
-
-    size_t proximo(char c, size_t desde) const {
-        const void* p = std::memchr(texto_ + desde, c, limite_ - desde);
-        return p == nullptr ? limite_ : static_cast<size_t>(static_cast<const char*>(p) - texto_);
-    }
-
-    static constexpr size_t kCorto = 16;
-
-    const char* texto_;
-    const char* buscada_;
-    size_t m_;
-    size_t limite_;  // candidates lie before it
-    char forma_;
-    char otraForma_;  // forma_ when there is only one
-    // Where memchr last found each form (valid from the position it was asked from on); 0
-    // before it is first asked, which happens only beyond the short look.
-    size_t en_ = 0;
-    size_t enOtra_ = 0;
-};
 
 // The first occurrence of buscada in texto under the case flag, or null.
 const char* buscar(const char* texto, const char* buscada, bool conCaso) {
     if (conCaso) return std::strstr(texto, buscada);
     const size_t m = std::strlen(buscada);
     if (m == 0) return texto;
-    Buscador<false> buscador(texto, std::strlen(texto), buscada, m);
-    const size_t p = buscador.desde(0);
-    return p == kNinguna ? nullptr : texto + p;
-}
-
-// The last match of a scan that goes on past each match (so overlapping occurrences are not
-// seen), or -1; *cuenta counts the matches.
-template <bool ConCaso>
-int ultimaDelBarrido(Buscador<ConCaso> buscador, size_t m, int* cuenta) {
-    int ultima = -1;
-    for (size_t i = buscador.desde(0); i != kNinguna; i = buscador.desde(i + m)) {
-        ++*cuenta;
-        ultima = static_cast<int>(i);
-    }
-    return ultima;
+    const size_t p = kv::buscarPrimera(texto, std::strlen(texto), buscada, m, false);
+    return p == kv::kNinguna ? nullptr : texto + p;
 }
 
 int posicionEn(const char* texto, const char* encontrada) {
@@ -217,6 +135,12 @@ int compararPlegadas(const char* primera, const char* segunda, size_t limite) {
     return 0;
 }
 
+// Whether the m bytes at x and at y, neither holding a NUL among them, are equal under the
+// case flag.
+bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
+    return (conCaso ? std::strncmp(x, y, m) : compararPlegadas(x, y, m)) == 0;
+}
+
 }  // namespace
 
 int cadenaComparar(const char* primera, const char* segunda, int conCaso) {
@@ -250,9 +174,8 @@ int cadenaContieneUltima(const char* texto, const char* buscada, int conCaso, in
         *cuenta = static_cast<int>(n + 1);
         return static_cast<int>(n);
     }
-    *cuenta = 0;
-    return conCaso != 0 ? ultimaDelBarrido(Buscador<true>(texto, n, buscada, m), m, cuenta)
-                        : ultimaDelBarrido(Buscador<false>(texto, n, buscada, m), m, cuenta);
+    const size_t ultima = kv::buscarUltima(texto, n, buscada, m, conCaso != 0, cuenta);
+    return ultima == kv::kNinguna ? -1 : static_cast<int>(ultima);
 }
 
 int cadenaIniciaCon(const char* texto, const char* prefijo, int conCaso) {
@@ -345,7 +268,14 @@ char* cadenaInvertir(const char* texto) {
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
-    for (size_t i = 0; i < n; ++i) bloque[i] = texto[n - 1 - i];
+    // A well-formed UTF-8 character moves as one unit, its bytes in their order; any other
+    // byte moves alone, so ASCII and single-byte texts come out byte by byte reversed.
+    for (size_t i = 0; i < n;) {
+        const int largo = kv::utf8::largoValido(texto + i, n - i);
+        const size_t k = largo > 0 ? static_cast<size_t>(largo) : 1;
+        std::memcpy(bloque + (n - i - k), texto + i, k);
+        i += k;
+    }
     bloque[n] = '\0';
     return bloque;
 }

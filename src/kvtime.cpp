@@ -13,8 +13,6 @@ namespace {
 
 // ---- Records and broken-down time ----------------------------------------------------
 
-bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
-
 // The record's six input fields.
 kv::Momento momentoDe(const FechaHora& fecha) {
     kv::Momento momento;
@@ -62,7 +60,7 @@ int* campoDeUnidad(std::tm& t, int unidad) {
 
 bool sumarSinDesborde(int& campo, int cantidad) {
     const long long suma = static_cast<long long>(campo) + cantidad;
-    if (!cabeEnInt(suma)) return false;
+    if (!kv::cabeEnInt(suma)) return false;
     campo = static_cast<int>(suma);
     return true;
 }

@@ -280,7 +280,7 @@ TEST(CadenaBuscar, CaseInsensitiveOperationsAgreeWithUpperCaseCopies) {
 
 // ---- Derived strings ----------------------------------------------------------------------
 
-TEST(CadenaDerivada, TrimmingRemovesEveryByteUpTo32AndFrom127) {
+TEST(CadenaDerivada, TrimmingRemovesBytes1To32And127AndKeepsLetters) {
     struct Caso {
         std::string texto, todo, izquierda, derecha;
     };
@@ -289,9 +289,14 @@ TEST(CadenaDerivada, TrimmingRemovesEveryByteUpTo32AndFrom127) {
         {"  a b  ", "ab", "a b  ", "  a b"},
         {" \t\r\x7f\x01 ", "", "", ""},
         {"", "", "", ""},
-        {"ca\xf1" "a", "caa", "ca\xf1" "a", "ca\xf1" "a"},  // an accented letter counts as a blank
-        {"\xe9x\xff", "x", "x\xff", "\xe9x"},
         {"!~", "!~", "!~", "!~"},  // 33 and 126 are never blank
+        // UTF-8 letters, whole
+        {"José ", "José", "José ", "José"},
+        {"  San José  ", "SanJosé", "San José  ", "  San José"},
+        {"\t Ñandú", "Ñandú", "Ñandú", "\t Ñandú"},
+        // single-byte code pages and stray bytes: 128 to 255 are kept as they are
+        {"ca\xf1" "a \xa0", "ca\xf1" "a\xa0", "ca\xf1" "a \xa0", "ca\xf1" "a \xa0"},
+        {"\x80\xff \xc3", "\x80\xff\xc3", "\x80\xff \xc3", "\x80\xff \xc3"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(tomar(cadenaDepurar(c.texto.c_str())), c.todo) << c.texto;
@@ -359,10 +364,26 @@ TEST(CadenaDerivada, SubCadenaTestsTheStartFirst) {
     }
 }
 
-TEST(CadenaDerivada, InvertirAndCaseChangeCopyEveryByte) {
-    EXPECT_EQ(tomar(cadenaInvertir("abc")), "cba");
-    EXPECT_EQ(tomar(cadenaInvertir("")), "");
-    EXPECT_EQ(tomar(cadenaInvertir("a\xe1z")), "z\xe1" "a");
+TEST(CadenaDerivada, InvertirKeepsEachUtf8CharacterWhole) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"abc", "cba"},
+        {"", ""},
+        {"añb", "bña"},
+        {"San José", "ésoJ naS"},
+        {"Ñandú", "údnaÑ"},
+        {"€ y 😀", "😀 y €"},  // three and four bytes
+        // bytes that form no character move one by one
+        {"a\xe1z", "z\xe1" "a"},                     // single-byte code page
+        {"\xc3", "\xc3"},                            // a character cut short
+        {"x\xc3\xb1\xb1", "\xb1\xc3\xb1x"},            // a stray continuation after ñ
+        {"\xc0\x80|\xed\xa0\x80", "\x80\xa0\xed|\x80\xc0"},  // overlong form, surrogate
+    };
+    for (const auto& [texto, invertido] : casos) {
+        EXPECT_EQ(tomar(cadenaInvertir(texto.c_str())), invertido) << texto;
+    }
+}
+
+TEST(CadenaDerivada, CaseChangeCopiesEveryOtherByte) {
     EXPECT_EQ(tomar(cadenaMayusculas("Hola 2 @[`{ \xe1\xf1")), "HOLA 2 @[`{ \xe1\xf1");
     EXPECT_EQ(tomar(cadenaMinusculas("HoLA 2 @[`{ \xc1\xd1")), "hola 2 @[`{ \xc1\xd1");
     EXPECT_EQ(tomar(cadenaMayusculas("")), "");

@@ -134,8 +134,9 @@ KV_API int cadenaIniciaCuenta(const char* texto, const char* conjunto);
 
 /* ---- Derived strings (new blocks, released with free; null when memory runs out) -------- */
 
-/* A blank is a byte whose value read as a signed char is 32 or less, or 127: the space, the
- * control characters, DEL and every byte from 128 to 255. */
+/* A blank is a byte from 1 to 32 or the byte 127: the space, the control characters and DEL.
+ * The bytes 128 to 255 are never blank, so letters beyond ASCII stay whole, in UTF-8 and in a
+ * single-byte code page alike: cadenaDepurar("  San José  ") gives "SanJosé". */
 
 /* The text without any blank. Block of length + 1 bytes. */
 KV_API char* cadenaDepurar(const char* texto);
@@ -164,7 +165,10 @@ KV_API char* cadenaDerecha(const char* texto, int n);
  * text. */
 KV_API char* cadenaSubCadena(const char* texto, int desde, int hasta);
 
-/* The characters in reverse order. Block of length + 1 bytes. */
+/* The characters in reverse order: a well-formed UTF-8 character (such as the two bytes of
+ * an accented letter) moves as one unit with its bytes in their order, and any other byte
+ * moves alone, so "añb" gives "bña", and an ASCII or single-byte text comes out byte by byte
+ * reversed. Block of length + 1 bytes. */
 KV_API char* cadenaInvertir(const char* texto);
 
 /* The text with a to z made upper case, every other byte unchanged. Block of length + 1. */

@@ -49,8 +49,6 @@ std::time_t relojEstandar(std::time_t* destino) { return std::time(destino); }
 
 kv::Reloj relojActual = relojEstandar;
 
-bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
-
 bool mismosCampos(const std::tm& t, const kv::Momento& m) {
     return t.tm_sec == m.segundo && t.tm_min == m.minuto && t.tm_hour == m.hora &&
            t.tm_mday == m.dia && t.tm_mon == m.mes - 1 && t.tm_year == m.anio - 1900;
@@ -120,7 +118,7 @@ std::tm* ahoraLocal() {
 bool volcarEnTm(const Momento& momento, std::tm& t) {
     const long long mes = static_cast<long long>(momento.mes) - 1;
     const long long anio = static_cast<long long>(momento.anio) - 1900;
-    if (!cabeEnInt(mes) || !cabeEnInt(anio)) return false;
+    if (!kv::cabeEnInt(mes) || !kv::cabeEnInt(anio)) return false;
     t.tm_sec = momento.segundo;
     t.tm_min = momento.minuto;
     t.tm_hour = momento.hora;

@@ -5,6 +5,7 @@
 #ifndef KV_CALENDARIO_H
 #define KV_CALENDARIO_H
 
+#include <climits>
 #include <cstddef>
 #include <ctime>
 
@@ -20,6 +21,10 @@ struct Momento {
     int minuto = 0;
     int segundo = 0;
 };
+
+// Whether a sum or difference worked out in long long is a value of int: a field that leaves
+// that range cannot stand in a record or a broken-down time.
+constexpr bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
 
 // ---- Calendar -------------------------------------------------------------------------
 
