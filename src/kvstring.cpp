@@ -382,13 +382,8 @@ int cadenaEsFecha(const char* texto) {
 }
 
 int cadenaEsFechaHora(const char* texto) {
-    constexpr std::size_t kHora = kv::kLargoFechaEscrita + 1;  // after the space
     kv::Momento fecha;
-    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != ' ' ||
-        !kv::leerHoraEscrita(texto + kHora, &fecha) || texto[kHora + kv::kLargoHoraEscrita] != '\0') {
-        return 0;
-    }
-    return kv::esHoraLocal(fecha) ? 1 : 0;
+    return kv::leerFechaHoraEscrita(texto, false, &fecha) && kv::esHoraLocal(fecha) ? 1 : 0;
 }
 
 int cadenaEsHora(const char* texto) {

@@ -123,6 +123,13 @@ int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
 
 int fechaHoraValidar(FechaHora fecha) { return kv::esHoraLocal(momentoDe(fecha)) ? 1 : 0; }
 
+int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha) {
+    if (texto == nullptr || fecha == nullptr) return 0;
+    kv::Momento momento;
+    if (!kv::leerFechaHoraEscrita(texto, true, &momento) || !kv::esHoraLocal(momento)) return 0;
+    return completar(kv::plantillaCon(momento), fecha);
+}
+
 int fechaHoraComparar(FechaHora primera, FechaHora segunda) {
     // Built from scratch with the daylight-saving flag 0: both are read as standard time.
     std::tm a{};

@@ -76,6 +76,16 @@ KV_API int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad);
  * date-time that cannot be represented, or a clock that cannot be read. */
 KV_API int fechaHoraValidar(FechaHora fecha);
 
+/* Reads the text "dd/mm/aaaa" (the time 00:00:00) or "dd/mm/aaaa hh:mm:ss", two digits for
+ * each field and four for the year, the whole text and nothing around it: the date that
+ * leerFecha(0, '/') returns, the texts that cadenaEsFecha and cadenaEsFechaHora accept. When the
+ * date-time is one that fechaHoraValidar accepts, fills all nine fields as fechaHoraCrear does
+ * and returns 1: "25/12/2024 18:30:05" gives a record with diaSemana 3 (Wednesday) and
+ * diaAnio 360. Returns 0, with the record unchanged, for another layout, an impossible date
+ * or time ("31/04/2024", "24:00:00"), a local time that the zone skips, or a clock that
+ * cannot be read. */
+KV_API int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha);
+
 /* Compares the instants that two records name, both read as standard time (no daylight
  * saving); fields outside their ranges are normalised first. Returns 0 for the same instant,
  * 1 when primera is later, 2 when it is earlier; -1 when primera cannot be represented

@@ -101,6 +101,18 @@ bool leerHoraEscrita(const char* texto, Momento* momento) {
     return true;
 }
 
+bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento) {
+    constexpr std::size_t kHora = kLargoFechaEscrita + 1;  // after the space
+    Momento leido;
+    if (!leerFechaEscrita(texto, '/', false, &leido)) return false;
+    const char tras = texto[kLargoFechaEscrita];
+    const bool completo =
+        (tras == '\0' && horaOpcional) ||
+        (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) && texto[kHora + kLargoHoraEscrita] == '\0');
+    if (completo) *momento = leido;
+    return completo;
+}
+
 // ---- Local time -----------------------------------------------------------------------
 
 Reloj cambiarReloj(Reloj nuevo) {

@@ -56,6 +56,11 @@ constexpr std::size_t kLargoHoraEscrita = 8;
 // leerFechaEscrita reads a date.
 bool leerHoraEscrita(const char* texto, Momento* momento);
 
+// Reads the whole of texto as a written date, a space and a written time ("dd/mm/aaaa
+// hh:mm:ss"), or, with horaOpcional, as a written date alone (the time is then 00:00:00).
+// false, with *momento untouched, for any other text.
+bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento);
+
 // ---- Local time -----------------------------------------------------------------------
 
 // The clock the local-time operations read: std::time unless a test puts another in its
