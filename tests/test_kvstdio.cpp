@@ -1,11 +1,13 @@
 #include "kvstdio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "salida.h"
 #include "terminal.h"
 
@@ -73,6 +76,45 @@ TEST(Impresoras, CallerFormatGoesToPrintfUnchanged) {
     EXPECT_EQ(imprimirCon([] { return imprimirFlotante(0.1f, "%.9f", 0); }).salida,
               "0.100000001");  // the float's own value, widened
     EXPECT_EQ(imprimirCon([] { return imprimirCadena("ab", "<%5s>", 0); }).salida, "<   ab>");
+}
+
+// Standard output line-buffered, as on a terminal, and every byte of it lost: each printer
+// says so, also when only the newline (and the flush it sets off) is lost.
+TEST(Impresoras, LostOutputGivesANegativeResult) {
+    const std::string largo(3 * BUFSIZ, 'x');  // fills the buffer: printf itself must write
+    const std::pair<const char*, std::function<int()>> casos[] = {
+        {"entero", [] { return imprimirEntero(41, "", 1); }},
+        {"caracter", [] { return imprimirCaracter('A', "'%c'", 1); }},
+        {"doble", [] { return imprimirDoble(2.5, "", 1); }},
+        {"flotante", [] { return imprimirFlotante(0.1f, "%.2f", 1); }},
+        {"cadena", [] { return imprimirCadena("José", "", 1); }},
+        {"solo la linea", [] { return imprimirCadena("", "", 1); }},
+        {"cadena larga sin linea", [&] { return imprimirCadena(largo.c_str(), "", 0); }},
+    };
+    const int lleno = open("/dev/full", O_WRONLY);
+    ASSERT_GE(lleno, 0) << "/dev/full";
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    close(tubo[0]);  // nobody reads: a closed pipe
+    for (const auto& [nombre, imprimir] : casos) {
+        EXPECT_EQ(prueba::enProcesoHijo([&] { return imprimir() < 0; }, lleno), "") << nombre;
+        const auto enTuboCerrado = [&] {
+            std::signal(SIGPIPE, SIG_IGN);
+            return imprimir() < 0;
+        };
+        EXPECT_EQ(prueba::enProcesoHijo(enTuboCerrado, tubo[1]), "") << nombre << ", pipe";
+    }
+    // An error an earlier call left on the stream is not this call's: the value and the
+    // newline written, the count is printf's.
+    const auto despuesDeUnFallo = [] {
+        const bool perdida = imprimirEntero(1, "", 1) < 0;
+        const int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, STDOUT_FILENO);  // the output works again; the stream's error flag stays
+        return perdida && std::ferror(stdout) != 0 && imprimirEntero(41, "", 1) == 2;
+    };
+    EXPECT_EQ(prueba::enProcesoHijo(despuesDeUnFallo, lleno), "");
+    close(lleno);
+    close(tubo[1]);
 }
 
 // ---- Formats a printer lets through ------------------------------------------------------

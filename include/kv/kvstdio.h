@@ -3,8 +3,12 @@
  *
  * Each printer writes one value with printf, using the caller's format or, when the format is
  * the empty text (or NULL), the printer's default. A nonzero nuevaLinea adds a newline. The
- * result is printf's result for the value (the newline is not counted); a negative result
- * reports an output error. The printers allocate nothing and do not flush.
+ * result is the number of characters printf wrote for the value (the newline is not counted),
+ * or -1 when any output of the call is lost: the value, the newline, or the flush that the
+ * newline sets off on a line-buffered standard output (a terminal), such as on a full disk or
+ * a closed pipe. An error that an earlier call left on standard output is not counted again.
+ * The printers allocate nothing and add no flush of their own: on a fully buffered standard
+ * output (a file, a pipe) the loss may show only when the buffer is written.
  *
  * A caller's format must hold exactly one conversion, of a letter that its printer lists
  * below: '%', any of the flags - + space # 0, a width and a precision written as digits
@@ -95,7 +99,7 @@ KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
 /* Letter s. Default format "%s". Returns -1, writing nothing, for a format that does not
- * fit. */
+ * fit or a null valor. */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
 
 /* ---- Keyboard text input ------------------------------------------------------------------ */
