@@ -429,23 +429,30 @@ int imprimirCadena(const char* valor, const char* formato, int nuevaLinea) {
 // ---- Keyboard text input -----------------------------------------------------------------
 
 int leerCadena(char* destino, const char* permitidos, int maximo) {
+    if (destino == nullptr || permitidos == nullptr) return 0;
     LineaDeTexto linea(destino, permitidos, maximo, false);
     return atenderTeclas(linea);
 }
 
 int leerClave(char* destino, const char* permitidos, int maximo) {
+    if (destino == nullptr || permitidos == nullptr) return 0;
     LineaDeTexto linea(destino, permitidos, maximo, true);
     return atenderTeclas(linea);
 }
 
 int leerCadenaFormato(char* destino, const char* formato) {
+    if (destino == nullptr || formato == nullptr) return 0;
     LineaConFormato linea(destino, formato);
     return atenderTeclas(linea);
 }
 
-int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
+int leerCaracter(const char* permitidos) {
+    if (permitidos == nullptr) return kv::kFinDeEntrada;
+    return teclaPermitida(permitidos);
+}
 
 int leerCaracterD(const char* permitidos) {
+    if (permitidos == nullptr) return kv::kFinDeEntrada;
     const int codigo = teclaPermitida(permitidos);
     if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
         mostrar(static_cast<char>(codigo));

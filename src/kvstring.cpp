@@ -67,6 +67,11 @@ const char* buscar(const char* texto, const char* buscada, bool conCaso) {
     return p == kv::kNinguna ? nullptr : texto + p;
 }
 
+// Writes the count where the caller asked for one.
+void contar(int* cuenta, int valor) {
+    if (cuenta != nullptr) *cuenta = valor;
+}
+
 int posicionEn(const char* texto, const char* encontrada) {
     return encontrada == nullptr ? -1 : static_cast<int>(encontrada - texto);
 }
@@ -75,21 +80,32 @@ int posicionEn(const char* texto, const char* encontrada) {
 
 // ---- Conversion and length ----------------------------------------------------------------
 
-double cadenaADoble(const char* texto) { return std::strtod(texto, nullptr); }
+double cadenaADoble(const char* texto) {
+    return texto != nullptr ? std::strtod(texto, nullptr) : 0;
+}
 
-float cadenaAFlotante(const char* texto) { return std::strtof(texto, nullptr); }
+float cadenaAFlotante(const char* texto) {
+    return texto != nullptr ? std::strtof(texto, nullptr) : 0;
+}
 
 // These two are atoi and atol by contract: no error is reported, and a text that is no number
 // gives 0 (cadenaEsEntero checks a text first).
-int cadenaAEntero(const char* texto) { return std::atoi(texto); }  // NOLINT(cert-err34-c)
+int cadenaAEntero(const char* texto) {
+    return texto != nullptr ? std::atoi(texto) : 0;  // NOLINT(cert-err34-c)
+}
 
-long cadenaAEnteroLargo(const char* texto) { return std::atol(texto); }  // NOLINT(cert-err34-c)
+long cadenaAEnteroLargo(const char* texto) {
+    return texto != nullptr ? std::atol(texto) : 0;  // NOLINT(cert-err34-c)
+}
 
-int cadenaLongitud(const char* texto) { return static_cast<int>(std::strlen(texto)); }
+int cadenaLongitud(const char* texto) {
+    return texto != nullptr ? static_cast<int>(std::strlen(texto)) : 0;
+}
 
 // ---- Text buffers -------------------------------------------------------------------------
 
 void cadenaAsignar(char* destino, const char* origen) {
+    if (destino == nullptr || origen == nullptr) return;
     const std::size_t largo = longitudHasta(origen, MAX_CADENA);
     if (largo > kMaxTexto) {
         escribirDesborde(destino);
@@ -99,6 +115,7 @@ void cadenaAsignar(char* destino, const char* origen) {
 }
 
 void cadenaAsignarN(char* destino, const char* origen, int n) {
+    if (destino == nullptr || origen == nullptr) return;
     if (n < 0) n = 0;
     const auto cuenta = static_cast<std::size_t>(n);
     if (cuenta > kMaxTexto) {
@@ -111,6 +128,7 @@ void cadenaAsignarN(char* destino, const char* origen, int n) {
 }
 
 void cadenaAgregar(char* destino, const char* origen) {
+    if (destino == nullptr || origen == nullptr) return;
     const std::size_t actual = longitudHasta(destino, MAX_CADENA);
     const std::size_t agregado = longitudHasta(origen, MAX_CADENA);
     if (actual + agregado > kMaxTexto) {
@@ -135,6 +153,12 @@ int compararPlegadas(const char* primera, const char* segunda, size_t limite) {
     return 0;
 }
 
+// The order of two texts of which one at least is null: null comes before every text, and
+// equals only null.
+int compararNulos(const char* primera, const char* segunda) {
+    return (primera != nullptr) - (segunda != nullptr);
+}
+
 // Whether the m bytes at x and at y, neither holding a NUL among them, are equal under the
 // case flag.
 bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
@@ -144,11 +168,13 @@ bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
 }  // namespace
 
 int cadenaComparar(const char* primera, const char* segunda, int conCaso) {
+    if (primera == nullptr || segunda == nullptr) return compararNulos(primera, segunda);
     if (conCaso) return std::strcmp(primera, segunda);
     return compararPlegadas(primera, segunda, static_cast<size_t>(-1));
 }
 
 int cadenaCompararN(const char* primera, const char* segunda, int n, int conCaso) {
+    if (primera == nullptr || segunda == nullptr) return compararNulos(primera, segunda);
     const auto limite = static_cast<size_t>(n);  // a negative count is no limit, as strncmp sees it
     if (conCaso) return std::strncmp(primera, segunda, limite);
     return compararPlegadas(primera, segunda, limite);
@@ -159,32 +185,40 @@ int cadenaIguales(const char* primera, const char* segunda, int conCaso) {
 }
 
 int cadenaContiene(const char* texto, const char* buscada, int conCaso) {
+    if (texto == nullptr || buscada == nullptr) return -1;
     return posicionEn(texto, buscar(texto, buscada, conCaso != 0));
 }
 
 int cadenaContieneAlguno(const char* texto, const char* conjunto) {
+    if (texto == nullptr || conjunto == nullptr) return -1;
     const size_t k = std::strcspn(texto, conjunto);
     return texto[k] == '\0' ? -1 : static_cast<int>(k);
 }
 
 int cadenaContieneUltima(const char* texto, const char* buscada, int conCaso, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr) return -1;
     const size_t n = std::strlen(texto);
     const size_t m = std::strlen(buscada);
     if (m == 0) {
-        *cuenta = static_cast<int>(n + 1);
+        contar(cuenta, static_cast<int>(n + 1));
         return static_cast<int>(n);
     }
-    const size_t ultima = kv::buscarUltima(texto, n, buscada, m, conCaso != 0, cuenta);
+    int vistas = 0;
+    const size_t ultima = kv::buscarUltima(texto, n, buscada, m, conCaso != 0, &vistas);
+    contar(cuenta, vistas);
     return ultima == kv::kNinguna ? -1 : static_cast<int>(ultima);
 }
 
 int cadenaIniciaCon(const char* texto, const char* prefijo, int conCaso) {
+    if (texto == nullptr || prefijo == nullptr) return 0;
     const size_t m = std::strlen(prefijo);
     if (m == 0 || longitudHasta(texto, m) < m) return 0;
     return igualesEn(texto, prefijo, m, conCaso != 0) ? 1 : 0;
 }
 
 int cadenaTerminaCon(const char* texto, const char* sufijo, int conCaso) {
+    if (texto == nullptr || sufijo == nullptr) return 0;
     const size_t n = std::strlen(texto);
     const size_t m = std::strlen(sufijo);
     if (m == 0 || n < m) return 0;
@@ -192,12 +226,14 @@ int cadenaTerminaCon(const char* texto, const char* sufijo, int conCaso) {
 }
 
 int cadenaIniciaCuenta(const char* texto, const char* conjunto) {
+    if (texto == nullptr || conjunto == nullptr) return 0;
     return static_cast<int>(std::strspn(texto, conjunto));
 }
 
 // ---- Derived strings ----------------------------------------------------------------------
 
 char* cadenaDepurar(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
@@ -210,6 +246,7 @@ char* cadenaDepurar(const char* texto) {
 }
 
 char* cadenaDepurarIzquierda(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     size_t inicio = 0;
     while (inicio < n && esBlanco(texto[inicio])) ++inicio;
@@ -217,6 +254,7 @@ char* cadenaDepurarIzquierda(const char* texto) {
 }
 
 char* cadenaDepurarDerecha(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     size_t fin = n;
     while (fin > 0 && esBlanco(texto[fin - 1])) --fin;
@@ -224,29 +262,34 @@ char* cadenaDepurarDerecha(const char* texto) {
 }
 
 char* cadenaEliminar(const char* texto, char c, int conCaso, int* cuenta) {
-    *cuenta = 0;
+    contar(cuenta, 0);
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
     const unsigned char quitado = enForma(c, conCaso != 0);
     char* fin = bloque;
+    int quitados = 0;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (enForma(*p, conCaso != 0) == quitado) {
-            ++*cuenta;
+            ++quitados;
         } else {
             *fin++ = *p;
         }
     }
     *fin = '\0';
+    contar(cuenta, quitados);
     return bloque;
 }
 
 char* cadenaIzquierda(const char* texto, int n) {
+    if (texto == nullptr) return nullptr;
     const size_t cuantos = n < 0 ? 0 : static_cast<size_t>(n);
     return copiaEnBloque(texto, longitudHasta(texto, cuantos), cuantos + 1);
 }
 
 char* cadenaDerecha(const char* texto, int n) {
+    if (texto == nullptr) return nullptr;
     const size_t cuantos = n < 0 ? 0 : static_cast<size_t>(n);
     const size_t largo = std::strlen(texto);
     const size_t tomados = largo < cuantos ? largo : cuantos;
@@ -254,6 +297,7 @@ char* cadenaDerecha(const char* texto, int n) {
 }
 
 char* cadenaSubCadena(const char* texto, int desde, int hasta) {
+    if (texto == nullptr) return nullptr;
     constexpr size_t kTamanoError = 15;
     const size_t largo = std::strlen(texto);
     // Compared as unsigned values, so a negative position lies outside the text.
@@ -265,6 +309,7 @@ char* cadenaSubCadena(const char* texto, int desde, int hasta) {
 }
 
 char* cadenaInvertir(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
@@ -283,6 +328,7 @@ char* cadenaInvertir(const char* texto) {
 namespace {
 
 char* convertirCaso(const char* texto, int (*convertir)(int)) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
@@ -299,6 +345,7 @@ char* cadenaMayusculas(const char* texto) { return convertirCaso(texto, kv::asci
 char* cadenaMinusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMinuscula); }
 
 char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
+    if (texto == nullptr) return nullptr;
     constexpr size_t kTamanoMinimo = 14;  // "Error en Lado" and its NUL
     const size_t campo = ancho < 0 ? 0 : static_cast<size_t>(ancho);
     const size_t tamano = campo + 1 < kTamanoMinimo ? kTamanoMinimo : campo + 1;
@@ -323,22 +370,27 @@ char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
 // ---- Replacement --------------------------------------------------------------------------
 
 char* cadenaReemplazar(const char* texto, const char* buscada, const char* reemplazo) {
-    return kv::reemplazarTodo(texto, buscada, reemplazo).texto;
+    return cadenaReemplazarO(texto, buscada, reemplazo, nullptr);
 }
 
 char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarTodo(texto, buscada, reemplazo);
-    *cuenta = r.cuenta;
+    contar(cuenta, r.cuenta);
     return r.texto;
 }
 
 char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo, int n, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarHasta(texto, buscada, reemplazo, n);
-    *cuenta = r.cuenta;
+    contar(cuenta, r.cuenta);
     return r.texto;
 }
 
 int cadenaReemplazarCaracter(char* texto, int c, char nuevo) {
+    if (texto == nullptr) return 0;
     // Only a NUL written changes the length, and it ends the string where it is written.
     int cambiados = 0;
     for (char* p = texto; *p != '\0'; ++p) {
@@ -353,6 +405,7 @@ int cadenaReemplazarCaracter(char* texto, int c, char nuevo) {
 // ---- Format validation --------------------------------------------------------------------
 
 int cadenaEsEntero(const char* texto) {
+    if (texto == nullptr) return 0;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (*p < '0' || *p > '9') return 0;
     }
@@ -360,6 +413,7 @@ int cadenaEsEntero(const char* texto) {
 }
 
 int cadenaEsDecimal(const char* texto) {
+    if (texto == nullptr) return 0;
     bool punto = false;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (*p == '.') {
@@ -376,17 +430,20 @@ int cadenaEsDecimal(const char* texto) {
 // text and nothing after them.
 
 int cadenaEsFecha(const char* texto) {
+    if (texto == nullptr) return 0;
     kv::Momento fecha;
     if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != '\0') return 0;
     return kv::fechaExiste(fecha.dia, fecha.mes, fecha.anio) ? 1 : 0;
 }
 
 int cadenaEsFechaHora(const char* texto) {
+    if (texto == nullptr) return 0;
     kv::Momento fecha;
     return kv::leerFechaHoraEscrita(texto, false, &fecha) && kv::esHoraLocal(fecha) ? 1 : 0;
 }
 
 int cadenaEsHora(const char* texto) {
+    if (texto == nullptr) return 0;
     kv::Momento hora;
     if (!kv::leerHoraEscrita(texto, &hora) || texto[kv::kLargoHoraEscrita] != '\0') return 0;
     return hora.hora <= 23 && hora.minuto <= 59 && hora.segundo <= 59 ? 1 : 0;

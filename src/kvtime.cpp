@@ -107,13 +107,18 @@ extern "C" {
 // ---- Record and arithmetic ------------------------------------------------------------
 
 int fechaHoraObtener(FechaHora* fecha) {
+    if (fecha == nullptr) return 0;
     const std::tm* t = kv::ahoraLocal();
     return t != nullptr && copiarDeTm(*t, *fecha) ? 1 : 0;
 }
 
-int fechaHoraCrear(FechaHora* fecha) { return completar(kv::plantillaCon(momentoDe(*fecha)), fecha); }
+int fechaHoraCrear(FechaHora* fecha) {
+    if (fecha == nullptr) return 0;
+    return completar(kv::plantillaCon(momentoDe(*fecha)), fecha);
+}
 
 int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
+    if (fecha == nullptr) return 0;
     std::tm* t = kv::plantillaCon(momentoDe(*fecha));
     if (t == nullptr) return 0;
     int* campo = campoDeUnidad(*t, unidad);

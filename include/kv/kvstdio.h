@@ -55,6 +55,11 @@
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
  *
+ * Null pointers. A null format is a printer's default; a null string for imprimirCadena
+ * gives -1, writing nothing. A null buffer, set of keys or picture makes a reader return at
+ * once, reading no key and writing nothing (the buffer, if any, as it was): the text readers
+ * give 0, the single-key readers -1.
+ *
  * Cost. A printer costs what its printf costs; a reader's work is linear in the keys typed
  * (and in the list of permitted keys, which each key is checked against).
  *
@@ -107,7 +112,8 @@ KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea
 /* Reads a text of at most maximo bytes into destino, which must hold maximo + 1 bytes; a
  * non-empty permitidos lists the characters accepted (case matters; "" accepts every key).
  * Returns the number of bytes stored; destino holds them and the terminator (the empty text
- * and 0 after Escape). Allocates nothing; cannot fail. */
+ * and 0 after Escape). Allocates nothing. A null destino or permitidos: 0 at once, reading
+ * no key. */
 KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
 
 /* As leerCadena, echoing one asterisk per character. */
@@ -122,13 +128,14 @@ KV_API int leerClave(char* destino, const char* permitidos, int maximo);
  * position, the same character in the picture); so "LLLLLLLLLL" takes "Muñoz" as 6 bytes,
  * and a buffer sized by the picture always holds what is stored. destino must hold
  * strlen(formato) + 1 bytes. Enter ends at any count. Returns the number of bytes stored, as
- * leerCadena; cannot fail. */
+ * leerCadena; a null destino or formato: 0 at once, reading no key. */
 KV_API int leerCadenaFormato(char* destino, const char* formato);
 
 /* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and
  * returns its code, 0 to 255, without echo; no key edits. Backspace is 8, Enter 13, Escape 27;
  * an extended key (arrow, Home, End, Delete, F1 to F12) comes as two codes, 224 or 0 and then
- * the key's code, over two calls. Returns -1 at the end of input. */
+ * the key's code, over two calls. Returns -1 at the end of input, and at once for a null
+ * permitidos. */
 KV_API int leerCaracter(const char* permitidos);
 
 /* As leerCaracter, with echo: with "" the key is written whatever it is; with a set, only a

@@ -20,7 +20,8 @@
  * local time that the zone skips is not valid. The range of representable date-times is the
  * platform's (time_t and mktime); values outside it are refused.
  *
- * A failing operation leaves the caller's record exactly as it was. Each call takes constant
+ * A failing operation leaves the caller's record exactly as it was. A null record or text is
+ * refused: the call gives 0. Each call takes constant
  * time.
  *
  * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar and

@@ -7,8 +7,8 @@
 
 namespace {
 
-using std::size_t;
 using kv::ascii::plegado;
+using std::size_t;
 
 unsigned char enForma(char c, bool conCaso) {
     return conCaso ? static_cast<unsigned char>(c) : plegado(c);
@@ -25,14 +25,17 @@ bool igualesEnForma(const char* x, const char* y, size_t m) {
 
 template <bool ConCaso>
 class Buscador {
-public:
+   public:
     // The text of n bytes, the sought text of m bytes, 0 < m.
     Buscador(const char* texto, size_t n, const char* buscada, size_t m)
-        : texto_(texto), buscada_(buscada), m_(m), limite_(m <= n ? n - m + 1 : 0),
+        : texto_(texto),
+          buscada_(buscada),
+          m_(m),
+          limite_(m <= n ? n - m + 1 : 0),
           forma_(ConCaso ? buscada[0] : static_cast<char>(plegado(buscada[0]))),
           otraForma_(ConCaso ? forma_
-                             : static_cast<char>(kv::ascii::aMinuscula(
-                                   static_cast<unsigned char>(forma_)))) {}
+                             : static_cast<char>(
+                                   kv::ascii::aMinuscula(static_cast<unsigned char>(forma_)))) {}
 
     // The first position at or after desde where the sought text occurs, or kNinguna.
     size_t desde(size_t desde) {
@@ -42,7 +45,7 @@ public:
         return kv::kNinguna;
     }
 
-private:
+   private:
     // The first position at or after desde that holds a form of the first byte, or limite_.
     size_t candidato(size_t desde) {
         // A short look byte by byte first: where candidates lie close together a call of

@@ -106,9 +106,9 @@ bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento
     Momento leido;
     if (!leerFechaEscrita(texto, '/', false, &leido)) return false;
     const char tras = texto[kLargoFechaEscrita];
-    const bool completo =
-        (tras == '\0' && horaOpcional) ||
-        (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) && texto[kHora + kLargoHoraEscrita] == '\0');
+    const bool completo = (tras == '\0' && horaOpcional) ||
+                          (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) &&
+                           texto[kHora + kLargoHoraEscrita] == '\0');
     if (completo) *momento = leido;
     return completo;
 }

@@ -49,7 +49,8 @@ std::string enProcesoHijo(const std::function<bool()>& accion, int salida) {
     if (WIFSIGNALED(estado)) {
         const int senal = WTERMSIG(estado);
         if (senal == SIGALRM) return "ran for more than " + std::to_string(kSegundos) + " s";
-        return std::string("killed by signal ") + std::to_string(senal) + " (" + strsignal(senal) + ")";
+        return std::string("killed by signal ") + std::to_string(senal) + " (" + strsignal(senal) +
+               ")";
     }
     return "ended with status " + std::to_string(estado);
 }
