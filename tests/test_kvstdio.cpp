@@ -970,4 +970,49 @@ TEST(LectoresSinMemoria, WorkingTextsAreReleased) {
     EXPECT_EQ(vigilancia.vivas(), 0);
 }
 
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own: the failure
+// result at once, nothing written and the buffer as it was, never a crash.
+TEST(NulosEnEntradaYSalida, ANullPointerIsRefusedAsTheCallsFailure) {
+    const char* const kSinTexto = nullptr;
+    // The result, when the call writes nothing.
+    const auto callado = [](const std::function<int()>& llamada) {
+        int resultado = 0;
+        const std::string salida = capturarSalida([&] { resultado = llamada(); });
+        return salida.empty() ? resultado : -1000;
+    };
+    // The buffer as it was and nothing written.
+    const auto intacto = [&](const std::function<int(char*)>& leer) {
+        char destino[8] = "previo";
+        return callado([&] { return leer(destino); }) == 0 && std::string(destino) == "previo";
+    };
+    prueba::comprobarEnHijos({
+        {"imprimirCadena",
+         [&] { return callado([&] { return imprimirCadena(kSinTexto, "", 1); }) == -1; }},
+        {"formato nulo",
+         [] {
+             return capturarSalida([] { imprimirEntero(41, nullptr, 1); }) == "41\n" &&
+                    capturarSalida([] { imprimirCadena("a", nullptr, 0); }) == "a";
+         }},
+        {"leerCadena",
+         [&] {
+             return callado([] { return leerCadena(nullptr, "", 5); }) == 0 &&
+                    intacto([](char* d) { return leerCadena(d, nullptr, 5); });
+         }},
+        {"leerClave",
+         [&] {
+             return callado([] { return leerClave(nullptr, "", 5); }) == 0 &&
+                    intacto([](char* d) { return leerClave(d, nullptr, 5); });
+         }},
+        {"leerCadenaFormato",
+         [&] {
+             return callado([] { return leerCadenaFormato(nullptr, "NN"); }) == 0 &&
+                    intacto([](char* d) { return leerCadenaFormato(d, nullptr); });
+         }},
+        {"leerCaracter", [&] { return callado([] { return leerCaracter(nullptr); }) == -1; }},
+        {"leerCaracterD", [&] { return callado([] { return leerCaracterD(nullptr); }) == -1; }},
+    });
+}
+
 }  // namespace

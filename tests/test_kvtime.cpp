@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "kvcalendario.h"
 
 namespace {
@@ -642,6 +643,25 @@ TEST(TextosDeFecha, GiveNullWhenMemoryRunsOut) {
         EXPECT_EQ(fallidas, 1) << c.que;  // the text's block
         EXPECT_NE(ultimo, "<null>") << c.que;
     }
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own.
+TEST(FechaHoraNulos, ANullPointerIsRefusedWithZero) {
+    FechaHora* const kSinFecha = nullptr;
+    prueba::comprobarEnHijos({
+        {"Obtener", [=] { return fechaHoraObtener(kSinFecha) == 0; }},
+        {"Crear", [=] { return fechaHoraCrear(kSinFecha) == 0; }},
+        {"Sumar", [=] { return fechaHoraSumar(kSinFecha, 1, 3) == 0; }},
+        {"DesdeCadena",
+         [=] {
+             const FechaHora inicio = fh(31, 4, 2024, 10);
+             FechaHora f = inicio;
+             return fechaHoraDesdeCadena(nullptr, &f) == 0 && iguales(f, inicio) &&
+                    fechaHoraDesdeCadena("25/12/2024", kSinFecha) == 0;
+         }},
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "proceso.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,12 @@ std::string enProcesoHijo(const std::function<bool()>& accion, int salida) {
                ")";
     }
     return "ended with status " + std::to_string(estado);
+}
+
+void comprobarEnHijos(const std::vector<Llamada>& llamadas) {
+    for (const Llamada& llamada : llamadas) {
+        EXPECT_EQ(enProcesoHijo(llamada.prueba), "") << llamada.nombre;
+    }
 }
 
 }  // namespace prueba

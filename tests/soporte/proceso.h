@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace prueba {
 
@@ -14,6 +15,16 @@ namespace prueba {
 // that ended the child, the exit status of a child that ended some other way, or that it ran
 // for more than ten seconds.
 std::string enProcesoHijo(const std::function<bool()>& accion, int salida = -1);
+
+// One call of a table: its name, and a test that makes it and says whether it gave what it
+// should.
+struct Llamada {
+    const char* nombre;
+    std::function<bool()> prueba;
+};
+
+// Expects every call of the table to give what it should, each in a child process of its own.
+void comprobarEnHijos(const std::vector<Llamada>& llamadas);
 
 }  // namespace prueba
 
