@@ -96,13 +96,14 @@ TEST(Impresoras, LostOutputGivesANegativeResult) {
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
     close(tubo[0]);  // nobody reads: a closed pipe
-    for (const auto& [nombre, imprimir] : casos) {
-        EXPECT_EQ(prueba::enProcesoHijo([&] { return imprimir() < 0; }, lleno), "") << nombre;
+    for (const auto& caso : casos) {
+        const std::function<int()>& imprimir = caso.second;
+        EXPECT_EQ(prueba::enProcesoHijo([&] { return imprimir() < 0; }, lleno), "") << caso.first;
         const auto enTuboCerrado = [&] {
             std::signal(SIGPIPE, SIG_IGN);
             return imprimir() < 0;
         };
-        EXPECT_EQ(prueba::enProcesoHijo(enTuboCerrado, tubo[1]), "") << nombre << ", pipe";
+        EXPECT_EQ(prueba::enProcesoHijo(enTuboCerrado, tubo[1]), "") << caso.first << ", pipe";
     }
     // An error an earlier call left on the stream is not this call's: the value and the
     // newline written, the count is printf's.
