@@ -4,7 +4,8 @@
  * A FechaHora holds a calendar date and a time of day in the local time zone. Its first six
  * fields (segundo, minuto, hora, dia, mes, anio) are the input of every operation; the last
  * three (diaSemana, diaAnio, horarioVerano) are outputs, filled by fechaHoraObtener,
- * fechaHoraCrear and fechaHoraSumar, and may be left unset in a record built by hand:
+ * fechaHoraCrear, fechaHoraSumar and fechaHoraDesdeCadena, and may be left unset in a record
+ * built by hand:
  *
  *     FechaHora f = {0};
  *     f.dia = 31; f.mes = 4; f.anio = 2024; f.hora = 10;
@@ -21,11 +22,10 @@
  * platform's (time_t and mktime); values outside it are refused.
  *
  * A failing operation leaves the caller's record exactly as it was. A null record or text is
- * refused: the call gives 0. Each call takes constant
- * time.
+ * refused: the call gives 0. Each call takes constant time.
  *
- * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar and
- * fechaHoraValidar (and cadenaEsFechaHora, which validates as it does) read the clock
+ * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar, fechaHoraValidar
+ * and fechaHoraDesdeCadena (and cadenaEsFechaHora, which validates as it does) read the clock
  * through the standard library's single broken-down time, the one localtime hands out, and
  * overwrite it: they serve one thread, or callers that serialise them with each other and
  * with every other use of localtime, gmtime or the values these return. fechaHoraComparar and
