@@ -133,7 +133,7 @@ if g++ -std=c++17 -fsyntax-only -I"$fuentes/include" -I"$fuentes/include/kv" "$t
     exit 1
 fi
 if ! grep -q 'kv.hpp needs C++20 (-std=c++20)' "$tmp/cxx17.txt" ||
-    [ "$(grep -c 'error' "$tmp/cxx17.txt")" -ne 1 ]; then
+    [ "$(grep -c ': error:' "$tmp/cxx17.txt")" -ne 1 ]; then
     cat "$tmp/cxx17.txt"
     exit 1
 fi
