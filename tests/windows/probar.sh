@@ -85,6 +85,37 @@ Fecha de nacimiento (dd/mm/aaaa): \nConfirmar (s/n): \n\nNombre:   \nClave:    \
 Edad:     0\nEstatura: 0.00\nFecha:    \nConfirma: no'
 comparar "formulario, input empty" "$(correr examples/formulario.exe </dev/null)" "$esperado"
 
+# The form on wine's console (a terminal of its own, tmux's): its summary shows the UTF-8 text
+# typed, as the readers' echo does, not the bytes in the console's code page.
+if command -v tmux >/dev/null 2>&1; then
+    sesion="kv-formulario-$$"
+    tmux -L "$sesion" new-session -d -x 80 -y 24 \
+        "WINEDEBUG=-all WINEPREFIX='$construccion/wine' '$wine' '$construccion/examples/formulario.exe'; sleep 60"
+    pantalla() { tmux -L "$sesion" capture-pane -p; }
+    esperar() {
+        local i
+        for i in $(seq 1 "$limite"); do
+            if pantalla | grep -q "$1"; then return 0; fi
+            sleep 1
+        done
+        printf 'formulario on the wine console never showed "%s":\n%s\n' "$1" "$(pantalla)"
+        tmux -L "$sesion" kill-server
+        exit 1
+    }
+    esperar '^Nombre:'
+    tmux -L "$sesion" send-keys 'José Muñoz' Enter clave Enter ABC-123 Enter 42 Enter 175 Enter 25122024
+    esperar '(dd/mm/aaaa): 25/12/2024'
+    tmux -L "$sesion" send-keys Enter s
+    esperar '^Confirma: si'
+    if ! pantalla | grep -qx 'Nombre:   José Muñoz *'; then
+        printf 'formulario on the wine console wrote:\n%s\n' "$(pantalla)"
+        tmux -L "$sesion" kill-server
+        exit 1
+    fi
+    tmux -L "$sesion" kill-server
+    echo "formulario on the wine console: ok"
+fi
+
 # The README's cross build and its first example, word for word (its own wine and prefix).
 python3 "$fuentes/tests/consumidores/como_dice.py" README.md mingw "$tmp/readme"
 solo_dlls_de_windows "$tmp/readme/kv/ejemplo.exe"
