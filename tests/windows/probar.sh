@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-compiles kv, the demonstration program, the examples and the console test for Windows
 # with MinGW-w64, and when wine is there runs under it the demonstration, the console test and
-# the form example with its input from a pipe (which must end the readers, never hang them).
-# Then the README's MinGW route word for word, a C and a C++ project through the CMake
+# the form example with its input from a pipe (which must end the readers, never hang them),
+# and typed at on wine's console in tmux (its summary must show the UTF-8 text typed). Then the README's MinGW route word for word, a C and a C++ project through the CMake
 # package, and a shared libkv.dll with programs through pkg-config and CMake: every program
 # imports Windows' own DLLs alone (libkv.dll too, beside a program of the shared build), and
 # runs under wine.
