@@ -56,5 +56,16 @@ else()
     set(KV_PC_CFLAGS " -DKV_SHARED")
     set(KV_PC_LIBS "")
 endif()
+# MinGW: the C++ runtime is linked into the program, which then runs without its DLLs. The
+# CMake package says -static, as it names the import library of a libkv.dll by its path; here
+# -lkv would then find no libkv.dll.a, so a shared libkv names the runtime's parts instead.
+if(MINGW)
+    if(kv_tipo_instalado STREQUAL "STATIC_LIBRARY")
+        string(APPEND KV_PC_LIBS " -static")
+    else()
+        string(APPEND KV_PC_LIBS
+            " -static-libgcc -static-libstdc++ -Wl,-Bstatic -lstdc++ -lwinpthread -Wl,-Bdynamic")
+    endif()
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kv.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kv.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc})

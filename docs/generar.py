@@ -98,6 +98,8 @@ def main() -> None:
         (RAIZ / "docs" / f"{modulo}.md").write_text(pagina(modulo, titulo))
     indice = ["# kv reference", "", "One page per module, generated from the headers:", ""]
     indice += [f"- [{m}]({m}.md): {t}" for m, t in MODULOS]
+    # guia.md is written by hand, in Spanish; this script never writes it.
+    indice += ["", "For students, in Spanish: [guía de kv para estudiantes](guia.md)."]
     (RAIZ / "docs" / "README.md").write_text("\n".join(indice) + "\n")
 
 

@@ -4,6 +4,43 @@
 
 #include "kvstdio.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+#endif
+
+namespace {
+
+// Writes a text the readers stored, which is UTF-8. A Windows console shows printf's bytes in
+// its own code page ("JosÃ©" for "José"), so there the text goes as UTF-16, as the readers'
+// echo does; a file or a pipe gets the bytes themselves.
+void escribirTexto(const char* texto) {
+#ifdef _WIN32
+    HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD modo = 0;
+    const int largo = MultiByteToWideChar(CP_UTF8, 0, texto, -1, nullptr, 0);
+    if (GetConsoleMode(salida, &modo) != FALSE && largo > 1) {
+        std::wstring ancho(static_cast<std::size_t>(largo), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, texto, -1, ancho.data(), largo);
+        std::fflush(stdout);  // what printf holds goes first
+        DWORD escritos = 0;
+        WriteConsoleW(salida, ancho.data(), static_cast<DWORD>(largo - 1), &escritos, nullptr);
+        return;
+    }
+#endif
+    std::fputs(texto, stdout);
+}
+
+// One line of the summary: its label, then the text read.
+void mostrar(const char* etiqueta, const char* texto) {
+    std::fputs(etiqueta, stdout);
+    escribirTexto(texto);
+    std::putchar('\n');
+}
+
+}  // namespace
+
 int main() {
     char nombre[41];
     char clave[17];
@@ -25,12 +62,12 @@ int main() {
     const int respuesta = leerCaracterD("sSnN");
     std::printf("\n\n");
 
-    std::printf("Nombre:   %s\n", nombre);
-    std::printf("Clave:    %s\n", clave);
-    std::printf("Codigo:   %s\n", codigo);
+    mostrar("Nombre:   ", nombre);
+    mostrar("Clave:    ", clave);
+    mostrar("Codigo:   ", codigo);
     std::printf("Edad:     %d\n", edad);
     std::printf("Estatura: %.2f\n", estatura);
-    std::printf("Fecha:    %s\n", fecha != nullptr ? fecha : "(sin memoria)");
+    mostrar("Fecha:    ", fecha != nullptr ? fecha : "(sin memoria)");
     std::printf("Confirma: %s\n", respuesta == 's' || respuesta == 'S' ? "si" : "no");
     std::free(fecha);
     return 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Compiles every fenced C block (```c) and C++ block (```cpp) of README.md and docs/*.md.
+"""Compiles every fenced C block (```c) and C++ block (```cpp) of README.md and docs/*.md,
+the students' guide docs/guia.md among them.
 
 Each block is compiled as it stands, with every public header and <stdio.h>, <stdlib.h> and
 <string.h> included before it: at file scope (declarations), or else as the body of main
@@ -52,6 +53,10 @@ def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
 
 def main() -> int:
     paginas = [RAIZ / "README.md"] + sorted((RAIZ / "docs").glob("*.md"))
+    # The students' guide is the page whose blocks are copied the most.
+    if RAIZ / "docs" / "guia.md" not in paginas:
+        print("docs/guia.md is missing")
+        return 1
     fallos = bloques = 0
     for pagina in paginas:
         texto = pagina.read_text()

@@ -40,6 +40,18 @@
  * Every member's result is the one the C call gives on the same data. The objects serve one
  * thread, as the C library does: a const member may rebuild a set's index.
  */
+// Before anything else: in an older mode the first use of a concept would be the first error,
+// and it would not say what is wrong. Nothing after the check is read then, and g++ and clang,
+// for which #error does not end the compile, are stopped by an include that cannot be found,
+// so the program's own uses of kv:: do not bury the message under errors of their own.
+#if !defined(__cplusplus) || (defined(_MSVC_LANG) && _MSVC_LANG < 202002L) || \
+    (!defined(_MSVC_LANG) && __cplusplus < 202002L)
+#error "kv.hpp needs C++20 (-std=c++20)"
+#if defined(__GNUC__) || defined(__clang__)
+#include <kv.hpp needs C++20>
+#endif
+#else
+
 #ifndef KV_KV_HPP
 #define KV_KV_HPP
 
@@ -1204,3 +1216,5 @@ inline FechaHora fechaHora(std::chrono::system_clock::time_point t) {
 }  // namespace kv
 
 #endif  // KV_KV_HPP
+
+#endif  // C++20

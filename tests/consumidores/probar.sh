@@ -5,7 +5,8 @@
 # and through cc without either, and the same again once the tree has moved; a C++ and a
 # C-only project through add_subdirectory; the Debian package and the tarball that cpack makes,
 # unpacked into scratch roots, with a C program through pkg-config and a C++ one through
-# find_package.
+# find_package; kv.hpp in C++17 mode, which stops with one clear error; and with no arguments,
+# the first example of the README and the first program of the guide, as they are written.
 # Usage: probar.sh [extra configure arguments for kv, e.g. -DBUILD_SHARED_LIBS=ON]
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -124,4 +125,22 @@ tar -xzf "$tmp"/kv/kv-"$version"-*.tar.gz -C "$tmp/tgz"
 arbol=$(ls -d "$tmp"/tgz/kv-*)
 comprobar_arbol "$arbol"
 por_pkg_config "$arbol/lib/pkgconfig" "$tmp/c_tgz"
+echo "-- kv.hpp in C++17 mode: one clear error"
+printf '#include <kv/kv.hpp>\nint main() { return 0; }\n' >"$tmp/cxx17.cpp"
+if g++ -std=c++17 -fsyntax-only -I"$fuentes/include" -I"$fuentes/include/kv" "$tmp/cxx17.cpp" \
+    >"$tmp/cxx17.txt" 2>&1; then
+    echo "kv.hpp compiled in C++17 mode"
+    exit 1
+fi
+if ! grep -q 'kv.hpp needs C++20 (-std=c++20)' "$tmp/cxx17.txt" ||
+    [ "$(grep -c ': error:' "$tmp/cxx17.txt")" -ne 1 ]; then
+    cat "$tmp/cxx17.txt"
+    exit 1
+fi
+
+if [ $# -eq 0 ]; then
+    echo "-- the README's first example and the guide's first program, word for word"
+    python3 "$consumidores/como_dice.py" README.md primero "$tmp/readme"
+    python3 "$consumidores/como_dice.py" docs/guia.md primero "$tmp/guia"
+fi
 echo "consumers: ok"

@@ -1,15 +1,40 @@
 #!/usr/bin/env bash
 # Cross-compiles kv, the demonstration program, the examples and the console test for Windows
 # with MinGW-w64, and when wine is there runs under it the demonstration, the console test and
-# the form example with its input from a pipe (which must end the readers, never hang them).
+# the form example with its input from a pipe (which must end the readers, never hang them),
+# and typed at on wine's console in tmux (its summary must show the UTF-8 text typed). Then the README's MinGW route word for word, a C and a C++ project through the CMake
+# package, and a shared libkv.dll with programs through pkg-config and CMake: every program
+# imports Windows' own DLLs alone (libkv.dll too, beside a program of the shared build), and
+# runs under wine.
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
 construccion="$fuentes/build/mingw"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# The DLLs a program of the MinGW runtime would need beside it: none may be imported.
+solo_dlls_de_windows() {
+    local programa dll
+    for programa in "$@"; do
+        while read -r dll; do
+            case "${dll,,}" in
+                kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll | user32.dll | libkv.dll) ;;
+                *)
+                    echo "$(basename "$programa") needs $dll beside it"
+                    exit 1
+                    ;;
+            esac
+        done < <(x86_64-w64-mingw32-objdump -p "$programa" | sed -n 's/^\s*DLL Name: //p')
+    done
+    echo "imports of $(basename -a "$@" | tr '\n' ' ')only Windows' own DLLs"
+}
 
 cmake -S "$fuentes" -B "$construccion" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON \
     -DKV_BUILD_WINDOWS_TESTS=ON -DKV_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$construccion" -j 8
+solo_dlls_de_windows "$construccion"/conjuntoElemento.exe "$construccion"/examples/*.exe \
+    "$construccion"/tests/windows/test_consola.exe
 
 wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
 if [ -z "$wine" ]; then
@@ -65,3 +90,86 @@ esperado=$'Nombre: \nClave: \nCodigo (LLL-NNN): \nEdad: \nEstatura (m.cc):
 Fecha de nacimiento (dd/mm/aaaa): \nConfirmar (s/n): \n\nNombre:   \nClave:    \nCodigo:   
 Edad:     0\nEstatura: 0.00\nFecha:    \nConfirma: no'
 comparar "formulario, input empty" "$(correr examples/formulario.exe </dev/null)" "$esperado"
+
+# The form on wine's console (a terminal of its own, tmux's): its summary shows the UTF-8 text
+# typed, as the readers' echo does, not the bytes in the console's code page.
+if command -v tmux >/dev/null 2>&1; then
+    sesion="kv-formulario-$$"
+    tmux -L "$sesion" new-session -d -x 80 -y 24 \
+        "WINEDEBUG=-all WINEPREFIX='$construccion/wine' '$wine' '$construccion/examples/formulario.exe'; sleep 60"
+    pantalla() { tmux -L "$sesion" capture-pane -p; }
+    esperar() {
+        local i
+        for i in $(seq 1 "$limite"); do
+            if pantalla | grep -q "$1"; then return 0; fi
+            sleep 1
+        done
+        printf 'formulario on the wine console never showed "%s":\n%s\n' "$1" "$(pantalla)"
+        tmux -L "$sesion" kill-server
+        exit 1
+    }
+    esperar '^Nombre:'
+    tmux -L "$sesion" send-keys 'José Muñoz' Enter clave Enter ABC-123 Enter 42 Enter 175 Enter 25122024
+    esperar '(dd/mm/aaaa): 25/12/2024'
+    tmux -L "$sesion" send-keys Enter s
+    esperar '^Confirma: si'
+    if ! pantalla | grep -qx 'Nombre:   José Muñoz *'; then
+        printf 'formulario on the wine console wrote:\n%s\n' "$(pantalla)"
+        tmux -L "$sesion" kill-server
+        exit 1
+    fi
+    tmux -L "$sesion" kill-server
+    echo "formulario on the wine console: ok"
+fi
+
+# The README's cross build and its first example, word for word (its own wine and prefix).
+python3 "$fuentes/tests/consumidores/como_dice.py" README.md mingw "$tmp/readme"
+solo_dlls_de_windows "$tmp/readme/kv/ejemplo.exe"
+instalado="$tmp/readme/casa/kv-mingw"
+
+# The C consumer and the C++ one (kv.hpp) of tests/consumidores: each prints a last line "ok"
+# or its kv.hpp results; $1 is where libkv.dll is, if anywhere.
+consumidores="$fuentes/tests/consumidores"
+correr_consumidor() {
+    local dll="$1" programa="$2"
+    if [ -n "$dll" ]; then cp "$dll" "$(dirname "$programa")/"; fi
+    solo_dlls_de_windows "$programa"
+    if ! salida=$(WINEDEBUG=-all WINEPREFIX="$construccion/wine" timeout "$limite" "$wine" "$programa" \
+        </dev/null 2>/dev/null | tr -d '\r'); then
+        printf '%s under wine failed:\n%s\n' "$(basename "$programa")" "$salida"
+        exit 1
+    fi
+    echo "$(basename "$programa") under wine: ${salida##*$'\n'}"
+}
+# The toolchain file links its programs statically; a consumer's own toolchain (MSYS2's) does
+# not, so the consumers are linked without that, with what kv::kv gives alone.
+cmake_mingw() {
+    local proyecto="$1" destino="$2" prefijo="$3"
+    cmake -S "$consumidores/$proyecto" -B "$destino" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
+        -DCMAKE_EXE_LINKER_FLAGS= -DCMAKE_PREFIX_PATH="$prefijo" >/dev/null
+    cmake --build "$destino" -j 4 >/dev/null
+}
+echo "-- find_package(kv) with the MinGW toolchain, C-only and C++ projects"
+cmake_mingw cmake_c "$tmp/cmake_c" "$instalado"
+correr_consumidor "" "$tmp/cmake_c/consumidor.exe"
+cmake_mingw cmake "$tmp/cmake" "$instalado"
+correr_consumidor "" "$tmp/cmake/consumidor_hpp.exe"
+
+echo "-- a shared libkv.dll, with programs through pkg-config and CMake"
+cmake -S "$fuentes" -B "$tmp/dll" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DKV_BUILD_EXAMPLES=OFF \
+    -DKV_BUILD_WINDOWS_TESTS=OFF >/dev/null
+cmake --build "$tmp/dll" -j 8 >/dev/null
+cmake --install "$tmp/dll" --prefix "$tmp/kv-dll" >/dev/null
+solo_dlls_de_windows "$tmp/kv-dll/bin/libkv.dll"
+banderas=$(PKG_CONFIG_PATH="$tmp/kv-dll/lib/pkgconfig" pkg-config --cflags --libs kv)
+mkdir "$tmp/pc"
+# shellcheck disable=SC2086
+x86_64-w64-mingw32-gcc "$consumidores/c/programa.c" -o "$tmp/pc/c.exe" $banderas
+# shellcheck disable=SC2086
+x86_64-w64-mingw32-g++-posix -std=c++20 "$consumidores/programa_hpp.cpp" -o "$tmp/pc/hpp.exe" $banderas
+correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/pc/c.exe"
+correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/pc/hpp.exe"
+cmake_mingw cmake "$tmp/cmake_dll" "$tmp/kv-dll"
+correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/cmake_dll/consumidor_hpp.exe"
+echo "windows: ok"
