@@ -91,11 +91,11 @@ KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
 #if KV_COMPROBAR_TIPOS_
 
 /* What the compiler says, one text per type code and per wrong kind. */
-#define KV_PIDE_ENTERO_ "ENTERO takes an int (or char, short, a character like 'x')"
-#define KV_PIDE_CARACTER_ "CARACTER takes a char (a character like 'x', or an int)"
+#define KV_PIDE_ENTERO_ "ENTERO takes an int (or a char, a short, a character constant)"
+#define KV_PIDE_CARACTER_ "CARACTER takes a char (a character constant, or an int)"
 #define KV_PIDE_DOBLE_ "DOBLE takes a double (or float: write 3.0, not 3)"
-#define KV_PIDE_CADENA_ "CADENA takes a string (char*, a char array, a \"literal\" or NULL)"
-#define KV_RECIBE_ENTERO_ ", but the value is an int (or char, short, a character like 'x')"
+#define KV_PIDE_CADENA_ "CADENA takes a string (char*, a char array, a string literal or NULL)"
+#define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
 #define KV_RECIBE_DOBLE_ ", but the value is a double (or float)"
 #define KV_RECIBE_CADENA_ ", but the value is a string (a char pointer or array)"
 #define KV_RECIBE_OTRA_                                                                        \
@@ -238,8 +238,11 @@ struct Comprobar {
           _Generic((1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*: 1, default: 0)
 #      define KV_CODIGO_FIJO_(t) __builtin_choose_expr(KV_ES_CONSTANTE_(t), (t), -1)
 #      define KV_N_FIJO_(n) __builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0)
+/* The condition sits in __builtin_choose_expr so that Clang names the text alone, not the
+ * expanded macros. */
 #      define KV_ASERCION_(llamada, codigo, clases, c, k, texto)                             \
-          _Static_assert(!((codigo) == (c) && ((clases) & (k))), "kv: " #llamada ": " texto);
+          _Static_assert(__builtin_choose_expr((codigo) == (c) && ((clases) & (k)), 0, 1),   \
+                         "kv: " #llamada ": " texto);
 #      define KV_ASERCIONES_(llamada, codigo, clases)                                        \
           KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_DOBLE,                      \
                        KV_PIDE_ENTERO_ KV_RECIBE_DOBLE_)                                     \
@@ -275,7 +278,8 @@ struct Comprobar {
 #      define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                       \
           ((void)sizeof(struct {                                                             \
                KV_ASERCIONES_(listaInsertarN, KV_CODIGO_FIJO_(t), clases)                    \
-               _Static_assert(!(KV_N_FIJO_(n) > (cuantos)), "kv: listaInsertarN: " KV_SOBRAN_); \
+               _Static_assert(__builtin_choose_expr(KV_N_FIJO_(n) > (cuantos), 0, 1),        \
+                              "kv: listaInsertarN: " KV_SOBRAN_);                            \
                int kv_;                                                                      \
            }),                                                                               \
            (clases))
