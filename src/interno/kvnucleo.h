@@ -45,14 +45,9 @@ bool clasesAdmitidas(int tipo, int clases);
 template <class R, class F>
 R conValorDeClase(int tipo, int clase, va_list* argumentos, R rechazo, F llamar) {
     if (!clasesAdmitidas(tipo, clase) || clase == 0) return rechazo;
-    switch (clase) {
-        case KV_CLASE_ENTERO:
-            return llamar(va_arg(*argumentos, int));
-        case KV_CLASE_DOBLE:
-            return llamar(va_arg(*argumentos, double));
-        default:
-            return llamar(va_arg(*argumentos, const char*));
-    }
+    if (clase == KV_CLASE_ENTERO) return llamar(va_arg(*argumentos, int));
+    if (clase == KV_CLASE_DOBLE) return llamar(va_arg(*argumentos, double));
+    return llamar(va_arg(*argumentos, const char*));
 }
 
 // Copies the member the type selects (a string up to its NUL).
