@@ -10,6 +10,17 @@
  * - DOBLE: a double
  * - CADENA: a const char* to a NUL-terminated string, whose characters are copied
  *
+ * The compiler checks that the value is of the kind its code names: the calls that take a
+ * type code and a value (NodoCrear, listaInsertar, listaInsertarIndice, listaInsertarInicio,
+ * listaInsertarN, listaBuscar, listaContar, listaActualizar, listaEliminarElemento) are also
+ * function-like macros of kvtipos.h. ENTERO and CARACTER take an int, a char, a short or a
+ * character constant, DOBLE a double or a float, CADENA a char pointer, a char array or NULL;
+ * with GCC and Clang a value of another kind (a long, an unsigned, an int for DOBLE, a number
+ * for CADENA, a literal 0 included) does not compile, and under a type code known only at run
+ * time the call refuses it as it refuses a bad type code. A pointer to the function, or a call
+ * written (listaInsertar)(...), is the plain function's; KV_SIN_COMPROBAR_TIPOS, defined
+ * before the first kv header, leaves every call plain.
+ *
  * Strings longer than 511 characters are refused: an insertion returns 0 and changes
  * nothing, and a search for one finds nothing.
  *

@@ -14,6 +14,9 @@
  *     conjuntoImprimir(c);                   // [41]
  *     conjuntoVaciar(&c);
  *
+ * conjuntoInsertar is also a macro of kvtipos.h that checks the value's kind against its type
+ * code, as the list insertions do (see kvlists.h).
+ *
  * Cost. A set is a list, with no index kept between calls: each declaration states its cost,
  * n being the set's longitud (n and m those of A and B). conjuntoInsertar searches the whole
  * set and then walks to its end, so filling a set one value at a time is quadratic; the
