@@ -331,9 +331,8 @@ int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...)
 int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
-    const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
-        return listaInsertar(lista, tipo, valor);
-    });
+    const int hecho = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaInsertar(lista, tipo, valor); });
     va_end(argumentos);
     return hecho;
 }
@@ -341,9 +340,8 @@ int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
 int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
-    const int posicion = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
-        return listaBuscar(lista, tipo, valor);
-    });
+    const int posicion = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaBuscar(lista, tipo, valor); });
     va_end(argumentos);
     return posicion;
 }
@@ -372,9 +370,8 @@ int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ..
 int kv_listaContar(Lista lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
-    const int cuenta = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
-        return listaContar(lista, tipo, valor);
-    });
+    const int cuenta = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaContar(lista, tipo, valor); });
     va_end(argumentos);
     return cuenta;
 }

@@ -242,27 +242,26 @@ KV_API Lista listaDesdeCSV(const char* texto);
 #if KV_COMPROBAR_TIPOS_
 #define NodoCrear(tipo, valor) \
     kv_NodoCrear((tipo), KV_COMPROBADA_(NodoCrear, tipo, KV_CLASE_(valor)), (valor))
-#define listaInsertarIndice(lista, tipo, posicion, valor)                              \
-    kv_listaInsertarIndice((lista), (tipo), (posicion),                                \
-                           KV_COMPROBADA_(listaInsertarIndice, tipo, KV_CLASE_(valor)), \
-                           (valor))
-#define listaInsertar(lista, tipo, valor) \
-    kv_listaInsertar((lista), (tipo), KV_COMPROBADA_(listaInsertar, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertarIndice(lista, tipo, posicion, valor) \
+    kv_listaInsertarIndice((lista), (tipo), (posicion),   \
+                           KV_COMPROBADA_(listaInsertarIndice, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertar(lista, tipo, valor)                                                    \
+    kv_listaInsertar((lista), (tipo), KV_COMPROBADA_(listaInsertar, tipo, KV_CLASE_(valor)), \
+                     (valor))
 #define listaBuscar(lista, tipo, valor) \
     kv_listaBuscar((lista), (tipo), KV_COMPROBADA_(listaBuscar, tipo, KV_CLASE_(valor)), (valor))
-#define listaInsertarInicio(lista, tipo, valor)                                               \
-    kv_listaInsertarInicio((lista), (tipo),                                                   \
+#define listaInsertarInicio(lista, tipo, valor) \
+    kv_listaInsertarInicio((lista), (tipo),     \
                            KV_COMPROBADA_(listaInsertarInicio, tipo, KV_CLASE_(valor)), (valor))
 #define listaInsertarN(...) KV_INSERTAR_N_(KV_CUANTOS_(__VA_ARGS__), __VA_ARGS__)
 #define listaContar(lista, tipo, valor) \
     kv_listaContar((lista), (tipo), KV_COMPROBADA_(listaContar, tipo, KV_CLASE_(valor)), (valor))
-#define listaActualizar(lista, posicion, tipo, valor)                                    \
-    kv_listaActualizar((lista), (posicion), (tipo),                                      \
+#define listaActualizar(lista, posicion, tipo, valor) \
+    kv_listaActualizar((lista), (posicion), (tipo),   \
                        KV_COMPROBADA_(listaActualizar, tipo, KV_CLASE_(valor)), (valor))
-#define listaEliminarElemento(lista, tipo, valor)                                              \
-    kv_listaEliminarElemento((lista), (tipo),                                                  \
-                             KV_COMPROBADA_(listaEliminarElemento, tipo, KV_CLASE_(valor)), \
-                             (valor))
+#define listaEliminarElemento(lista, tipo, valor) \
+    kv_listaEliminarElemento(                     \
+        (lista), (tipo), KV_COMPROBADA_(listaEliminarElemento, tipo, KV_CLASE_(valor)), (valor))
 #endif
 
 #endif /* KV_LISTS_H */

@@ -142,8 +142,8 @@ KV_API Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b);
 #endif
 
 #if KV_COMPROBAR_TIPOS_
-#define conjuntoInsertar(conjunto, tipo, valor)                                           \
-    kv_conjuntoInsertar((conjunto), (tipo),                                               \
+#define conjuntoInsertar(conjunto, tipo, valor) \
+    kv_conjuntoInsertar((conjunto), (tipo),     \
                         KV_COMPROBADA_(conjuntoInsertar, tipo, KV_CLASE_(valor)), (valor))
 #endif
 

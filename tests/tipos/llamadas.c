@@ -59,12 +59,12 @@ static int intacta(void) {
 }
 
 /* A refused call: its result is 0 and the list is exactly as it was. */
-#define RECHAZADA(llamada)                                                                   \
-    do {                                                                                     \
-        int resultado_;                                                                      \
-        fotografiar();                                                                       \
-        resultado_ = (llamada);                                                              \
-        comprobar(resultado_ == 0 && intacta(), "refused, list unchanged: " #llamada);       \
+#define RECHAZADA(llamada)                                                             \
+    do {                                                                               \
+        int resultado_;                                                                \
+        fotografiar();                                                                 \
+        resultado_ = (llamada);                                                        \
+        comprobar(resultado_ == 0 && intacta(), "refused, list unchanged: " #llamada); \
     } while (0)
 
 struct Par {

@@ -4,9 +4,9 @@
 #include "kvlists.h"
 #include "kvsets.h"
 
-#if defined(NodoCrear) || defined(listaInsertar) || defined(listaInsertarIndice) ||           \
-    defined(listaInsertarInicio) || defined(listaInsertarN) || defined(listaBuscar) ||        \
-    defined(listaContar) || defined(listaActualizar) || defined(listaEliminarElemento) ||     \
+#if defined(NodoCrear) || defined(listaInsertar) || defined(listaInsertarIndice) ||       \
+    defined(listaInsertarInicio) || defined(listaInsertarN) || defined(listaBuscar) ||    \
+    defined(listaContar) || defined(listaActualizar) || defined(listaEliminarElemento) || \
     defined(conjuntoInsertar)
 #error "KV_SIN_COMPROBAR_TIPOS leaves a checking macro defined"
 #endif
