@@ -39,6 +39,22 @@ Elemento extremo(const Lista& lista, int tipo, int* posicion, bool mayor) {
     return elemento;
 }
 
+// ---- Insertion variants --------------------------------------------------------------------
+
+// listaInsertarN's n values, read from argumentos as the type code says.
+int insertarN(Lista* lista, int tipo, int n, va_list* argumentos) {
+    if (lista == nullptr || n <= 0 || !kv::tipoValido(tipo)) return 0;
+    kv::Tramo tramo;
+    for (int i = 0; i < n; ++i) {
+        Valor valor;
+        if (!kv::tomarValor(tipo, argumentos, &valor)) continue;  // an over-long string
+        if (!tramo.agregar(tipo, valor)) break;
+    }
+    const int agregados = tramo.longitud();
+    tramo.unirAlFinal(lista);
+    return agregados;
+}
+
 }  // namespace
 
 extern "C" {
@@ -161,19 +177,10 @@ int listaInsertarInicio(Lista* lista, int tipo, ...) {
 }
 
 int listaInsertarN(Lista* lista, int tipo, int n, ...) {
-    if (lista == nullptr) return 0;
-    if (n <= 0 || !kv::tipoValido(tipo)) return 0;
-    kv::Tramo tramo;
     va_list argumentos;
     va_start(argumentos, n);
-    for (int i = 0; i < n; ++i) {
-        Valor valor;
-        if (!kv::tomarValor(tipo, &argumentos, &valor)) continue;  // an over-long string
-        if (!tramo.agregar(tipo, valor)) break;
-    }
+    const int agregados = insertarN(lista, tipo, n, &argumentos);
     va_end(argumentos);
-    const int agregados = tramo.longitud();
-    tramo.unirAlFinal(lista);
     return agregados;
 }
 
@@ -310,6 +317,97 @@ Lista listaDesdeCSV(const char* texto) {
         inicio = fin + 1;
     }
     return tramo.soltar();
+}
+
+// ---- Checked entry points -------------------------------------------------------------------
+// What the macros of kvtipos.h call: the value is read as the kind the compiler saw and handed
+// to the plain function, or refused unread when that kind does not go with the type code.
+
+Nodo* kv_NodoCrear(int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    Nodo* nodo = kv::conValorDeClase(tipo, clase, &argumentos, static_cast<Nodo*>(nullptr),
+                                     [&](auto valor) { return NodoCrear(tipo, valor); });
+    va_end(argumentos);
+    return nodo;
+}
+
+int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
+        return listaInsertarIndice(lista, tipo, posicion, valor);
+    });
+    va_end(argumentos);
+    return hecho;
+}
+
+int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int hecho = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaInsertar(lista, tipo, valor); });
+    va_end(argumentos);
+    return hecho;
+}
+
+int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int posicion = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaBuscar(lista, tipo, valor); });
+    va_end(argumentos);
+    return posicion;
+}
+
+int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
+        return listaInsertarInicio(lista, tipo, valor);
+    });
+    va_end(argumentos);
+    return hecho;
+}
+
+// Values of a kind that goes with the code are read as listaInsertarN reads them; an n beyond
+// the values given would read arguments that are not there.
+int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
+    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos) return 0;
+    va_list argumentos;
+    va_start(argumentos, n);
+    const int agregados = insertarN(lista, tipo, n, &argumentos);
+    va_end(argumentos);
+    return agregados;
+}
+
+int kv_listaContar(Lista lista, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int cuenta = kv::conValorDeClase(
+        tipo, clase, &argumentos, 0, [&](auto valor) { return listaContar(lista, tipo, valor); });
+    va_end(argumentos);
+    return cuenta;
+}
+
+int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
+        return listaActualizar(lista, posicion, tipo, valor);
+    });
+    va_end(argumentos);
+    return hecho;
+}
+
+int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
+        return listaEliminarElemento(lista, tipo, valor);
+    });
+    va_end(argumentos);
+    return hecho;
 }
 
 }  // extern "C"

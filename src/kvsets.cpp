@@ -212,4 +212,18 @@ Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b) {
     return resultado.soltar();
 }
 
+// ---- Checked entry point ---------------------------------------------------------------------
+// What kvtipos.h's conjuntoInsertar macro calls: the value read as the kind the compiler saw,
+// or refused unread when that kind does not go with the type code.
+
+void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...) {
+    va_list argumentos;
+    va_start(argumentos, clase);
+    kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
+        conjuntoInsertar(conjunto, tipo, valor);
+        return 0;
+    });
+    va_end(argumentos);
+}
+
 }  // extern "C"

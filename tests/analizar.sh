@@ -20,6 +20,12 @@ printf '%s\n' "${archivos[@]}" |
     { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 
 echo "-- cppcheck"
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --quiet -I include/kv -I src/interno "${archivos[@]}"
+# The library is built with KV_SIN_COMPROBAR_TIPOS (it defines the functions that the checking
+# macros of kvtipos.h cover); the programs that use it are checked with the macros on.
+revisar() {
+    cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
+        --std=c++20 --quiet -I include/kv -I src/interno "$@"
+}
+revisar -DKV_SIN_COMPROBAR_TIPOS --force src/*.cpp src/interno/*.cpp
+revisar conjuntoElemento.cpp examples/*.cpp
 echo "static analysis: clean"

@@ -4,7 +4,9 @@ the students' guide docs/guia.md among them.
 
 Each block is compiled as it stands, with every public header and <stdio.h>, <stdlib.h> and
 <string.h> included before it: at file scope (declarations), or else as the body of main
-(statements). A block that compiles neither way is reported with the compiler's errors.
+(statements). A block that compiles neither way is reported with the compiler's errors. A block
+of the reference in docs/ may also be the declarations of calls that the checking macros of
+kvtipos.h cover: those are compiled at file scope with KV_SIN_COMPROBAR_TIPOS.
 Usage: python3 tests/documentacion.py   (CC and CXX choose the compilers; cc and c++ else)
 """
 import os
@@ -47,8 +49,16 @@ def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
     if not errores:
         return ""
     main = "int main(void) {\n" if lenguaje == "c" else "int main() {\n"
-    return compilar(lenguaje, prologo + f'#line {linea - 1} "{pagina}"\n' + main + codigo +
-                    "return 0;\n}\n")
+    errores = compilar(lenguaje, prologo + f'#line {linea - 1} "{pagina}"\n' + main + codigo +
+                       "return 0;\n}\n")
+    if not errores or not pagina.startswith("docs/"):
+        return errores
+    # The reference restates the declarations of the calls that kvtipos.h's checking macros
+    # cover by name: at file scope they compile as the library compiles them, without macros.
+    sin_macros = "#define KV_SIN_COMPROBAR_TIPOS\n" + prologo
+    if not compilar(lenguaje, sin_macros + f'#line {linea} "{pagina}"\n' + codigo):
+        return ""
+    return errores
 
 
 def main() -> int:

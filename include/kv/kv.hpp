@@ -139,7 +139,9 @@ inline void exigirCabida(const valor& v) {
 }
 
 // Calls f(type code, the one variadic argument the C API takes for it): an int, a char
-// promoted to int, a double, or a NUL-terminated copy of the text. The value must fit.
+// promoted to int, a double, or a NUL-terminated copy of the text. The value must fit. The
+// argument is always of the kind its code names, so the calls in f name the plain C functions
+// in parentheses, past kvtipos.h's checking macros.
 template <class F>
 decltype(auto) conArgumento(const valor& v, F&& f) {
     switch (v.index()) {
@@ -177,7 +179,7 @@ inline valor valorDe(const Nodo& nodo) noexcept {
 // so no memory is the only reason left).
 inline Nodo* crearNodo(const valor& v) {
     Nodo* nodo =
-        conArgumento(v, [](int tipo, auto argumento) { return NodoCrear(tipo, argumento); });
+        conArgumento(v, [](int tipo, auto argumento) { return (NodoCrear)(tipo, argumento); });
     if (nodo == nullptr) throw std::bad_alloc();
     return nodo;
 }
@@ -495,7 +497,7 @@ public:
         }
         const bool intacta = colaVigente();
         const int hecho = detalle::conArgumento(x, [&](int tipo, auto argumento) {
-            return listaInsertarIndice(&lista_, tipo, posicion, argumento);
+            return (listaInsertarIndice)(&lista_, tipo, posicion, argumento);
         });
         if (hecho == 0) throw std::bad_alloc();
         trasCambio(intacta);
@@ -509,7 +511,7 @@ public:
         detalle::exigirCabida(x);
         const bool intacta = colaVigente() && !empty();
         const int hecho = detalle::conArgumento(x, [&](int tipo, auto argumento) {
-            return listaInsertarInicio(&lista_, tipo, argumento);
+            return (listaInsertarInicio)(&lista_, tipo, argumento);
         });
         if (hecho == 0) throw std::bad_alloc();
         trasCambio(intacta);
@@ -523,7 +525,7 @@ public:
         if (!detalle::cabe(x)) return 0;
         Lista copia = lista_;  // listaBuscar takes an address and changes nothing
         return detalle::conArgumento(
-            x, [&](int tipo, auto argumento) { return listaBuscar(&copia, tipo, argumento); });
+            x, [&](int tipo, auto argumento) { return (listaBuscar)(&copia, tipo, argumento); });
     }
 
     // listaContar: how many elements are equal to the value.
@@ -532,7 +534,7 @@ public:
         const valor x = detalle::comoValor(std::forward<T>(v));
         if (!detalle::cabe(x)) return 0;
         return detalle::conArgumento(
-            x, [&](int tipo, auto argumento) { return listaContar(lista_, tipo, argumento); });
+            x, [&](int tipo, auto argumento) { return (listaContar)(lista_, tipo, argumento); });
     }
 
     // listaElementoMax: the position and value of the greatest element of type T (ties to
@@ -562,7 +564,7 @@ public:
         const valor x = detalle::comoValor(std::forward<T>(v));
         detalle::exigirCabida(x);
         return detalle::conArgumento(x, [&](int tipo, auto argumento) {
-                   return listaActualizar(lista_, posicion, tipo, argumento);
+                   return (listaActualizar)(lista_, posicion, tipo, argumento);
                }) != 0;
     }
 
@@ -973,7 +975,7 @@ private:
         } catch (const std::bad_alloc&) {
             Lista copia = lista_;  // no room for the index: the walk gives the same answer
             return detalle::conArgumento(detalle::valorDe(sonda), [&](int tipo, auto argumento) {
-                       return listaBuscar(&copia, tipo, argumento);
+                       return (listaBuscar)(&copia, tipo, argumento);
                    }) > 0;
         }
         return indice_.contiene(sonda);

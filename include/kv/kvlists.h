@@ -10,6 +10,17 @@
  * - DOBLE: a double
  * - CADENA: a const char* to a NUL-terminated string, whose characters are copied
  *
+ * The compiler checks that the value is of the kind its code names: the calls that take a
+ * type code and a value (NodoCrear, listaInsertar, listaInsertarIndice, listaInsertarInicio,
+ * listaInsertarN, listaBuscar, listaContar, listaActualizar, listaEliminarElemento) are also
+ * function-like macros of kvtipos.h. ENTERO and CARACTER take an int, a char, a short or a
+ * character constant, DOBLE a double or a float, CADENA a char pointer, a char array or NULL;
+ * with GCC and Clang a value of another kind (a long, an unsigned, an int for DOBLE, a number
+ * for CADENA, a literal 0 included) does not compile, and under a type code known only at run
+ * time the call refuses it as it refuses a bad type code. A pointer to the function, or a call
+ * written (listaInsertar)(...), is the plain function's; KV_SIN_COMPROBAR_TIPOS, defined
+ * before the first kv header, leaves every call plain.
+ *
  * Strings longer than 511 characters, and null string pointers, are refused: an insertion
  * returns 0 and changes nothing, and a search for one finds nothing.
  *
@@ -55,6 +66,7 @@
 #define KV_LISTS_H
 
 #include "kvexport.h"
+#include "kvtipos.h"
 #include "kvvalor.h"
 
 #ifdef __cplusplus
@@ -238,6 +250,31 @@ KV_API Lista listaDesdeCSV(const char* texto);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if KV_COMPROBAR_TIPOS_
+#define NodoCrear(tipo, valor) \
+    kv_NodoCrear((tipo), KV_COMPROBADA_(NodoCrear, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertarIndice(lista, tipo, posicion, valor) \
+    kv_listaInsertarIndice((lista), (tipo), (posicion),   \
+                           KV_COMPROBADA_(listaInsertarIndice, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertar(lista, tipo, valor)                                                    \
+    kv_listaInsertar((lista), (tipo), KV_COMPROBADA_(listaInsertar, tipo, KV_CLASE_(valor)), \
+                     (valor))
+#define listaBuscar(lista, tipo, valor) \
+    kv_listaBuscar((lista), (tipo), KV_COMPROBADA_(listaBuscar, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertarInicio(lista, tipo, valor) \
+    kv_listaInsertarInicio((lista), (tipo),     \
+                           KV_COMPROBADA_(listaInsertarInicio, tipo, KV_CLASE_(valor)), (valor))
+#define listaInsertarN(...) KV_INSERTAR_N_(KV_CUANTOS_(__VA_ARGS__), __VA_ARGS__)
+#define listaContar(lista, tipo, valor) \
+    kv_listaContar((lista), (tipo), KV_COMPROBADA_(listaContar, tipo, KV_CLASE_(valor)), (valor))
+#define listaActualizar(lista, posicion, tipo, valor) \
+    kv_listaActualizar((lista), (posicion), (tipo),   \
+                       KV_COMPROBADA_(listaActualizar, tipo, KV_CLASE_(valor)), (valor))
+#define listaEliminarElemento(lista, tipo, valor) \
+    kv_listaEliminarElemento(                     \
+        (lista), (tipo), KV_COMPROBADA_(listaEliminarElemento, tipo, KV_CLASE_(valor)), (valor))
 #endif
 
 #endif /* KV_LISTS_H */

@@ -14,6 +14,9 @@
  *     conjuntoImprimir(c);                   // [41]
  *     conjuntoVaciar(&c);
  *
+ * conjuntoInsertar is also a macro of kvtipos.h that checks the value's kind against its type
+ * code, as the list insertions do (see kvlists.h).
+ *
  * Null pointers. A null set address is refused and nothing is done: conjuntoEliminar gives 0,
  * the other calls return at once; a null string value is never inserted.
  *
@@ -141,6 +144,12 @@ KV_API Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if KV_COMPROBAR_TIPOS_
+#define conjuntoInsertar(conjunto, tipo, valor) \
+    kv_conjuntoInsertar((conjunto), (tipo),     \
+                        KV_COMPROBADA_(conjuntoInsertar, tipo, KV_CLASE_(valor)), (valor))
 #endif
 
 #endif /* KV_SETS_H */

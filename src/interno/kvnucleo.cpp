@@ -15,6 +15,14 @@ namespace kv {
 
 bool tipoValido(int tipo) { return tipo >= ENTERO && tipo <= CADENA; }
 
+bool clasesAdmitidas(int tipo, int clases) {
+    int admitida = 0;
+    if (tipo == ENTERO || tipo == CARACTER) admitida = KV_CLASE_ENTERO;
+    if (tipo == DOBLE) admitida = KV_CLASE_DOBLE;
+    if (tipo == CADENA) admitida = KV_CLASE_CADENA;
+    return admitida != 0 && (clases & ~admitida) == 0;
+}
+
 bool copiarCadena(char* destino, const char* origen) {
     if (origen == nullptr) return false;
     const void* fin = std::memchr(origen, '\0', MAX_CADENA);

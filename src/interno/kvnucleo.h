@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 
+#include "kvtipos.h"
 #include "kvvalor.h"
 
 namespace kv {
@@ -32,6 +33,22 @@ bool tomarValor(int tipo, va_list* argumentos, Valor* destino);
         (tomado) = kv::tomarValor((tipo), &argumentos_, &(valor)); \
         va_end(argumentos_);                            \
     } while (0)
+
+// Whether values of the kinds in clases (KV_CLASE_ bits, as the checked macros of kvtipos.h
+// pass them) go with the type code: an int for ENTERO and CARACTER, a double for DOBLE, a
+// string pointer for CADENA. No values at all (clases 0) go with any of the four codes.
+bool clasesAdmitidas(int tipo, int clases);
+
+// The value of a checked call, read as the kind the compiler saw (an int, a double or a string
+// pointer) and handed to llamar, which calls the plain function with it; rechazo, the value
+// not read, when that kind does not go with the type code.
+template <class R, class F>
+R conValorDeClase(int tipo, int clase, va_list* argumentos, R rechazo, F llamar) {
+    if (!clasesAdmitidas(tipo, clase) || clase == 0) return rechazo;
+    if (clase == KV_CLASE_ENTERO) return llamar(va_arg(*argumentos, int));
+    if (clase == KV_CLASE_DOBLE) return llamar(va_arg(*argumentos, double));
+    return llamar(va_arg(*argumentos, const char*));
+}
 
 // Copies the member the type selects (a string up to its NUL).
 void copiarValor(int tipo, const Valor& origen, Valor* destino);

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Drives a compiler over the calls of kv's typed values, for CTest.
+
+  compilar.py no-compila COMPILER LANGUAGE INCLUDE_DIR NAME
+      Writes the call NAME of no_compilan.txt into a small program and compiles it: the test
+      passes when the compiler refuses it with an error whose text holds the call's name and
+      every text the table expects for it.
+  compilar.py compila COMPILER LANGUAGE INCLUDE_DIR FILE [FLAG...]
+      Compiles FILE at -Wall -Wextra -Wpedantic -Werror: the test passes when it compiles.
+
+LANGUAGE is c (C11), c++ (C++20) or c++11.
+"""
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+AQUI = pathlib.Path(__file__).resolve().parent
+NORMAS = {"c": ["-x", "c", "-std=c11"], "c++": ["-x", "c++", "-std=c++20"],
+          "c++11": ["-x", "c++", "-std=c++11"]}
+AVISOS = ["-Wall", "-Wextra", "-Wpedantic", "-Werror"]
+
+PROGRAMA = """#include <stddef.h>
+#include "kvlists.h"
+#include "kvsets.h"
+#ifdef __cplusplus
+#include <string>
+#endif
+
+int main(void) {
+    Lista l;
+    Conjunto c;
+    long largo = 5;
+    int x = 1;
+    double d = 1.0;
+    char texto[8] = "abc";
+#ifdef __cplusplus
+    std::string s = "abc";
+    (void)s;
+#endif
+    (void)largo;
+    (void)x;
+    (void)d;
+    (void)texto;
+    listaInicializar(&l);
+    conjuntoInicializar(&c);
+    %s;
+    listaVaciar(&l);
+    conjuntoVaciar(&c);
+    return 0;
+}
+"""
+
+
+def casos():
+    tabla = {}
+    for linea in (AQUI / "no_compilan.txt").read_text().splitlines():
+        if not linea.strip() or linea.startswith("#"):
+            continue
+        m = re.match(r"(\w+)\s+([\w+,]+)\s+(.+?)\s+=>\s+(.+)$", linea)
+        if not m:
+            sys.exit(f"no_compilan.txt: a line that does not read: {linea}")
+        nombre, lenguajes, llamada, esperados = m.groups()
+        tabla[nombre] = (lenguajes.split(","), llamada,
+                         [e.strip() for e in esperados.split("|")])
+    return tabla
+
+
+def compilar(compilador, lenguaje, incluir, fuente, banderas):
+    orden = [compilador, *NORMAS[lenguaje], *AVISOS, f"-I{incluir}", *banderas,
+             "-fsyntax-only", str(fuente)]
+    r = subprocess.run(orden, capture_output=True, text=True)
+    return r.returncode, r.stdout + r.stderr
+
+
+def no_compila(compilador, lenguaje, incluir, nombre):
+    lenguajes, llamada, esperados = casos()[nombre]
+    funcion = re.match(r"\w+", llamada).group(0)
+    with tempfile.TemporaryDirectory() as directorio:
+        fuente = pathlib.Path(directorio) / f"{nombre}.{'c' if lenguaje == 'c' else 'cpp'}"
+        fuente.write_text(PROGRAMA % llamada)
+        codigo, salida = compilar(compilador, lenguaje, incluir, fuente, [])
+    faltan = [t for t in [funcion, *esperados] if t not in salida]
+    if codigo == 0:
+        print(f"{nombre}: {llamada} compiled; it must not")
+        return 1
+    if "error" not in salida or faltan:
+        print(salida)
+        print(f"{nombre}: {llamada} did not compile, but the message lacks: {faltan}")
+        return 1
+    print(f"{nombre}: refused as it should be")
+    return 0
+
+
+def compila(compilador, lenguaje, incluir, fuente, banderas):
+    codigo, salida = compilar(compilador, lenguaje, incluir, fuente, banderas)
+    if codigo != 0:
+        print(salida)
+        print(f"{fuente} does not compile as {lenguaje} with {compilador}")
+        return 1
+    return 0
+
+
+def main():
+    modo, compilador, lenguaje, incluir, objeto, *banderas = sys.argv[1:]
+    if modo == "no-compila":
+        return no_compila(compilador, lenguaje, incluir, objeto)
+    return compila(compilador, lenguaje, incluir, pathlib.Path(objeto), banderas)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
