@@ -16,11 +16,33 @@ MODULOS = [
     ("kvstring", "Strings"),
     ("kvchar", "Characters"),
     ("kvtime", "Date and time"),
+    ("kvversion", "Version"),
 ]
 
 # A comment that opens its line; one behind code on the same line (a field's range, say)
 # belongs to that code and stays in it.
 COMENTARIO = re.compile(r"^[ \t]*/\*(.*?)\*/", re.S | re.M)
+
+
+def version() -> dict:
+    """The version numbers of project(VERSION) in CMakeLists.txt, the one place they are kept."""
+    texto = (RAIZ / "CMakeLists.txt").read_text()
+    numero = re.search(r"project\(\s*kv\s+VERSION\s+(\d+)\.(\d+)\.(\d+)", texto)
+    mayor, menor, parche = numero.groups()
+    return {"PROJECT_VERSION": f"{mayor}.{menor}.{parche}", "PROJECT_VERSION_MAJOR": mayor,
+            "PROJECT_VERSION_MINOR": menor, "PROJECT_VERSION_PATCH": parche}
+
+
+def cabeceras() -> dict:
+    """Every public header by name and its text; a header that the build writes from a
+    template (name.h.in) is given as configure_file writes it."""
+    kv = RAIZ / "include" / "kv"
+    textos = {p.name: p.read_text() for p in kv.glob("*.h")}
+    valores = version()
+    for plantilla in kv.glob("*.h.in"):
+        textos[plantilla.name[:-3]] = re.sub(
+            r"@(\w+)@", lambda m: valores[m.group(1)], plantilla.read_text())
+    return dict(sorted(textos.items()))
 
 
 def limpiar(comentario: str) -> str:
@@ -50,7 +72,7 @@ def como_markdown(texto: str) -> str:
 
 
 def pagina(modulo: str, titulo: str) -> str:
-    texto = (RAIZ / "include" / "kv" / f"{modulo}.h").read_text()
+    texto = cabeceras()[f"{modulo}.h"]
     partes = [f"# {modulo}: {titulo}", "",
               f"Header: `{modulo}.h`. Generated from the header's comments by `docs/generar.py`.", ""]
     primero = COMENTARIO.search(texto)

@@ -21,5 +21,5 @@ printf '%s\n' "${archivos[@]}" |
 
 echo "-- cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --quiet -I include/kv -I src/interno "${archivos[@]}"
+    --std=c++20 --quiet -I include/kv -I "$construccion/include/kv" -I src/interno "${archivos[@]}"
 echo "static analysis: clean"

@@ -9,6 +9,7 @@
 #include "kvstdio.h"
 #include "kvstring.h"
 #include "kvtime.h"
+#include "kvversion.h"
 
 static int fallos = 0;
 
@@ -82,6 +83,15 @@ int main(void) {
         cadenaAsignar(buffer, "abc");
         cadenaAgregar(buffer, "def");
         comprobar(cadenaIguales(buffer, "ABCDEF", 0) == 1 && caracterEsDigito('7') == 1, "buffer and classes");
+    }
+
+    {
+        /* The library's text and the headers' macros come from the same project version. */
+        char numeros[32];
+        snprintf(numeros, sizeof numeros, "%d.%d.%d", KV_VERSION_MAJOR, KV_VERSION_MINOR,
+                 KV_VERSION_PATCH);
+        comprobar(strcmp(kvVersion(), KV_VERSION) == 0 && strcmp(numeros, KV_VERSION) == 0,
+                  "version of the library and of the headers");
     }
 
     if (fallos == 0) puts("c_api: 1 passed, 0 failed");
