@@ -26,7 +26,7 @@ version=$(sed -n 's/^project(kv VERSION \([0-9.]*\).*/\1/p' "$fuentes/CMakeLists
 mayor="${version%%.*}"
 arq=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-bib=$(ls "$paquetes"/libkv${mayor}_"$version"-*_"$arq".deb)
+bib=$(ls "$paquetes"/libkv"${mayor}"_"$version"-*_"$arq".deb)
 des=$(ls "$paquetes"/libkv-dev_"$version"-*_"$arq".deb)
 tarball=$(ls "$paquetes"/kv-"$version"-*.tar.gz)
 version_debian=$(campo "$bib" Version)
@@ -114,17 +114,29 @@ cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
     while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u >"$tmp/entrada/nombres"
 cp "$fuentes/tests/paquetes/dentro.sh" "$tmp/entrada/"
 mkdir "$tmp/arriba" "$tmp/trabajo" "$tmp/raiz"
-unshare --mount --fork -- bash -euo pipefail -c '
-    tmp="$1"
-    mount --make-rprivate /
-    mount -t overlay overlay -o "lowerdir=/,upperdir=$tmp/arriba,workdir=$tmp/trabajo" "$tmp/raiz"
-    mount --rbind /dev "$tmp/raiz/dev"
-    mount -t proc proc "$tmp/raiz/proc"
-    mount -t tmpfs tmpfs "$tmp/raiz/tmp"
-    mkdir "$tmp/raiz/tmp/kv"
-    cp -r "$tmp"/*.deb "$tmp/entrada" "$tmp/raiz/tmp/kv/"
-    chroot "$tmp/raiz" /bin/bash /tmp/kv/entrada/dentro.sh /tmp/kv
-' bash "$tmp"
+# shellcheck disable=SC2016
+if unshare --mount -- sh -c 'mount -t overlay overlay \
+        -o "lowerdir=/,upperdir=$1/arriba,workdir=$1/trabajo" "$1/raiz"' sh "$tmp" 2>/dev/null; then
+    unshare --mount --fork -- bash -euo pipefail -c '
+        tmp="$1"
+        mount --make-rprivate /
+        mount -t overlay overlay -o "lowerdir=/,upperdir=$tmp/arriba,workdir=$tmp/trabajo" "$tmp/raiz"
+        mount --rbind /dev "$tmp/raiz/dev"
+        mount -t proc proc "$tmp/raiz/proc"
+        mount -t tmpfs tmpfs "$tmp/raiz/tmp"
+        mkdir "$tmp/raiz/tmp/kv"
+        cp -r "$tmp"/*.deb "$tmp/entrada" "$tmp/raiz/tmp/kv/"
+        chroot "$tmp/raiz" /bin/bash /tmp/kv/entrada/dentro.sh /tmp/kv
+    ' bash "$tmp"
+elif [ "${KV_PAQUETES_EN_EL_SISTEMA:-}" = 1 ]; then
+    # No mount namespace here (a container without the right): a machine that is itself
+    # thrown away, such as CI's, takes them, and the purge must leave it as it was.
+    echo "   (no throwaway root can be made here: installed on this machine itself)"
+    bash "$tmp/entrada/dentro.sh" "$tmp"
+else
+    fallo "no throwaway root can be made here (unshare and overlay mounts): on a machine that" \
+        "may be changed, set KV_PAQUETES_EN_EL_SISTEMA=1 to install on it and purge"
+fi
 
 echo "-- the tarball, unpacked anywhere"
 tar -tzf "$tarball" >"$tmp/tgz.lista"
