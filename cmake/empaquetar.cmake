@@ -23,8 +23,8 @@ if(KV_PACKAGE_DEBIAN)
     include(${CMAKE_CURRENT_LIST_DIR}/debian/paquetes.cmake)
 endif()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kv_cpack.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/kv_cpack.cmake.in
-    @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kv_cpack.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/kv_cpack.cmake.in @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kv_cpack.cmake
     INPUT ${CMAKE_CURRENT_BINARY_DIR}/kv_cpack.cmake.in)
 include(CPack)

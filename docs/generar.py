@@ -279,6 +279,11 @@ def manuales() -> dict:
 
 
 def main() -> None:
+    # A header of the API that no page covers would leave its functions without a manual page.
+    sin_pagina = [n for n, texto in cabeceras().items()
+                  if re.search(r"^\s*KV_API\b", texto, re.M) and n[:-2] not in dict(MODULOS)]
+    if sin_pagina:
+        raise SystemExit(f"docs/generar.py: add {', '.join(sin_pagina)} to MODULOS")
     for modulo, titulo in MODULOS:
         (RAIZ / "docs" / f"{modulo}.md").write_text(pagina(modulo, titulo))
     indice = ["# kv reference", "", "One page per module, generated from the headers:", ""]

@@ -3,16 +3,28 @@
 # every page renders with groff -ww and no warning, and every public function and
 # function-like macro of the headers has a page in section 3 that man finds.
 # Usage: manuales.sh [man directory, default docs/man]
+#        manuales.sh --nombres   (prints the public names, one a line)
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/.." && pwd)"
+
+# The names a caller calls, read from the headers themselves (kvversion.h from its template).
+nombres_publicos() {
+    cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
+        while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
+        while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u
+}
+if [ "${1:-}" = --nombres ]; then
+    nombres_publicos
+    exit 0
+fi
 man_dir="$(cd "${1:-$fuentes/docs/man}" && pwd)"
 cd "$man_dir"
 
 paginas=0
 for pagina in man*/*; do
     # A page in a package is compressed, and a name may be a link to its module's page.
-    if [[ "$pagina" == *.gz ]]; then texto() { zcat "$pagina"; }; else texto() { cat "$pagina"; }; fi
-    avisos=$(texto | groff -ww -z -man 2>&1) || { echo "$pagina: groff failed: $avisos"; exit 1; }
+    if [[ "$pagina" == *.gz ]]; then lector="zcat"; else lector="cat"; fi
+    avisos=$("$lector" "$pagina" | groff -ww -z -man 2>&1) || { echo "$pagina: groff failed: $avisos"; exit 1; }
     if [ -n "$avisos" ]; then
         echo "$pagina: groff -ww -man warns:"
         echo "$avisos"
@@ -21,10 +33,7 @@ for pagina in man*/*; do
     paginas=$((paginas + 1))
 done
 
-# The names a caller calls, read from the headers themselves (kvversion.h from its template).
-nombres=$(cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
-    while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
-    while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u)
+nombres=$(nombres_publicos)
 faltan=0
 for nombre in $nombres; do
     if ! man -M "$man_dir" -w 3 "$nombre" >/dev/null 2>&1; then

@@ -17,12 +17,20 @@ dpkg -L libkv0 libkv-dev | sort -u >"$trabajo/instalados"
 echo "   man 3 for every public name"
 faltan=0
 while read -r nombre; do
-    pagina=$(man -w 3 "$nombre" 2>/dev/null) || { echo "   no page: man 3 $nombre"; faltan=1; continue; }
-    case "$pagina" in /usr/share/man/man3/*) ;; *) echo "   man 3 $nombre: $pagina"; faltan=1 ;; esac
+    if ! pagina=$(man -w 3 "$nombre" 2>/dev/null); then
+        echo "   no page: man 3 $nombre"
+        faltan=1
+    elif [[ "$pagina" != /usr/share/man/man3/* ]]; then
+        echo "   man 3 $nombre: $pagina"
+        faltan=1
+    fi
 done <"$entrada/nombres"
 test "$faltan" -eq 0
-MANWIDTH=80 man 3 conjuntoUnion 2>/dev/null | grep -q 'conjuntoUnion' || { echo "man 3 conjuntoUnion"; exit 1; }
-MANWIDTH=80 man 7 kv 2>/dev/null | grep -q 'pkg-config' || { echo "man 7 kv"; exit 1; }
+MANWIDTH=80 man 3 conjuntoUnion >"$trabajo/conjuntoUnion.txt" 2>/dev/null
+grep -q 'Conjunto conjuntoUnion(Conjunto a, Conjunto b);' "$trabajo/conjuntoUnion.txt" ||
+    { echo "man 3 conjuntoUnion shows no declaration"; exit 1; }
+MANWIDTH=80 man 7 kv >"$trabajo/kv.txt" 2>/dev/null
+grep -q 'pkg-config' "$trabajo/kv.txt" || { echo "man 7 kv"; exit 1; }
 
 banderas=$(pkg-config --cflags --libs kv | xargs)
 echo "   pkg-config --cflags --libs kv: $banderas"
@@ -60,7 +68,8 @@ for programa in cmake/consumidor*; do "$programa" >/dev/null; done
 if ldd cmake/consumidor_estatico | grep -q libkv; then echo "kv::kv_static loads libkv"; exit 1; fi
 
 echo "   purge"
-apt-get purge -y -q libkv-dev "libkv0" >>"$trabajo/apt.log" 2>&1 || { cat "$trabajo/apt.log"; exit 1; }
+apt-get purge -y -q libkv-dev libkv0 >>"$trabajo/apt.log" 2>&1 ||
+    { cat "$trabajo/apt.log"; exit 1; }
 if dpkg -s libkv0 >/dev/null 2>&1 || dpkg -s libkv-dev >/dev/null 2>&1; then
     echo "still installed"; exit 1
 fi

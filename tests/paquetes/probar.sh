@@ -87,16 +87,20 @@ for raiz in "$tmp/bib" "$tmp/des"; do
         <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ \.\?//' | tr -s ' \n' ' ') \
         >/dev/null || fallo "$copyright does not hold the licence of LICENSE"
     zcat "$(dirname "$copyright")/changelog.Debian.gz" | head -n 1 |
-        grep -q "^kv ($version_debian) " || fallo "changelog.Debian.gz has no entry for $version_debian"
+        grep -q "^kv ($version_debian) " ||
+        fallo "changelog.Debian.gz has no entry for $version_debian"
 done
-grep -q "^Libs.private: -lstdc++ -lm" "$tmp/des/$libdir/pkgconfig/kv.pc" || fallo "kv.pc Libs.private"
+grep -q "^Libs.private: -lstdc++ -lm" "$tmp/des/$libdir/pkgconfig/kv.pc" ||
+    fallo "kv.pc has no Libs.private for the static library"
 grep -q '^prefix=/usr$' "$tmp/des/$libdir/pkgconfig/kv.pc" || fallo "kv.pc is not written for /usr"
 
 echo "-- manual pages in libkv-dev"
 "$fuentes/tests/manuales.sh" "$tmp/des/usr/share/man"
 
 echo "-- lintian"
-lintian --fail-on error,warning --info "$bib" "$des" 2>&1 | { grep -v '^running with root' || true; }
+# Any error or warning fails; what lintian only mentions (I:) is shown.
+lintian --fail-on error,warning --info "$bib" "$des" 2>&1 |
+    { grep -v '^running with root' || true; }
 
 echo "-- installed with apt-get in a throwaway root, then purged"
 cp "$bib" "$des" "$tmp/"
@@ -109,9 +113,7 @@ cp "$fuentes/tests/consumidores/programa.cpp" "$tmp/entrada/"
 awk '/^## Example/ { en = 1 } en && /^```c$/ { dentro = 1; next } dentro && /^```$/ { exit }
      dentro { print }' "$fuentes/README.md" >"$tmp/entrada/ejemplo.c"
 # The names every man 3 must find, read from the headers.
-cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
-    while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
-    while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u >"$tmp/entrada/nombres"
+"$fuentes/tests/manuales.sh" --nombres >"$tmp/entrada/nombres"
 cp "$fuentes/tests/paquetes/dentro.sh" "$tmp/entrada/"
 mkdir "$tmp/arriba" "$tmp/trabajo" "$tmp/raiz"
 # shellcheck disable=SC2016
@@ -120,7 +122,8 @@ if unshare --mount -- sh -c 'mount -t overlay overlay \
     unshare --mount --fork -- bash -euo pipefail -c '
         tmp="$1"
         mount --make-rprivate /
-        mount -t overlay overlay -o "lowerdir=/,upperdir=$tmp/arriba,workdir=$tmp/trabajo" "$tmp/raiz"
+        mount -t overlay overlay \
+            -o "lowerdir=/,upperdir=$tmp/arriba,workdir=$tmp/trabajo" "$tmp/raiz"
         mount --rbind /dev "$tmp/raiz/dev"
         mount -t proc proc "$tmp/raiz/proc"
         mount -t tmpfs tmpfs "$tmp/raiz/tmp"
