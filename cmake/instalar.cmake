@@ -4,7 +4,7 @@
 # DIR`, the tarball unpacked anywhere. The components are what the packages are made of:
 # biblioteca the shared library a program runs with, desarrollo what a program is built with,
 # and what a plain install holds beside them (pc, manual, licencia); the Debian packages take
-# their own kv.pc, manual and documents (cmake/empaquetar.cmake).
+# their own kv.pc, manual and documents (cmake/debian/paquetes.cmake).
 include(CMakePackageConfigHelpers)
 
 set(kv_destino_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/kv)

@@ -74,6 +74,11 @@ cmake --install "$tmp/kv" --prefix "$tmp/prefijo" >/dev/null
 prefijo="$tmp/prefijo"
 comprobar_arbol "$prefijo"
 
+if command -v man >/dev/null 2>&1; then
+    echo "-- man -M DIR/share/man 3 listaInsertar"
+    man -M "$prefijo/share/man" -w 3 listaInsertar >/dev/null
+fi
+
 echo "-- find_package(kv), C++ project"
 proyecto cmake "$tmp/cmake" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
 echo "-- find_package(kv), C-only project"
