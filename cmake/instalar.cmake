@@ -1,17 +1,25 @@
-# Install rules: the public headers under include/kv, the library, a CMake package (kv::kv)
-# and kv.pc. Every installed file finds the others relative to itself, so the tree works
-# wherever it lands: `cmake --install --prefix DIR`, a package unpacked into any root.
+# Install rules: the public headers under include/kv, the library, a CMake package (kv::kv),
+# kv.pc, the manual pages, and the licence with the history. Every installed file finds the
+# others relative to itself, so the tree works wherever it lands: `cmake --install --prefix
+# DIR`, the tarball unpacked anywhere. The components are what the packages are made of:
+# biblioteca the shared library a program runs with, desarrollo what a program is built with,
+# and what a plain install holds beside them (pc, manual, licencia); the Debian packages take
+# their own kv.pc, manual and documents (cmake/debian/paquetes.cmake).
 include(CMakePackageConfigHelpers)
 
 set(kv_destino_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/kv)
 set(kv_destino_pc ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(TARGETS kv EXPORT kvTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kv)
-install(EXPORT kvTargets NAMESPACE kv:: DESTINATION ${kv_destino_cmake})
+set(kv_instalados kv)
+if(KV_INSTALL_STATIC AND TARGET kv_estatica)
+    list(APPEND kv_instalados kv_estatica)
+endif()
+install(TARGETS ${kv_instalados} EXPORT kvTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT desarrollo
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT biblioteca NAMELINK_COMPONENT desarrollo
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT biblioteca
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kv COMPONENT desarrollo)
+install(EXPORT kvTargets NAMESPACE kv:: DESTINATION ${kv_destino_cmake} COMPONENT desarrollo)
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kvConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake
@@ -19,10 +27,11 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kvConfig.cmake.in
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
-    DESTINATION ${kv_destino_cmake})
+    DESTINATION ${kv_destino_cmake} COMPONENT desarrollo)
 
 # kv.pc names its directories from ${pcfiledir}, the directory pkg-config found it in; only a
-# directory given as an absolute path is written as it is.
+# directory given as an absolute path is written as it is. kv_pc(file prefix) writes one with
+# that prefix.
 function(kv_ruta_pc variable directorio)
     if(IS_ABSOLUTE "${directorio}")
         set(${variable} "${directorio}" PARENT_SCOPE)
@@ -30,31 +39,32 @@ function(kv_ruta_pc variable directorio)
         set(${variable} "\${prefix}/${directorio}" PARENT_SCOPE)
     endif()
 endfunction()
-if(IS_ABSOLUTE "${kv_destino_pc}")
-    set(KV_PC_PREFIJO "${CMAKE_INSTALL_PREFIX}")
-else()
-    file(RELATIVE_PATH kv_subida "/raiz/${kv_destino_pc}" "/raiz")
-    string(REGEX REPLACE "/$" "" kv_subida "${kv_subida}")
-    set(KV_PC_PREFIJO "\${pcfiledir}/${kv_subida}")
-endif()
 kv_ruta_pc(KV_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 kv_ruta_pc(KV_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
 
 # A static libkv is C++ code: a C program linked by the C driver adds the C++ runtime and libm.
-# A shared libkv carries them itself.
+# A shared libkv carries them itself; beside a static copy, `pkg-config --static` adds them.
 get_target_property(kv_tipo_instalado kv TYPE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "AppleClang")
+    set(kv_runtime_cxx "-lc++")
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(kv_runtime_cxx "-lstdc++ -lm")
+else()
+    set(kv_runtime_cxx "")
+endif()
+set(KV_PC_LIBS_PRIVATE "")
 if(kv_tipo_instalado STREQUAL "STATIC_LIBRARY")
     set(KV_PC_CFLAGS "")
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "AppleClang")
-        set(KV_PC_LIBS " -lc++")
-    elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        set(KV_PC_LIBS " -lstdc++ -lm")
-    else()
-        set(KV_PC_LIBS "")
+    set(KV_PC_LIBS "")
+    if(kv_runtime_cxx)
+        set(KV_PC_LIBS " ${kv_runtime_cxx}")
     endif()
 else()
     set(KV_PC_CFLAGS " -DKV_SHARED")
     set(KV_PC_LIBS "")
+    if(KV_INSTALL_STATIC AND kv_runtime_cxx)
+        set(KV_PC_LIBS_PRIVATE "Libs.private: ${kv_runtime_cxx}")
+    endif()
 endif()
 # MinGW: the C++ runtime is linked into the program, which then runs without its DLLs. The
 # CMake package says -static, as it names the import library of a libkv.dll by its path; here
@@ -67,5 +77,24 @@ if(MINGW)
             " -static-libgcc -static-libstdc++ -Wl,-Bstatic -lstdc++ -lwinpthread -Wl,-Bdynamic")
     endif()
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kv.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kv.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc})
+function(kv_pc archivo prefijo)
+    set(KV_PC_PREFIJO "${prefijo}")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/kv.pc.in ${archivo} @ONLY)
+endfunction()
+
+if(IS_ABSOLUTE "${kv_destino_pc}")
+    set(kv_prefijo_pc "${CMAKE_INSTALL_PREFIX}")
+else()
+    file(RELATIVE_PATH kv_subida "/raiz/${kv_destino_pc}" "/raiz")
+    string(REGEX REPLACE "/$" "" kv_subida "${kv_subida}")
+    set(kv_prefijo_pc "\${pcfiledir}/${kv_subida}")
+endif()
+kv_pc(${CMAKE_CURRENT_BINARY_DIR}/kv.pc "${kv_prefijo_pc}")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc} COMPONENT pc)
+
+# The manual pages as docs/generar.py writes them: a page per module, a ".so" page per
+# function name, kv(7).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
+    COMPONENT manual)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licencia)

@@ -16,11 +16,34 @@ MODULOS = [
     ("kvstring", "Strings"),
     ("kvchar", "Characters"),
     ("kvtime", "Date and time"),
+    ("kvtipos", "Checked typed values"),
+    ("kvversion", "Version"),
 ]
 
 # A comment that opens its line; one behind code on the same line (a field's range, say)
 # belongs to that code and stays in it.
 COMENTARIO = re.compile(r"^[ \t]*/\*(.*?)\*/", re.S | re.M)
+
+
+def version() -> dict:
+    """The version numbers of project(VERSION) in CMakeLists.txt, the one place they are kept."""
+    texto = (RAIZ / "CMakeLists.txt").read_text()
+    numero = re.search(r"project\(\s*kv\s+VERSION\s+(\d+)\.(\d+)\.(\d+)", texto)
+    mayor, menor, parche = numero.groups()
+    return {"PROJECT_VERSION": f"{mayor}.{menor}.{parche}", "PROJECT_VERSION_MAJOR": mayor,
+            "PROJECT_VERSION_MINOR": menor, "PROJECT_VERSION_PATCH": parche}
+
+
+def cabeceras() -> dict:
+    """Every public header by name and its text; a header that the build writes from a
+    template (name.h.in) is given as configure_file writes it."""
+    kv = RAIZ / "include" / "kv"
+    textos = {p.name: p.read_text() for p in kv.glob("*.h")}
+    valores = version()
+    for plantilla in kv.glob("*.h.in"):
+        textos[plantilla.name[:-3]] = re.sub(
+            r"@(\w+)@", lambda m: valores[m.group(1)], plantilla.read_text())
+    return dict(sorted(textos.items()))
 
 
 def limpiar(comentario: str) -> str:
@@ -49,17 +72,20 @@ def como_markdown(texto: str) -> str:
     return "\n".join(salida).strip()
 
 
-def pagina(modulo: str, titulo: str) -> str:
-    texto = (RAIZ / "include" / "kv" / f"{modulo}.h").read_text()
-    partes = [f"# {modulo}: {titulo}", "",
-              f"Header: `{modulo}.h`. Generated from the header's comments by `docs/generar.py`.", ""]
+def elementos(modulo: str) -> tuple:
+    """The header of a module read into its introduction and its items, in the header's order:
+    ("seccion", title, text), ("funciones", names, declarations, text), ("codigo", code, names
+    of its function-like macros, text) and ("texto", text)."""
+    texto = cabeceras()[f"{modulo}.h"]
+    introduccion = ""
     primero = COMENTARIO.search(texto)
     if primero:
-        introduccion = limpiar(primero.group(1)).split("\n", 1)
-        partes += [como_markdown(introduccion[1] if len(introduccion) > 1 else introduccion[0]), ""]
+        partes = limpiar(primero.group(1)).split("\n", 1)
+        introduccion = partes[1] if len(partes) > 1 else partes[0]
         texto_resto = texto[primero.end():]
     else:
         texto_resto = texto
+    items = []
     comentarios = list(COMENTARIO.finditer(texto_resto))
     for i, m in enumerate(comentarios):
         fin = comentarios[i + 1].start() if i + 1 < len(comentarios) else len(texto_resto)
@@ -73,27 +99,192 @@ def pagina(modulo: str, titulo: str) -> str:
         comentario = limpiar(m.group(1))
         seccion = re.match(r"-+ (.+?) -+(?:\n|$)", comentario)
         if seccion:
-            partes += [f"## {seccion.group(1)}", ""]
             # A ruler may open a comment that introduces its section.
-            introduccion = comentario[seccion.end():].strip("\n")
-            if introduccion:
-                partes += [como_markdown(introduccion), ""]
+            items.append(("seccion", seccion.group(1), comentario[seccion.end():].strip("\n")))
         elif codigo.startswith("KV_API"):
             decls = [re.sub(r"\s+", " ", d.strip()).replace("KV_API ", "")
                      for d in codigo.split(";") if d.strip()]
             nombres = [re.search(r"(\w+)\s*\(", d).group(1) for d in decls]
-            partes += ["### " + ", ".join(f"`{n}`" for n in nombres), "", "```c"]
-            partes += [d + ";" for d in decls]
-            partes += ["```", "", como_markdown(comentario), ""]
+            items.append(("funciones", nombres, decls, comentario))
         elif codigo and not codigo.startswith(("extern", "#include")):
-            partes += ["```c", codigo, "```", "", como_markdown(comentario), ""]
+            macros = re.findall(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\(", codigo, re.M)
+            items.append(("codigo", codigo, macros, comentario))
         elif not codigo:
             # A comment on its own speaks of the declarations after it.
-            partes += [como_markdown(comentario), ""]
+            items.append(("texto", comentario))
+    return introduccion, items
+
+
+def nombres_de(items: list) -> list:
+    """The names a caller calls: the functions and the function-like macros."""
+    nombres = []
+    for item in items:
+        if item[0] == "funciones":
+            nombres += item[1]
+        elif item[0] == "codigo":
+            nombres += item[2]
+    return nombres
+
+
+def pagina(modulo: str, titulo: str) -> str:
+    introduccion, items = elementos(modulo)
+    partes = [f"# {modulo}: {titulo}", "",
+              f"Header: `{modulo}.h`. Generated from the header's comments by `docs/generar.py`.", ""]
+    if introduccion:
+        partes += [como_markdown(introduccion), ""]
+    for item in items:
+        if item[0] == "seccion":
+            partes += [f"## {item[1]}", ""]
+            if item[2]:
+                partes += [como_markdown(item[2]), ""]
+        elif item[0] == "funciones":
+            partes += ["### " + ", ".join(f"`{n}`" for n in item[1]), "", "```c"]
+            partes += [d + ";" for d in item[2]]
+            partes += ["```", "", como_markdown(item[3]), ""]
+        elif item[0] == "codigo":
+            partes += ["```c", item[1], "```", "", como_markdown(item[3]), ""]
+        else:
+            partes += [como_markdown(item[1]), ""]
     return "\n".join(partes).rstrip() + "\n"
 
 
+# ---- Manual pages ---------------------------------------------------------------------------
+# One page in section 3 per module, kvlists(3) say, with a page for each function name that
+# points at it (a ".so" request, which man follows), and kv(7), the overview. They are written
+# into docs/man/, as man -M docs/man reads them, and installed from there.
+
+def roff(texto: str) -> str:
+    """Text as troff reads it literally: backslashes and a leading dot or quote escaped, and
+    the quotes and hyphens of code kept the ASCII characters a reader copies."""
+    texto = texto.replace("\\", "\\e").replace("-", "\\-")
+    texto = texto.replace("'", "\\(aq").replace("`", "\\(ga")
+    # troff reads bytes: a character outside ASCII is named by its code point.
+    texto = "".join(c if ord(c) < 128 else f"\\[u{ord(c):04X}]" for c in texto)
+    return "\n".join("\\&" + linea if linea.startswith((".", "\\(aq")) else linea
+                     for linea in texto.splitlines())
+
+
+def como_roff(texto: str) -> list:
+    """Prose as filled paragraphs, "- " lines as a bulleted list, indented runs (examples)
+    verbatim, as como_markdown reads them."""
+    salida, bloque, en_lista = [".PP"], [], False
+    for linea in texto.splitlines() + [""]:
+        if linea.startswith("    "):
+            bloque.append(linea[4:])
+            continue
+        if bloque:
+            salida += [".PP", ".RS 4", ".nf"] + [roff(b) if b else "" for b in bloque]
+            salida += [".fi", ".RE", ".PP"]
+            bloque, en_lista = [], False
+        if not linea.strip():
+            if salida[-1] != ".PP":
+                salida.append(".PP")
+            en_lista = False
+        elif linea.startswith("- "):
+            salida += [".IP \\(bu 2", roff(linea[2:])]
+            en_lista = True
+        elif en_lista and linea.startswith("  "):
+            salida.append(roff(linea.strip()))
+        else:
+            salida.append(roff(linea.strip()))
+    while salida and salida[-1] == ".PP":
+        salida.pop()
+    return salida
+
+
+def codigo_roff(lineas: list) -> list:
+    return [".PP", ".RS 4", ".nf"] + [roff(linea) for linea in lineas] + [".fi", ".RE"]
+
+
+def cabecera_roff(nombre: str, seccion: str) -> list:
+    return [f'.TH {nombre.upper()} {seccion} "" "kv {version()["PROJECT_VERSION"]}" '
+            '"kv library functions"',
+            # Function names fill the text: they are not to be broken at a line's end.
+            ".nh"]
+
+
+def manual(modulo: str, titulo: str) -> str:
+    introduccion, items = elementos(modulo)
+    resumen = cabeceras()[f"{modulo}.h"]
+    primero = COMENTARIO.search(resumen)
+    linea = limpiar(primero.group(1)).split("\n", 1)[0] if primero else f"{modulo}: {titulo}"
+    descripcion = linea.split(":", 1)[1].strip().rstrip(".") if ":" in linea else titulo
+    partes = [f".\\\" Generated from include/kv/{modulo}.h by docs/generar.py: do not edit."]
+    partes += cabecera_roff(modulo, "3")
+    partes += [".SH NAME", roff(", ".join([modulo] + nombres_de(items)) + " - " + descripcion)]
+    partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), ".fi"]
+    partes += [".PP", "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
+    partes += [".SH DESCRIPTION"] + (como_roff(introduccion) if introduccion else [])
+    for item in items:
+        if item[0] == "seccion":
+            partes += [".SH " + roff(item[1].upper())]
+            if item[2]:
+                partes += como_roff(item[2])
+        elif item[0] == "funciones":
+            partes += [".SS " + roff(", ".join(item[1]))]
+            partes += codigo_roff([d + ";" for d in item[2]]) + como_roff(item[3])
+        elif item[0] == "codigo":
+            partes += codigo_roff(item[1].splitlines()) + como_roff(item[3])
+        else:
+            partes += como_roff(item[1])
+    partes += [".SH SEE ALSO", ", ".join(
+        ["\\fBkv\\fP(7)"] + [f"\\fB{m}\\fP(3)" for m, _ in MODULOS if m != modulo])]
+    return "\n".join(partes) + "\n"
+
+
+def resumen_kv() -> str:
+    """kv(7): what the library is, its headers, how to build against it, and the pages."""
+    partes = ['.\\" Generated by docs/generar.py: do not edit.'] + cabecera_roff("kv", "7")
+    partes += [".SH NAME", "kv \\- utility library for console programs: typed lists, sets, "
+               "keyboard readers, strings, dates"]
+    partes += [".SH SYNOPSIS", ".nf"]
+    partes += [roff(f"#include <{m}.h>") for m, _ in MODULOS]
+    partes += [".fi", ".PP", "cc app.c $(pkg\\-config \\-\\-cflags \\-\\-libs kv)"]
+    partes += [".SH DESCRIPTION", ".PP",
+               "kv gives console programs written in a plain procedural style typed singly "
+               "linked lists and sets built on them, value printers and keyboard readers with "
+               "their own echo and editing, string utilities, ASCII character classes and "
+               "local date\\-time records, through a C API usable from C and C++ "
+               "(\\fBkv.hpp\\fP, C++20, is a C++ face over it). Every header states, for "
+               "each call, what it does, what it gives on refusal or failure, who owns what "
+               "it returns and what it costs.",
+               ".PP",
+               "A call that refuses or fails changes nothing: the list, set or buffer stays "
+               "exactly as it was. Every block handed to the caller comes from \\fBmalloc\\fP "
+               "and is released with \\fBfree\\fP (a list's nodes with "
+               "\\fBlistaVaciar\\fP(3)). No call lets a C++ exception out.",
+               ".SH MODULES"]
+    for modulo, titulo in MODULOS:
+        partes += [".TP", f"\\fB{modulo}\\fP(3)", roff(titulo)]
+    partes += [".SH BUILDING AGAINST KV", ".PP",
+               "With pkg\\-config: \\fBpkg\\-config \\-\\-cflags \\-\\-libs kv\\fP; "
+               "a static library also needs \\fB\\-\\-static\\fP, which adds the C++ "
+               "runtime and libm a C link lacks. With CMake: "
+               "\\fBfind_package(kv CONFIG REQUIRED)\\fP and the target \\fBkv::kv\\fP.",
+               ".SH SEE ALSO", ", ".join(f"\\fB{m}\\fP(3)" for m, _ in MODULOS)]
+    return "\n".join(partes) + "\n"
+
+
+def manuales() -> dict:
+    """Every page by its path under docs/man."""
+    paginas = {"man7/kv.7": resumen_kv()}
+    for modulo, titulo in MODULOS:
+        paginas[f"man3/{modulo}.3"] = manual(modulo, titulo)
+        for nombre in nombres_de(elementos(modulo)[1]):
+            # A name that differs from its module's only in case (kvVersion, kvversion) is
+            # served by the module's page, as man finds pages whatever the case; a page of its
+            # own would clash with it on a file system that ignores case.
+            if nombre.lower() != modulo.lower():
+                paginas[f"man3/{nombre}.3"] = f".so man3/{modulo}.3\n"
+    return paginas
+
+
 def main() -> None:
+    # A header of the API that no page covers would leave its functions without a manual page.
+    sin_pagina = [n for n, texto in cabeceras().items()
+                  if re.search(r"^\s*KV_API\b", texto, re.M) and n[:-2] not in dict(MODULOS)]
+    if sin_pagina:
+        raise SystemExit(f"docs/generar.py: add {', '.join(sin_pagina)} to MODULOS")
     for modulo, titulo in MODULOS:
         (RAIZ / "docs" / f"{modulo}.md").write_text(pagina(modulo, titulo))
     indice = ["# kv reference", "", "One page per module, generated from the headers:", ""]
@@ -101,6 +292,14 @@ def main() -> None:
     # guia.md is written by hand, in Spanish; this script never writes it.
     indice += ["", "For students, in Spanish: [guía de kv para estudiantes](guia.md)."]
     (RAIZ / "docs" / "README.md").write_text("\n".join(indice) + "\n")
+    man = RAIZ / "docs" / "man"
+    paginas = manuales()
+    for viejo in man.glob("man*/*"):
+        if str(viejo.relative_to(man)) not in paginas:
+            viejo.unlink()
+    for ruta, texto in paginas.items():
+        (man / ruta).parent.mkdir(parents=True, exist_ok=True)
+        (man / ruta).write_text(texto)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ echo "-- cppcheck"
 # macros of kvtipos.h cover); the programs that use it are checked with the macros on.
 revisar() {
     cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-        --std=c++20 --quiet -I include/kv -I src/interno "$@"
+        --std=c++20 --quiet -I include/kv -I "$construccion/include/kv" -I src/interno "$@"
 }
 revisar -DKV_SIN_COMPROBAR_TIPOS --force src/*.cpp src/interno/*.cpp
 revisar conjuntoElemento.cpp examples/*.cpp

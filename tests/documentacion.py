@@ -12,16 +12,32 @@ Usage: python3 tests/documentacion.py   (CC and CXX choose the compilers; cc and
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 RAIZ = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(RAIZ / "docs"))
+import generar  # noqa: E402  (the headers as the build sees them, kvversion.h written)
 BLOQUE = re.compile(r"^```(c|cpp)\n(.*?)^```$", re.S | re.M)
 ESTANDAR = ["stdio.h", "stdlib.h", "string.h"]
 # A call that does not match its declaration is an error, not a warning.
 ESTRICTO = ["-Werror=implicit-function-declaration", "-Werror=int-conversion",
             "-Werror=incompatible-pointer-types"]
+
+
+def escribir_cabeceras(directorio: pathlib.Path) -> None:
+    """The public headers as a build tree has them, templates written out, in directorio."""
+    (directorio / "kv").mkdir()
+    for nombre, texto in generar.cabeceras().items():
+        (directorio / "kv" / nombre).write_text(texto)
+    for nombre in (RAIZ / "include" / "kv").glob("*.hpp"):
+        (directorio / "kv" / nombre.name).write_text(nombre.read_text())
+
+
+INCLUIR = pathlib.Path(tempfile.mkdtemp())
+escribir_cabeceras(INCLUIR)
 
 
 def compilar(lenguaje: str, fuente: str) -> str:
@@ -32,8 +48,8 @@ def compilar(lenguaje: str, fuente: str) -> str:
         archivo.write(fuente)
     try:
         resultado = subprocess.run(
-            orden + ["-fsyntax-only", "-I", str(RAIZ / "include" / "kv"),
-                     "-I", str(RAIZ / "include"), archivo.name],
+            orden + ["-fsyntax-only", "-I", str(INCLUIR / "kv"), "-I", str(INCLUIR),
+                     archivo.name],
             capture_output=True, text=True, check=False)
     finally:
         os.unlink(archivo.name)
@@ -41,7 +57,7 @@ def compilar(lenguaje: str, fuente: str) -> str:
 
 
 def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
-    cabeceras = ESTANDAR + sorted(p.name for p in (RAIZ / "include" / "kv").glob("*.h"))
+    cabeceras = ESTANDAR + list(generar.cabeceras())
     if lenguaje == "cpp":
         cabeceras += sorted(p.name for p in (RAIZ / "include" / "kv").glob("*.hpp"))
     prologo = "".join(f"#include <{c}>\n" for c in cabeceras)
@@ -62,6 +78,13 @@ def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
 
 
 def main() -> int:
+    try:
+        return revisar()
+    finally:
+        shutil.rmtree(INCLUIR)
+
+
+def revisar() -> int:
     paginas = [RAIZ / "README.md"] + sorted((RAIZ / "docs").glob("*.md"))
     # The students' guide is the page whose blocks are copied the most.
     if RAIZ / "docs" / "guia.md" not in paginas:

@@ -9,6 +9,7 @@
 #include "kvstdio.h"
 #include "kvstring.h"
 #include "kvtime.h"
+#include "kvversion.h"
 
 static int fallos = 0;
 
@@ -90,6 +91,15 @@ int main(void) {
         comprobar(r != NULL && strcmp(r, "b\xc3\xb1" "a") == 0, "reversal keeps the letter whole");
         free(r);
         comprobar(cadenaLongitud(NULL) == 0 && listaDesdeCSV(NULL).longitud == 0, "null pointers");
+    }
+
+    {
+        /* The library's text and the headers' macros come from the same project version. */
+        char numeros[32];
+        snprintf(numeros, sizeof numeros, "%d.%d.%d", KV_VERSION_MAJOR, KV_VERSION_MINOR,
+                 KV_VERSION_PATCH);
+        comprobar(strcmp(kvVersion(), KV_VERSION) == 0 && strcmp(numeros, KV_VERSION) == 0,
+                  "version of the library and of the headers");
     }
 
     if (fallos == 0) puts("c_api: 1 passed, 0 failed");

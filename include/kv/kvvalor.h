@@ -3,10 +3,13 @@
  *
  * A typed value is a type code (ENTERO, CARACTER, DOBLE, CADENA) and a Valor whose member
  * the code selects; a string is held inline in at most MAX_CADENA - 1 = 511 characters.
- * kvlists.h and kvsets.h include it, and kvstring.h for MAX_CADENA.
+ * kvlists.h and kvsets.h include it, and kvstring.h for MAX_CADENA; it includes kvversion.h,
+ * so every program that uses a list or a set sees the version it was compiled with.
  */
 #ifndef KV_VALOR_H
 #define KV_VALOR_H
+
+#include "kvversion.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -3,10 +3,10 @@
 # the release preset built and installed with `cmake --install --prefix`; against that tree a
 # C++ and a C-only project through find_package, a C program through pkg-config with plain gcc
 # and through cc without either, and the same again once the tree has moved; a C++ and a
-# C-only project through add_subdirectory; the Debian package and the tarball that cpack makes,
-# unpacked into scratch roots, with a C program through pkg-config and a C++ one through
-# find_package; kv.hpp in C++17 mode, which stops with one clear error; and with no arguments,
-# the first example of the README and the first program of the guide, as they are written.
+# C-only project through add_subdirectory; kv.hpp in C++17 mode, which stops with one clear
+# error; and with no arguments, the first example of the README and the first program of the
+# guide, as they are written. The Debian packages and the tarball are taken by
+# tests/paquetes/probar.sh.
 # Usage: probar.sh [extra configure arguments for kv, e.g. -DBUILD_SHARED_LIBS=ON]
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -54,15 +54,19 @@ por_pkg_config_hpp() {
     correr "$pc/.." "$salida"
 }
 
-# Every public header of the source tree, the library, the CMake package and kv.pc under the
-# root $1.
+# Every public header of the source tree (kvversion.h as the build writes it from its
+# template), the library, the CMake package, kv.pc, the manual pages and the licence under the
+# root $1, with its library directory $2 (lib unless given).
 comprobar_arbol() {
-    local raiz="$1" cabecera
+    local raiz="$1" lib="${2:-lib}" cabecera
     for cabecera in include/kv/*; do
+        cabecera="${cabecera%.in}"
         test -f "$raiz/$cabecera" || { echo "not installed: $cabecera"; exit 1; }
     done
-    test -f "$raiz/lib/cmake/kv/kvConfig.cmake" -a -f "$raiz/lib/pkgconfig/kv.pc"
-    ls "$raiz"/lib/libkv.* >/dev/null
+    test -f "$raiz/$lib/cmake/kv/kvConfig.cmake" -a -f "$raiz/$lib/pkgconfig/kv.pc"
+    test -f "$raiz/share/man/man3/kvlists.3" -a -f "$raiz/share/man/man7/kv.7"
+    test -f "$raiz/share/doc/kv/LICENSE"
+    ls "$raiz"/"$lib"/libkv.* >/dev/null
 }
 
 echo "-- build: cmake --preset release $*; cmake --build; cmake --install --prefix DIR"
@@ -71,6 +75,11 @@ cmake --build "$tmp/kv" -j 6 >/dev/null
 cmake --install "$tmp/kv" --prefix "$tmp/prefijo" >/dev/null
 prefijo="$tmp/prefijo"
 comprobar_arbol "$prefijo"
+
+if command -v man >/dev/null 2>&1; then
+    echo "-- man -M DIR/share/man 3 listaInsertar"
+    man -M "$prefijo/share/man" -w 3 listaInsertar >/dev/null
+fi
 
 echo "-- find_package(kv), C++ project"
 proyecto cmake "$tmp/cmake" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
@@ -97,34 +106,6 @@ test ! -e "$tmp/sub/kv/tests" || { echo "add_subdirectory built kv's tests"; exi
 echo "-- add_subdirectory(kv), C-only project"
 proyecto subdirectorio_c "$tmp/sub_c" "$tmp/sub_c/kv/src" -DKV_FUENTES="$fuentes" "$@"
 
-echo "-- cpack -G DEB: libkv-dev unpacked into a scratch root"
-(cd "$tmp/kv" && cpack -G DEB >/dev/null 2>&1 && cpack -G TGZ >/dev/null)
-paquete=$(ls "$tmp"/kv/libkv-dev_*.deb)
-test "$(dpkg-deb -f "$paquete" Package)" = libkv-dev
-version=$(dpkg-deb -f "$paquete" Version)
-test "$(basename "$paquete")" = "libkv-dev_${version}_$(dpkg-deb -f "$paquete" Architecture).deb"
-dpkg-deb -f "$paquete" Depends | grep 'libstdc++' | sed 's/^/   Depends: /'
-dpkg-deb -x "$paquete" "$tmp/raiz"
-comprobar_arbol "$tmp/raiz/usr"
-if command -v apt-get >/dev/null 2>&1; then
-    # What `apt install ./libkv-dev_*.deb` would do, without doing it.
-    apt-get install -s -q "$paquete" >/dev/null
-fi
-por_pkg_config "$tmp/raiz/usr/lib/pkgconfig" "$tmp/c_deb"
-por_pkg_config_hpp "$tmp/raiz/usr/lib/pkgconfig" "$tmp/hpp_deb"
-# As a cross build sees a target root: pkg-config confined to it, with it as the sysroot.
-# shellcheck disable=SC2046
-gcc "$consumidores/c/programa.c" -o "$tmp/c_sysroot" $(PKG_CONFIG_SYSROOT_DIR="$tmp/raiz" \
-    PKG_CONFIG_LIBDIR="$tmp/raiz/usr/lib/pkgconfig" pkg-config --cflags --libs kv)
-correr "$tmp/raiz/usr/lib" "$tmp/c_sysroot"
-proyecto cmake "$tmp/cmake_deb" "$tmp/raiz/usr/lib" -DCMAKE_PREFIX_PATH="$tmp/raiz/usr"
-
-echo "-- cpack -G TGZ: the tarball unpacked anywhere"
-mkdir "$tmp/tgz"
-tar -xzf "$tmp"/kv/kv-"$version"-*.tar.gz -C "$tmp/tgz"
-arbol=$(ls -d "$tmp"/tgz/kv-*)
-comprobar_arbol "$arbol"
-por_pkg_config "$arbol/lib/pkgconfig" "$tmp/c_tgz"
 echo "-- kv.hpp in C++17 mode: one clear error"
 printf '#include <kv/kv.hpp>\nint main() { return 0; }\n' >"$tmp/cxx17.cpp"
 if g++ -std=c++17 -fsyntax-only -I"$fuentes/include" -I"$fuentes/include/kv" "$tmp/cxx17.cpp" \

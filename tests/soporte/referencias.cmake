@@ -7,5 +7,6 @@ include_guard(GLOBAL)
 add_library(kv_referencias OBJECT ${CMAKE_CURRENT_LIST_DIR}/referencias.cpp)
 target_include_directories(kv_referencias
     PUBLIC ${CMAKE_CURRENT_LIST_DIR}
-    PRIVATE ${PROJECT_SOURCE_DIR}/include/kv ${PROJECT_SOURCE_DIR}/src/interno)
+    PRIVATE ${PROJECT_SOURCE_DIR}/include/kv ${PROJECT_BINARY_DIR}/include/kv
+            ${PROJECT_SOURCE_DIR}/src/interno)
 kv_opciones_internas(kv_referencias)

@@ -1,5 +1,7 @@
 /* A C consumer of kv: built by pkg-config and plain cc, and by C-only CMake projects. The
  * headers are reachable both by name and under kv/. */
+#include <string.h>
+
 #include <kvlists.h>
 #include <kv/kvstdio.h>
 
@@ -10,7 +12,9 @@ int main(void) {
     listaInsertar(&l, DOBLE, 2.5);
     listaInsertar(&l, CARACTER, 'a');
     listaImprimir(l);
-    correcto = listaLongitud(l) == 2 && listaBuscar(&l, CARACTER, 'a') == 2;
+    /* kvversion.h, written by the build, installed beside the others and included by them. */
+    correcto = listaLongitud(l) == 2 && listaBuscar(&l, CARACTER, 'a') == 2 &&
+               strcmp(kvVersion(), KV_VERSION) == 0;
     listaVaciar(&l);
     imprimirCadena(correcto ? "ok" : "mal", "", 1);
     return correcto ? 0 : 1;
