@@ -68,7 +68,10 @@ def casos():
 
 
 def compilar(compilador, lenguaje, incluir, fuente, banderas):
-    orden = [compilador, *NORMAS[lenguaje], *AVISOS, f"-I{incluir}", *banderas,
+    # The headers' directories, joined by ":" (the sources' and the build's, which writes
+    # kvversion.h).
+    directorios = [f"-I{d}" for d in incluir.split(":")]
+    orden = [compilador, *NORMAS[lenguaje], *AVISOS, *directorios, *banderas,
              "-fsyntax-only", str(fuente)]
     r = subprocess.run(orden, capture_output=True, text=True)
     return r.returncode, r.stdout + r.stderr
