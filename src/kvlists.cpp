@@ -12,6 +12,10 @@
 
 namespace {
 
+void escribirEnSalida(void*, const char* texto, std::size_t largo) {
+    std::fwrite(texto, 1, largo, stdout);
+}
+
 Elemento elementoVacio() {
     Elemento elemento{};
     elemento.tipo = -1;
@@ -113,13 +117,8 @@ void listaVaciar(Lista* lista) {
 }
 
 void listaImprimir(Lista lista) {
-    std::putchar('[');
-    int escritos = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        kv::imprimirValor(nodo->tipo, nodo->valor, kv::Estilo::enLista);
-        if (++escritos < lista.longitud) std::putchar(',');
-    }
-    std::puts("]");
+    kv::escribirLista(lista, escribirEnSalida, nullptr);
+    std::putchar('\n');
 }
 
 void listaImprimirElemento(Elemento elemento) {

@@ -88,7 +88,7 @@ static_assert(std::same_as<std::iter_value_t<kv::lista::const_iterator>, kv::val
 static_assert(std::ranges::forward_range<const kv::lista> &&
               std::ranges::forward_range<kv::conjunto>);
 static_assert(
-    std::same_as<std::iterator_traits<kv::iterador>::iterator_category, std::forward_iterator_tag>);
+    std::same_as<std::iterator_traits<kv::iterador>::iterator_category, std::input_iterator_tag>);
 
 // ---- Helpers --------------------------------------------------------------------------------
 
@@ -103,7 +103,7 @@ int llamarC(const kv::valor& v, F f) {
         case DOBLE:
             return f(DOBLE, std::get<double>(v));
         default: {
-            const std::string texto(std::get<std::string_view>(v));
+            const std::string texto(std::get<std::string>(v));
             return f(CADENA, texto.c_str());
         }
     }
@@ -127,7 +127,7 @@ std::string describir(const kv::valor& v) {
             return "d" + std::to_string(bits);
         }
         default:
-            return "s" + std::string(std::get<std::string_view>(v));
+            return "s" + std::string(std::get<std::string>(v));
     }
 }
 
@@ -140,7 +140,7 @@ std::string describir(const Elemento& e) {
         case DOBLE:
             return describir(kv::valor(e.valor.doble));
         case CADENA:
-            return describir(kv::valor(std::string_view(e.valor.cadena)));
+            return describir(kv::valor(std::string(e.valor.cadena)));
         default:
             return "none";
     }
@@ -189,7 +189,7 @@ public:
                 return kDobles[entre(0, 9)];
             }
             default:
-                return std::string_view(textos_[static_cast<std::size_t>(entre(0, 10))]);
+                return textos_[static_cast<std::size_t>(entre(0, 10))];
         }
     }
 
@@ -233,7 +233,7 @@ TEST(Tipos, EachArgumentTakesTheTypeCodeItsKindSelects) {
 
     // The C trap the face closes: a double given to a C set is read as an int's bits.
     kv::conjunto c;
-    c.insertar(5.0);
+    (void)c.insertar(5.0);
     EXPECT_EQ(kv::to_string(c), "[5.000000]");
 }
 
@@ -243,18 +243,18 @@ TEST(Tipos, OverLongStringsAndNullPointersAreRefusedWithTheObjectUnchanged) {
     kv::lista l{1, 2};
     kv::conjunto c{1};
     l.agregar(cabe);
-    c.insertar(cabe);
+    (void)c.insertar(cabe);
     EXPECT_EQ(l.size(), 3U);
     EXPECT_EQ(c.size(), 2U);
     const std::string antesL = kv::to_string(l);
     const std::string antesC = kv::to_string(c);
     EXPECT_THROW(l.agregar(largo), std::length_error);
-    EXPECT_THROW(l.insertarIndice(1, largo), std::length_error);
+    EXPECT_THROW((void)l.insertarIndice(1, largo), std::length_error);
     EXPECT_THROW(l.insertarInicio(largo), std::length_error);
-    EXPECT_THROW(l.actualizar(1, largo), std::length_error);
-    EXPECT_THROW(c.insertar(largo), std::length_error);
+    EXPECT_THROW((void)l.actualizar(1, largo), std::length_error);
+    EXPECT_THROW((void)c.insertar(largo), std::length_error);
     EXPECT_THROW(l.agregar(static_cast<const char*>(nullptr)), std::invalid_argument);
-    EXPECT_THROW(c.insertar(static_cast<char*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW((void)c.insertar(static_cast<char*>(nullptr)), std::invalid_argument);
     EXPECT_EQ(kv::to_string(l), antesL);
     EXPECT_EQ(kv::to_string(c), antesC);
     // Searching for one finds nothing, as in C.
@@ -282,7 +282,7 @@ TEST(Impresion, TheTextIsWhatTheCPrinterWritesOnRandomData) {
             const kv::valor v = azar.valor();
             l.agregar(v);
             anexarC(&el.l, v);
-            c.insertar(v);
+            (void)c.insertar(v);
             llamarC(v, [&](int t, auto a) {
                 conjuntoInsertar(&ec.l, t, a);
                 return 0;
@@ -323,8 +323,11 @@ TEST(Recorrido, RangeForAndTheStandardAlgorithms) {
     const auto texto =
         std::ranges::find_if(l, [](const kv::valor& v) { return v.index() == CADENA; });
     ASSERT_NE(texto, l.end());
-    // The view is into the node itself.
-    EXPECT_EQ(std::get<std::string_view>(*texto).data(), texto.nodo()->valor.cadena);
+    // The value owns its text; a view from vistas() reads the node itself.
+    EXPECT_EQ(std::get<std::string>(*texto), "abc");
+    EXPECT_NE(std::get<std::string>(*texto).data(), texto.nodo()->valor.cadena);
+    const kv::vista enElNodo = *std::next(l.vistas().begin(), 3);
+    EXPECT_EQ(std::get<std::string_view>(enElNodo).data(), texto.nodo()->valor.cadena);
     EXPECT_EQ(std::adjacent_find(l.begin(), l.end()), l.end());
     const std::vector<kv::valor> copia(l.begin(), l.end());
     EXPECT_EQ(copia.size(), 5U);
@@ -360,7 +363,7 @@ TEST(Propiedad, MovesLeaveTheSourceEmptyAndNothingLeaks) {
         EXPECT_FALSE(c.contiene(1));
         EXPECT_TRUE(d.contiene(1));
         EXPECT_FALSE(d.insertar(2));
-        c.insertar(7);
+        (void)c.insertar(7);
         d = std::move(c);
         EXPECT_EQ(kv::to_string(d), "[7]");
         EXPECT_TRUE(d.contiene(7));
@@ -375,7 +378,7 @@ TEST(Propiedad, ClonesAreDeepAndTemporariesAreFreed) {
     {
         kv::lista a{1, "texto"};
         kv::lista b = a.clonar();
-        b.actualizar(2, "otro");
+        (void)b.actualizar(2, "otro");
         b.agregar(3);
         EXPECT_EQ(kv::to_string(a), R"([1,"texto"])");
         EXPECT_EQ(kv::to_string(b), R"([1,"otro",3])");
@@ -525,7 +528,7 @@ public:
         compararExtremos<int>();
         compararExtremos<char>();
         compararExtremos<double>();
-        compararExtremos<std::string_view>();
+        compararExtremos<std::string>();
     }
 
     template <class T>
@@ -608,15 +611,15 @@ TEST(Listas, AnAppendAfterEveryMemberGoesToTheEnd) {
         const char* esperado;
     };
     const std::vector<Caso> casos = {
-        {"remove the tail", [](kv::lista& l) { l.eliminarIndice(4); }, "[1,2,3,99]"},
-        {"remove the head", [](kv::lista& l) { l.eliminarIndice(1); }, "[2,3,4,99]"},
-        {"remove the last value", [](kv::lista& l) { l.eliminarElemento(4); }, "[1,2,3,99]"},
-        {"insert before the tail", [](kv::lista& l) { l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
-        {"insert at the end", [](kv::lista& l) { l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
+        {"remove the tail", [](kv::lista& l) { (void)l.eliminarIndice(4); }, "[1,2,3,99]"},
+        {"remove the head", [](kv::lista& l) { (void)l.eliminarIndice(1); }, "[2,3,4,99]"},
+        {"remove the last value", [](kv::lista& l) { (void)l.eliminarElemento(4); }, "[1,2,3,99]"},
+        {"insert before the tail", [](kv::lista& l) { (void)l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
+        {"insert at the end", [](kv::lista& l) { (void)l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
         {"insert in front", [](kv::lista& l) { l.insertarInicio(0); }, "[0,1,2,3,4,99]"},
-        {"update the tail", [](kv::lista& l) { l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
+        {"update the tail", [](kv::lista& l) { (void)l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
         {"reverse", [](kv::lista& l) { l.invertir(); }, "[4,3,2,1,99]"},
-        {"sort", [](kv::lista& l) { l.ordenar(1); }, "[4,3,2,1,99]"},
+        {"sort", [](kv::lista& l) { (void)l.ordenar(1); }, "[4,3,2,1,99]"},
         {"empty", [](kv::lista& l) { l.vaciar(); }, "[99]"},
         {"append itself", [](kv::lista& l) { l.agregarLista(l); }, "[1,2,3,4,1,2,3,4,99]"},
     };
@@ -639,7 +642,7 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
     EXPECT_EQ((kv::lista{'a', '\0', 'b'}.convertirAVector<char>()),
               (std::vector<char>{'a', '\0', 'b'}));
     EXPECT_EQ((kv::lista{2.5, -1.0}.convertirAVector<double>()), (std::vector<double>{2.5, -1.0}));
-    EXPECT_EQ((kv::lista{"x", "", "yz"}.convertirAVector<std::string_view>()),
+    EXPECT_EQ((kv::lista{"x", "", "yz"}.convertirAVector<std::string>()),
               (std::vector<std::string>{"x", "", "yz"}));
     EXPECT_TRUE(kv::lista{}.convertirAVector<int>().empty());
     std::string salida = capturarSalida([] {
@@ -649,14 +652,16 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
     EXPECT_EQ(salida, "");  // refused without the C messages
 
     for (const std::string& texto :
-         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y", std::string("a\0,b", 4),
+         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y",
                                   std::string(511, 'c') + ",d"}) {
         const kv::lista l = kv::lista::desdeCSV(texto);
         Lista c = listaDesdeCSV(texto.c_str());
         EXPECT_TRUE(referencia::listasIdenticas(l.c(), c)) << texto;
         listaVaciar(&c);
     }
-    EXPECT_THROW(kv::lista::desdeCSV("a," + std::string(512, 'c')), std::length_error);
+    EXPECT_THROW((void)kv::lista::desdeCSV("a," + std::string(512, 'c')), std::length_error);
+    // C would stop at the NUL and make one field of "a": refused instead.
+    EXPECT_THROW((void)kv::lista::desdeCSV(std::string("a\0,b", 4)), std::invalid_argument);
 }
 
 TEST(Listas, SortingAMixedListIsRefusedAndLeavesIt) {
@@ -745,11 +750,11 @@ TEST(Conjuntos, TheIndexStaysRightThroughManyRemovals) {
     kv::conjunto s;
     std::vector<int> valores;
     for (int i = 0; i < 3000; ++i) valores.push_back(static_cast<int>(motor() % 20000));
-    for (int v : valores) s.insertar(v);
+    for (int v : valores) (void)s.insertar(v);
     for (int paso = 0; paso < 1500; ++paso) {
         const int n = static_cast<int>(s.size());
         ASSERT_TRUE(s.eliminar(static_cast<int>(motor() % static_cast<unsigned>(n)) + 1));
-        if (paso % 3 == 0) s.insertar(static_cast<int>(motor() % 20000));
+        if (paso % 3 == 0) (void)s.insertar(static_cast<int>(motor() % 20000));
         if (paso % 50 != 0) continue;
         Lista copia = std::as_const(s).c();  // the const record: the index is kept
         for (int v : valores) {
@@ -781,8 +786,8 @@ TEST(Conjuntos, AlgebraIsTheCFunctionsInContentAndOrder) {
     Azar azar(4242);
     for (int ronda = 0; ronda < 200; ++ronda) {
         kv::conjunto a, b;
-        for (int i = azar.entre(0, 30); i > 0; --i) a.insertar(azar.valor());
-        for (int i = azar.entre(0, 30); i > 0; --i) b.insertar(azar.valor());
+        for (int i = azar.entre(0, 30); i > 0; --i) (void)a.insertar(azar.valor());
+        for (int i = azar.entre(0, 30); i > 0; --i) (void)b.insertar(azar.valor());
         if (ronda % 4 == 0 && !a.empty()) anexarC(&a.c(), *a.elemento(1));  // a duplicate
         const std::pair<kv::conjunto, Conjunto> casos[] = {
             {a | b, conjuntoUnion(std::as_const(a).c(), std::as_const(b).c())},
@@ -811,11 +816,9 @@ TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
         prueba::FalloDeReserva fallo(1);
         EXPECT_THROW(l.agregar(4), std::bad_alloc);
         prueba::fallarReserva(1);
-        EXPECT_THROW(c.insertar(4), std::bad_alloc);
+        EXPECT_THROW((void)c.insertar(4), std::bad_alloc);
     });
-    EXPECT_EQ(salida,
-              "Error. No se pudo reservar memoria para el Nodo\n"
-              "Error. No se pudo reservar memoria para el Nodo\n");
+    EXPECT_EQ(salida, "");  // the C calls' message is theirs: a face call that throws writes nothing
     EXPECT_EQ(kv::to_string(l), "[1,2,3]");
     EXPECT_EQ(kv::to_string(c), "[1,2,3]");
     EXPECT_FALSE(c.contiene(4));
@@ -825,6 +828,15 @@ TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
     EXPECT_EQ(kv::to_string(c), "[1,2,3,4]");
 }
 
+// Makes operator new count in the failure switch for the length of a scope: the face's values,
+// texts and vectors are std::string and std::vector.
+struct ConOperatorNew {
+    ConOperatorNew() { prueba::incluirOperatorNew(true); }
+    ~ConOperatorNew() { prueba::incluirOperatorNew(false); }
+    ConOperatorNew(const ConOperatorNew&) = delete;
+    ConOperatorNew& operator=(const ConOperatorNew&) = delete;
+};
+
 // For n = 1, 2, ...: runs actuar with the n-th allocation failing. A run that throws
 // std::bad_alloc must leave estado() as it was and nothing allocated; a run that does not must
 // give esperado.
@@ -833,6 +845,8 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
             const std::function<void()>& limpiar) {
     std::string antes;
     bool lanzo = false;
+    std::string escrito;
+    const ConOperatorNew conNew;
     const int fallidas = prueba::barrerFallos(
         [&] {
             preparar();
@@ -840,7 +854,7 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
         },
         [&] {
             lanzo = false;
-            capturarSalida([&] {
+            escrito = capturarSalida([&] {
                 try {
                     actuar();
                 } catch (const std::bad_alloc&) {
@@ -849,6 +863,7 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
             });
         },
         [&](int n, int vivas) {
+            EXPECT_EQ(escrito, "") << "allocation " << n;
             if (lanzo) {
                 EXPECT_EQ(estado(), antes) << "allocation " << n;
                 EXPECT_EQ(vivas, 0) << "allocation " << n;
@@ -889,12 +904,12 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
     barrer(
         prepararLista, [&] { l->agregar(4); }, deLista, "[3,1,2,4]", limpiar);
     barrer(
-        prepararLista, [&] { l->insertarIndice(2, 9); }, deLista, "[3,9,1,2]", limpiar);
+        prepararLista, [&] { (void)l->insertarIndice(2, 9); }, deLista, "[3,9,1,2]", limpiar);
     barrer(
         prepararLista, [&] { l->insertarInicio(9); }, deLista, "[9,3,1,2]", limpiar);
     static_assert(noexcept(l->invertir()), "the reversal allocates nothing and cannot fail");
     barrer(
-        prepararLista, [&] { l->ordenar(0); }, deLista, "[1,2,3]", limpiar);
+        prepararLista, [&] { (void)l->ordenar(0); }, deLista, "[1,2,3]", limpiar);
     barrer(
         prepararLista, [&] { l->agregarLista(*l); }, deLista, "[3,1,2,3,1,2]", limpiar);
     barrer(
@@ -909,10 +924,10 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
         prepararLista, [&] { lr.emplace(kv::lista::desdeCSV("x,y,z")); }, deLista,
         R"([3,1,2]["x","y","z"])", limpiar);
     barrer(
-        prepararLista, [&] { l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
+        prepararLista, [&] { (void)l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
 
     barrer(
-        prepararConjuntos, [&] { a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
+        prepararConjuntos, [&] { (void)a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
     barrer(
         prepararConjuntos, [&] { r.emplace(*a | *b); }, deConjuntos,
         R"([1,2,"tres"][2,4][1,2,"tres",4])", limpiar);
@@ -1058,8 +1073,9 @@ TEST(FechaHora, ToAndFromTimePoints) {
     antes.anio = 1969;
     EXPECT_EQ(system_clock::to_time_t(kv::instante(antes)), -1);
     FechaHora lejos = antes;
-    lejos.anio = std::numeric_limits<int>::max();
-    EXPECT_THROW(kv::instante(lejos), std::out_of_range);
+    lejos.anio = std::numeric_limits<int>::min();  // anio - 1900 leaves int: no overflow, a refusal
+    EXPECT_THROW((void)kv::instante(lejos), std::out_of_range);
+    EXPECT_THROW((void)kv::fecha(lejos), std::out_of_range);
 
     FechaHora ahora{};
     ASSERT_EQ(fechaHoraObtener(&ahora), 1);

@@ -81,6 +81,16 @@ public:
     }
     // Drops the last cuantos values.
     void recortar(std::size_t cuantos) { largo_ -= cuantos; }
+    void intercambiar(Arreglo& otro) {
+        T* d = datos_;
+        datos_ = otro.datos_;
+        otro.datos_ = d;
+        const std::size_t l = largo_, c = capacidad_;
+        largo_ = otro.largo_;
+        capacidad_ = otro.capacidad_;
+        otro.largo_ = l;
+        otro.capacidad_ = c;
+    }
     // Hands the block over to the caller, who releases it with free; the array is left empty.
     T* soltar() {
         T* d = datos_;

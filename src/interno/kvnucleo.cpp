@@ -137,6 +137,17 @@ void imprimirValor(int tipo, const Valor& valor, Estilo estilo) {
     std::fwrite(texto, 1, largo, stdout);
 }
 
+void escribirLista(const Lista& lista, Escritor escribir, void* destino) {
+    escribir(destino, "[", 1);
+    int escritos = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        char texto[kLargoRepresentacion];
+        escribir(destino, texto, representar(nodo->tipo, nodo->valor, Estilo::enLista, texto));
+        if (++escritos < lista.longitud) escribir(destino, ",", 1);
+    }
+    escribir(destino, "]", 1);
+}
+
 // ---- Vectors ------------------------------------------------------------------------------
 
 std::size_t tamanoEnVector(int tipo) {

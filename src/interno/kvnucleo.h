@@ -79,6 +79,13 @@ std::string_view comillas(int tipo, Estilo estilo);
 // Writes the value to standard output in that style.
 void imprimirValor(int tipo, const Valor& valor, Estilo estilo);
 
+// Where a rendering goes, piece by piece.
+using Escritor = void (*)(void* destino, const char* texto, std::size_t largo);
+
+// Writes the list as listaImprimir does, without its newline: "[", the elements in the list
+// style separated by commas, "]".
+void escribirLista(const Lista& lista, Escritor escribir, void* destino);
+
 // ---- Vectors ------------------------------------------------------------------------------
 
 // The plain arrays of listaConvertirAVector and listaAgregarVector: int[n], char[n],
