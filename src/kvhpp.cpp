@@ -84,6 +84,37 @@ bool incluido(const Lista& a, const Indice& enB) {
     return true;
 }
 
+// The nodes of lista for which the predicate holds, in order: all asked before any is removed,
+// so that a predicate that throws (or a text that cannot be copied for it) changes nothing.
+void marcar(const Lista& lista, detalle::Prueba prueba, void* predicado,
+            Arreglo<const Nodo*>* hallados) {
+    if (!hallados->reservar(lista.longitud > 0 ? static_cast<std::size_t>(lista.longitud) : 1)) {
+        sinMemoria();
+    }
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        // The room is made: the append cannot fail.
+        if (prueba(predicado, detalle::valorDe(*nodo))) static_cast<void>(hallados->agregar(nodo));
+    }
+}
+
+// One walk that unlinks the marked nodes through quitarTras(anterior).
+template <class Quitar>
+std::size_t quitarMarcados(const Lista& lista, const Arreglo<const Nodo*>& hallados,
+                           Quitar quitarTras) {
+    std::size_t k = 0;
+    Nodo* anterior = nullptr;
+    for (Nodo* nodo = lista.cabeza; nodo != nullptr && k < hallados.largo();) {
+        if (nodo == hallados[k]) {
+            nodo = quitarTras(anterior);
+            ++k;
+        } else {
+            anterior = nodo;
+            nodo = nodo->siguiente;
+        }
+    }
+    return k;
+}
+
 }  // namespace
 
 // ---- Values -------------------------------------------------------------------------------
@@ -362,6 +393,13 @@ bool lista::eliminarVista(const vista& v) {
 
 Nodo* lista::quitarTras(Nodo* anterior) noexcept { return quitarDeLaCadena(anterior); }
 
+std::size_t lista::quitarSegun(detalle::Prueba prueba, void* predicado) {
+    revisar();
+    Arreglo<const Nodo*> hallados;
+    marcar(lista_, prueba, predicado, &hallados);
+    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
+}
+
 iterador lista::erase(iterador posicion) noexcept {
     revisar();
     bool hallado;
@@ -437,28 +475,30 @@ conjunto& conjunto::operator=(conjunto&& otro) noexcept {
     return *this;
 }
 
-conjunto::~conjunto() {
-    if (indice_ != nullptr) {
-        indice_->~IndiceDeConjunto();
-        std::free(indice_);
+detalle::DuenoDeIndice::~DuenoDeIndice() {
+    if (indice != nullptr) {
+        indice->~IndiceDeConjunto();
+        std::free(indice);
     }
 }
 
-void conjunto::intercambiarIndice(conjunto& otro) noexcept { std::swap(indice_, otro.indice_); }
+void conjunto::intercambiarIndice(conjunto& otro) noexcept {
+    std::swap(indice_.indice, otro.indice_.indice);
+}
 
 detalle::IndiceDeConjunto& conjunto::indice() const {
     revisar();
-    if (indice_ == nullptr) {
+    if (indice_.indice == nullptr) {
         void* bloque = reservar(sizeof(detalle::IndiceDeConjunto));
         if (bloque == nullptr) sinMemoria();
-        indice_ = new (bloque) detalle::IndiceDeConjunto();
+        indice_.indice = new (bloque) detalle::IndiceDeConjunto();
         indiceVigente_ = false;
     }
     if (!indiceVigente_) {
-        if (indice_->indexar(lista_) != Estado::hecho) sinMemoria();
+        if (indice_.indice->indexar(lista_) != Estado::hecho) sinMemoria();
         indiceVigente_ = true;
     }
-    return *indice_;
+    return *indice_.indice;
 }
 
 conjunto conjunto::adoptar(Conjunto& propio) {
@@ -513,13 +553,20 @@ const Nodo* conjunto::hallarVista(const vista& v) const {
 
 Nodo* conjunto::quitarTras(Nodo* anterior) noexcept {
     const Nodo* quitado = anterior == nullptr ? lista_.cabeza : anterior->siguiente;
-    if (indiceVigente_ && indice_ != nullptr) {
-        indice_->quitar(quitado);
+    if (indiceVigente_ && indice_.indice != nullptr) {
+        indice_.indice->quitar(quitado);
         // An equal node of a set changed in C may now be outside the index.
-        if (indice_->repetidos()) indiceVigente_ = false;
+        if (indice_.indice->repetidos()) indiceVigente_ = false;
     }
     Nodo* siguiente = quitarDeLaCadena(anterior);
     return siguiente;
+}
+
+std::size_t conjunto::quitarSegun(detalle::Prueba prueba, void* predicado) {
+    revisar();
+    Arreglo<const Nodo*> hallados;
+    marcar(lista_, prueba, predicado, &hallados);
+    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
 }
 
 bool conjunto::eliminar(int posicion) noexcept {
@@ -541,8 +588,8 @@ void conjunto::vaciar() noexcept {
     liberarNodos(lista_.cabeza);
     listaInicializar(&lista_);
     revisar();
-    if (indice_ != nullptr) {
-        indice_->vaciar();
+    if (indice_.indice != nullptr) {
+        indice_.indice->vaciar();
         indiceVigente_ = true;
     }
 }

@@ -1008,6 +1008,114 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
         R"([1,2,"tres"][2,4][1,2,"tres"])", limpiar);
 }
 
+// barrer, with what actuar gives when no allocation fails as the result to expect.
+void barrerContraSinFallo(const std::function<void()>& preparar, const std::function<void()>& actuar,
+                          const std::function<std::string()>& estado,
+                          const std::function<void()>& limpiar) {
+    preparar();
+    actuar();
+    const std::string esperado = estado();
+    limpiar();
+    barrer(preparar, actuar, estado, esperado, limpiar);
+}
+
+TEST(SinMemoria, EveryMemberOfTheVocabularyIsAllOrNothing) {
+    // Texts beyond the short-string buffer, so that each copy into a kv::valor allocates.
+    const std::string largo(40, 'l');
+    std::optional<kv::lista> l, lr;
+    std::optional<kv::conjunto> a, b, r;
+    std::vector<kv::valor> vistos;
+    std::string texto;
+    std::size_t cuenta = 0;
+    Lista crudo;
+    listaInicializar(&crudo);
+    const auto estado = [&] {
+        std::string e = kv::to_string(*l) + kv::to_string(*a) + kv::to_string(*b);
+        if (r) e += "r" + kv::to_string(*r);
+        if (lr) e += "lr" + kv::to_string(*lr);
+        for (const kv::valor& v : vistos) e += " " + kv::to_string(v);
+        return e + " " + texto + " " + std::to_string(cuenta) + " " + impresoC(crudo);
+    };
+    const auto preparar = [&] {
+        l.emplace(kv::lista{3, largo, 1, largo + "2"});
+        a.emplace(kv::conjunto{1, largo, 2});
+        b.emplace(kv::conjunto{2, 4, largo + "b"});
+        r.reset();
+        lr.reset();
+        vistos.clear();
+        texto.clear();
+        cuenta = 0;
+        listaInsertar(&crudo, ENTERO, 5);
+        listaInsertar(&crudo, CADENA, largo.c_str());
+        // Behind the face's back: the set's index must be rebuilt, and grown, by the next call.
+        conjuntoInsertar(&a->c(), CADENA, "nuevo");
+        for (int i = 0; i < 8; ++i) conjuntoInsertar(&a->c(), ENTERO, 100 + i);
+    };
+    const auto limpiar = [&] {
+        l.reset();
+        lr.reset();
+        a.reset();
+        b.reset();
+        r.reset();
+        listaVaciar(&crudo);
+    };
+    const auto esEntero = [](const kv::valor& v) { return v.index() == ENTERO; };
+    const auto esLargo = [&](const kv::valor& v) { return v == kv::valor(largo); };
+    const std::vector<std::function<void()>> acciones = {
+        [&] { cuenta = erase_if(*l, esEntero); },
+        [&] { cuenta = erase_if(*l, esLargo); },
+        [&] { cuenta = erase_if(*a, esLargo); },
+        [&] {
+            std::vector<kv::valor> copia(l->begin(), l->end());
+            vistos = std::move(copia);
+        },
+        [&] {
+            std::vector<kv::valor> copia;
+            copia.reserve(2);
+            copia.push_back(l->front());
+            copia.push_back(*l->elemento(2));
+            vistos = std::move(copia);
+        },
+        [&] { lr.emplace(a->begin(), a->end()); },
+        [&] { r.emplace(l->begin(), l->end()); },
+        [&] { r.emplace(*l); },
+        [&] { lr.emplace(*a); },
+        [&] { *a |= *b; },
+        [&] { *a &= *b; },
+        [&] { *a -= *b; },
+        [&] { *a ^= *b; },
+        [&] { *a |= *a; },
+        [&] { r.emplace(kv::conjunto::adoptar(crudo)); },
+        [&] { texto = kv::to_string(*l) + kv::to_string(*a); },
+        [&] { cuenta = kv::pares(*a, *b).size(); },
+        [&] { cuenta = static_cast<std::size_t>(std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo)))); },
+        // When the index cannot be rebuilt, the answer comes from a walk.
+        [&] { cuenta = a->contains("nuevo") && !a->contains(99) ? 1 : 2; },
+        [&] { cuenta = *l == kv::lista{3} || *a == *b ? 1 : 2; },
+    };
+    const ConOperatorNew conNew;
+    for (std::size_t i = 0; i < acciones.size(); ++i) {
+        SCOPED_TRACE(i);
+        barrerContraSinFallo(preparar, acciones[i], estado, limpiar);
+    }
+}
+
+// Members that allocate nothing: their answer needs no memory.
+TEST(SinMemoria, QueriesAllocateNothing) {
+    const kv::lista l{1, "dos", 3.0};
+    const kv::conjunto c{1, "dos", 3.0};
+    const ConOperatorNew conNew;
+    const prueba::FalloDeReserva fallo(1);
+    EXPECT_TRUE(l.contains("dos"));
+    EXPECT_EQ(l.find(3.0).nodo(), std::next(l.begin(), 2).nodo());
+    EXPECT_TRUE(c.contains(3.0));
+    EXPECT_EQ(l.buscar("dos"), 2);
+    EXPECT_TRUE(l == l);  // a set's == indexes the other set, or walks it when memory is out
+    EXPECT_EQ(std::get<std::string_view>(*std::next(l.vistas().begin())), "dos");
+    EXPECT_EQ(l.size(), 3U);
+    EXPECT_FALSE(fallo.ocurrio());
+}
+
 // ---- Strings --------------------------------------------------------------------------------
 
 std::string deBloque(char* bloque) {

@@ -163,6 +163,23 @@ vista aVista(T&& v) {
 class Cadena;
 struct IndiceDeConjunto;
 
+// Owns the index of a set, which the library makes and frees; a member, so that a constructor
+// that throws frees it too.
+struct KV_API DuenoDeIndice {
+    DuenoDeIndice() noexcept = default;
+    ~DuenoDeIndice();
+    DuenoDeIndice(const DuenoDeIndice&) = delete;
+    DuenoDeIndice& operator=(const DuenoDeIndice&) = delete;
+    IndiceDeConjunto* indice = nullptr;
+};
+
+// A predicate of erase_if behind a plain function, so that the walk is compiled once.
+using Prueba = bool (*)(void* predicado, const valor& v);
+template <class P>
+bool probar(void* predicado, const valor& v) {
+    return static_cast<bool>((*static_cast<P*>(predicado))(v));
+}
+
 }  // namespace detalle
 
 // A forward iterator over the values of a list or set, from the head. Dereferencing it gives
@@ -454,12 +471,12 @@ public:
     // Walks from the head to it (a singly linked list): to remove many, erase_if takes one walk.
     iterador erase(iterador posicion) noexcept;
 
-    // Removes every element for which pred(const kv::valor&) is true, in one walk; returns how
-    // many went. When pred throws (or a text cannot be copied for it), the elements removed
-    // before stay removed, as std::erase_if leaves a container, and the list stays sound.
+    // Removes every element for which pred(const kv::valor&) is true; returns how many went.
+    // Linear: pred sees every element once, in order, then one walk unlinks. All or nothing:
+    // when pred throws, or there is no memory, nothing is removed.
     template <class P>
     friend size_type erase_if(lista& l, P pred) {
-        return l.quitarSi(pred);
+        return l.quitarSegun(detalle::probar<P>, &pred);
     }
 
     // listaVaciar. Cannot fail.
@@ -511,23 +528,7 @@ private:
     // Unlinks and frees the node after anterior (the head for null); returns its successor.
     Nodo* quitarTras(Nodo* anterior) noexcept;
 
-    template <class P>
-    size_type quitarSi(P& pred) {
-        revisar();
-        size_type quitados = 0;
-        Nodo* anterior = nullptr;
-        for (Nodo* nodo = lista_.cabeza; nodo != nullptr;) {
-            const valor v = detalle::valorDe(*nodo);
-            if (pred(v)) {
-                nodo = quitarTras(anterior);
-                ++quitados;
-            } else {
-                anterior = nodo;
-                nodo = nodo->siguiente;
-            }
-        }
-        return quitados;
-    }
+    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
 
     template <tipo_de_valor T>
     std::optional<std::pair<int, T>> hallado(int posicion) const {
@@ -561,7 +562,7 @@ public:
     explicit conjunto(const lista& l);
     conjunto(conjunto&& otro) noexcept;
     conjunto& operator=(conjunto&& otro) noexcept;
-    ~conjunto();
+    ~conjunto() = default;
 
     // Takes over the nodes of a C set, which is left empty. A list holding equal elements is
     // no set: std::invalid_argument, and it stays with the caller (as it does on
@@ -604,12 +605,11 @@ public:
     // from the head to it: to remove many, erase_if takes one walk.
     iterador erase(iterador posicion) noexcept;
 
-    // Removes every element for which pred(const kv::valor&) is true, in one walk; returns how
-    // many went. When pred throws, those removed before stay removed, as std::erase_if leaves a
-    // container, and the set stays sound.
+    // Removes every element for which pred(const kv::valor&) is true; returns how many went.
+    // Linear and all or nothing, as for kv::lista.
     template <class P>
     friend size_type erase_if(conjunto& s, P pred) {
-        return s.quitarSi(pred);
+        return s.quitarSegun(detalle::probar<P>, &pred);
     }
 
     // conjuntoVaciar. Cannot fail.
@@ -651,25 +651,9 @@ private:
     detalle::IndiceDeConjunto& indice() const;
     void intercambiarIndice(conjunto& otro) noexcept;
 
-    template <class P>
-    size_type quitarSi(P& pred) {
-        revisar();
-        size_type quitados = 0;
-        Nodo* anterior = nullptr;
-        for (Nodo* nodo = lista_.cabeza; nodo != nullptr;) {
-            const valor v = detalle::valorDe(*nodo);
-            if (pred(v)) {
-                nodo = quitarTras(anterior);
-                ++quitados;
-            } else {
-                anterior = nodo;
-                nodo = nodo->siguiente;
-            }
-        }
-        return quitados;
-    }
+    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
 
-    mutable detalle::IndiceDeConjunto* indice_ = nullptr;
+    mutable detalle::DuenoDeIndice indice_;
 };
 
 [[nodiscard]] inline bool operator==(const conjunto& a, const conjunto& b) noexcept {
