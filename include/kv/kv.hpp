@@ -10,7 +10,7 @@
  *     l.agregar(std::string("otro"));            // appends in constant time
  *     for (const kv::valor& v : l) { ... }       // a forward range of values
  *     std::cout << l << '\n';                    // [41,'A',2.500000,"texto","otro"]
- *     std::erase_if(l, [](const kv::valor& v) { return v.index() == DOBLE; });  // one walk
+ *     erase_if(l, [](const kv::valor& v) { return v.index() == DOBLE; });  // kv::erase_if, by ADL
  *
  *     kv::conjunto a{1, 2, 3}, b{3, 4};
  *     a.insertar(2);                             // false: already there
