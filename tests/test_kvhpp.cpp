@@ -706,8 +706,8 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
               (std::vector<std::string>{"x", "", "yz"}));
     EXPECT_TRUE(kv::lista{}.convertirAVector<int>().empty());
     std::string salida = capturarSalida([] {
-        EXPECT_THROW(kv::lista({1, 'a'}).convertirAVector<int>(), std::invalid_argument);
-        EXPECT_THROW(kv::lista({1}).convertirAVector<double>(), std::invalid_argument);
+        EXPECT_THROW((void)kv::lista({1, 'a'}).convertirAVector<int>(), std::invalid_argument);
+        EXPECT_THROW((void)kv::lista({1}).convertirAVector<double>(), std::invalid_argument);
     });
     EXPECT_EQ(salida, "");  // refused without the C messages
 
@@ -1543,14 +1543,15 @@ TEST(Vocabulario, AlgebraInPlaceSelfIncluded) {
     EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a -= b; }), R"([1,"tres"])");
     EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a ^= b; }), R"([1,"tres",'z'])");
     kv::conjunto a{1, 2, 3};
-    a |= a;
+    const kv::conjunto& mismo = a;
+    a |= mismo;
     EXPECT_EQ(kv::to_string(a), "[1,2,3]");
-    a &= a;
+    a &= mismo;
     EXPECT_EQ(kv::to_string(a), "[1,2,3]");
-    a ^= a;
+    a ^= mismo;
     EXPECT_TRUE(a.empty());
     a = kv::conjunto{1, 2};
-    a -= a;
+    a -= mismo;
     EXPECT_TRUE(a.empty());
     EXPECT_TRUE(a.insertar(9));
     EXPECT_FALSE(a.insertar(9));

@@ -96,7 +96,7 @@ public:
     // A text, copied.
     explicit valor(std::string_view texto) : variante(std::in_place_type<std::string>, texto) {}
 
-    friend bool operator==(const valor& a, const valor& b) noexcept {
+    friend bool operator==(const valor& a, const valor& b) {
         return static_cast<const variante&>(a) == static_cast<const variante&>(b);
     }
 };
@@ -132,7 +132,10 @@ static_assert(ENTERO == 0 && CARACTER == 1 && DOBLE == 2 && CADENA == 3,
               "the variant's index is the C type code");
 
 template <tipo_de_valor T>
-inline constexpr int codigo = static_cast<int>(valor(std::in_place_type<T>).index());
+inline constexpr int codigo = std::same_as<T, int>      ? ENTERO
+                              : std::same_as<T, char>   ? CARACTER
+                              : std::same_as<T, double> ? DOBLE
+                                                        : CADENA;
 
 KV_API vista vistaDe(const valor& v) noexcept;
 [[noreturn]] KV_API void punteroNulo();
@@ -201,7 +204,8 @@ public:
         nodo_ = nodo_->siguiente;
         return *this;
     }
-    iterador operator++(int) noexcept {
+    // A non-const result: std::incrementable asks for the iterator type itself.
+    iterador operator++(int) noexcept {  // NOLINT(cert-dcl21-cpp)
         iterador antes = *this;
         nodo_ = nodo_->siguiente;
         return antes;
@@ -235,7 +239,7 @@ public:
             nodo_ = nodo_->siguiente;
             return *this;
         }
-        iterator operator++(int) noexcept {
+        iterator operator++(int) noexcept {  // NOLINT(cert-dcl21-cpp): as kv::iterador's
             iterator antes = *this;
             nodo_ = nodo_->siguiente;
             return antes;
@@ -728,6 +732,8 @@ inline std::string tomarBloque(char* bloque) {
 
 // A replacement result: the caller's own text when nothing was found, else a new block.
 inline std::string tomarReemplazo(char* resultado, const std::string& original) {
+    // Up to the first NUL, as C read it.
+    // NOLINTNEXTLINE(readability-redundant-string-cstr)
     if (resultado == original.c_str()) return std::string(original.c_str());
     return tomarBloque(resultado);
 }
