@@ -1,6 +1,8 @@
 // The C++ face building a list and a set of n integers one value at a time, at n and 4n,
 // beside a bare malloc-and-link of the same nodes (a tail pointer, no checks) and beside the
 // C calls one at a time (each walking from the head). Every iteration frees what it built.
+// Then erase_if removing every other element of a list of n, beside the removal by position
+// in a loop (each walking from the head); the list is rebuilt outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,8 +84,44 @@ void BM_CaraConjuntoInsertarC(benchmark::State& estado) {
     }
 }
 
+// A list of the values, built with the timing paused.
+kv::lista listaDe(benchmark::State& estado, const std::vector<int>& valores) {
+    estado.PauseTiming();
+    kv::lista l(valores.begin(), valores.end());
+    estado.ResumeTiming();
+    return l;
+}
+
+void BM_CaraEraseIf(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        kv::lista l = listaDe(estado, valores);
+        benchmark::DoNotOptimize(
+            erase_if(l, [](const kv::valor& v) { return std::get<int>(v) % 2 == 0; }));
+        estado.PauseTiming();
+        l.vaciar();
+        estado.ResumeTiming();
+    }
+}
+
+// What a user wrote before erase_if: a removal by position for each element to drop.
+void BM_CaraEliminarPorPosicion(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        kv::lista l = listaDe(estado, valores);
+        for (int p = static_cast<int>(l.size()); p >= 1; --p) {
+            if (std::get<int>(*l.elemento(p)) % 2 == 0) benchmark::DoNotOptimize(l.eliminarIndice(p));
+        }
+        estado.PauseTiming();
+        l.vaciar();
+        estado.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CaraEraseIf)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_CaraEliminarPorPosicion)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraListaAgregar)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraConjuntoInsertar)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraEnlaceDesnudo)->Arg(1 << 10)->Arg(1 << 12);

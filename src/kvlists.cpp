@@ -12,6 +12,10 @@
 
 namespace {
 
+void escribirEnSalida(void*, const char* texto, std::size_t largo) {
+    std::fwrite(texto, 1, largo, stdout);
+}
+
 Elemento elementoVacio() {
     Elemento elemento{};
     elemento.tipo = -1;
@@ -48,7 +52,10 @@ int insertarN(Lista* lista, int tipo, int n, va_list* argumentos) {
     for (int i = 0; i < n; ++i) {
         Valor valor;
         if (!kv::tomarValor(tipo, argumentos, &valor)) continue;  // an over-long string
-        if (!tramo.agregar(tipo, valor)) break;
+        if (!tramo.agregar(tipo, valor)) {
+            kv::avisarSinMemoria();
+            break;
+        }
     }
     const int agregados = tramo.longitud();
     tramo.unirAlFinal(lista);
@@ -65,7 +72,10 @@ Nodo* NodoCrear(int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? kv::nodoNuevo(tipo, valor) : nullptr;
+    if (!tomado) return nullptr;
+    Nodo* nodo = kv::nodoNuevo(tipo, valor);
+    if (nodo == nullptr) kv::avisarSinMemoria();
+    return nodo;
 }
 
 void listaInicializar(Lista* lista) {
@@ -80,7 +90,7 @@ int listaInsertarIndice(Lista* lista, int tipo, int posicion, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(posicion, tipo, valor, tomado);
-    return tomado ? kv::insertarValor(lista, tipo, posicion, valor) : 0;
+    return tomado ? kv::resultadoEnC(kv::insertarValor(lista, tipo, posicion, valor)) : 0;
 }
 
 int listaInsertar(Lista* lista, int tipo, ...) {
@@ -88,7 +98,7 @@ int listaInsertar(Lista* lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? kv::insertarValor(lista, tipo, lista->longitud + 1, valor) : 0;
+    return tomado ? kv::resultadoEnC(kv::insertarValor(lista, tipo, lista->longitud + 1, valor)) : 0;
 }
 
 Elemento listaElemento(Lista lista, int posicion) {
@@ -132,13 +142,8 @@ void listaVaciar(Lista* lista) {
 }
 
 void listaImprimir(Lista lista) {
-    std::putchar('[');
-    int escritos = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        kv::imprimirValor(nodo->tipo, nodo->valor, kv::Estilo::enLista);
-        if (++escritos < lista.longitud) std::putchar(',');
-    }
-    std::puts("]");
+    kv::escribirLista(lista, escribirEnSalida, nullptr);
+    std::putchar('\n');
 }
 
 void listaImprimirElemento(Elemento elemento) {
@@ -173,7 +178,7 @@ int listaInsertarInicio(Lista* lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? kv::insertarValor(lista, tipo, 1, valor) : 0;
+    return tomado ? kv::resultadoEnC(kv::insertarValor(lista, tipo, 1, valor)) : 0;
 }
 
 int listaInsertarN(Lista* lista, int tipo, int n, ...) {
@@ -190,7 +195,10 @@ void listaAgregarLista(Lista* destino, Lista origen) {
     kv::Tramo tramo;
     for (const Nodo* nodo = origen.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
         if (!kv::tipoValido(nodo->tipo)) continue;
-        if (!tramo.agregar(nodo->tipo, nodo->valor)) break;
+        if (!tramo.agregar(nodo->tipo, nodo->valor)) {
+            kv::avisarSinMemoria();
+            break;
+        }
     }
     tramo.unirAlFinal(destino);
 }
@@ -207,7 +215,10 @@ void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         Valor valor;
         if (!kv::tomarDelVector(vector, tipo, i, &valor)) continue;
-        if (!tramo.agregar(tipo, valor)) break;
+        if (!tramo.agregar(tipo, valor)) {
+            kv::avisarSinMemoria();
+            break;
+        }
     }
     tramo.unirAlFinal(lista);
 }
@@ -237,15 +248,11 @@ Elemento listaElementoMin(Lista lista, int tipo, int* posicion) {
 // ---- Update and removal --------------------------------------------------------------------
 
 int listaActualizar(Lista lista, int posicion, int tipo, ...) {
-    Nodo* nodo = kv::nodoEn(lista, posicion);
-    if (nodo == nullptr) return 0;
+    if (kv::nodoEn(lista, posicion) == nullptr) return 0;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    if (!tomado) return 0;
-    nodo->tipo = tipo;
-    kv::copiarValor(tipo, valor, &nodo->valor);
-    return 1;
+    return tomado && kv::actualizarValor(lista, posicion, tipo, valor) == kv::Estado::hecho ? 1 : 0;
 }
 
 int listaEliminarElemento(Lista* lista, int tipo, ...) {
@@ -274,7 +281,7 @@ void listaInvertir(Lista* lista) {
 int listaOrdenar(Lista* lista, int direccion) {
     if (lista == nullptr) return 0;
     if (lista->cabeza == nullptr) return 1;
-    return kv::ordenar(lista, listaTipo(*lista), direccion == 0) ? 1 : 0;
+    return kv::ordenar(lista, listaTipo(*lista), direccion == 0) == kv::Estado::hecho ? 1 : 0;
 }
 
 // ---- Conversion ----------------------------------------------------------------------------
@@ -298,25 +305,11 @@ void* listaConvertirAVector(Lista lista, int tipo) {
 }
 
 Lista listaDesdeCSV(const char* texto) {
-    Valor campo;
     Lista lista;
     listaInicializar(&lista);
     if (texto == nullptr) return lista;
-    const std::string_view resto(texto);
-    if (resto.empty()) return lista;
-    kv::Tramo tramo;
-    for (std::size_t inicio = 0;;) {
-        const std::size_t coma = resto.find(',', inicio);
-        const std::size_t fin = coma == std::string_view::npos ? resto.size() : coma;
-        const std::size_t largo = fin - inicio;
-        if (largo >= MAX_CADENA) return lista;  // a field too long for a string refuses the text
-        std::memcpy(campo.cadena, texto + inicio, largo);
-        campo.cadena[largo] = '\0';
-        if (!tramo.agregar(CADENA, campo)) return lista;
-        if (fin == resto.size()) break;
-        inicio = fin + 1;
-    }
-    return tramo.soltar();
+    if (kv::desdeCSV(texto, &lista) == kv::Estado::sinMemoria) kv::avisarSinMemoria();
+    return lista;
 }
 
 // ---- Checked entry points -------------------------------------------------------------------

@@ -13,33 +13,8 @@ namespace {
 
 // ---- Records and broken-down time ----------------------------------------------------
 
-// The record's six input fields.
-kv::Momento momentoDe(const FechaHora& fecha) {
-    kv::Momento momento;
-    momento.dia = fecha.dia;
-    momento.mes = fecha.mes;
-    momento.anio = fecha.anio;
-    momento.hora = fecha.hora;
-    momento.minuto = fecha.minuto;
-    momento.segundo = fecha.segundo;
-    return momento;
-}
-
-// Copies all nine fields of a normalised broken-down time into the record; false, with the
-// record untouched, when the year does not fit it.
-bool copiarDeTm(const std::tm& t, FechaHora& fecha) {
-    if (t.tm_year > INT_MAX - 1900) return false;
-    fecha.segundo = t.tm_sec;
-    fecha.minuto = t.tm_min;
-    fecha.hora = t.tm_hour;
-    fecha.dia = t.tm_mday;
-    fecha.mes = t.tm_mon + 1;
-    fecha.anio = t.tm_year + 1900;
-    fecha.diaSemana = t.tm_wday;
-    fecha.diaAnio = t.tm_yday + 1;
-    fecha.horarioVerano = t.tm_isdst;
-    return true;
-}
+using kv::copiarDeTm;
+using kv::momentoDe;
 
 int completar(std::tm* t, FechaHora* fecha) {
     return t != nullptr && kv::normalizar(*t) && copiarDeTm(*t, *fecha) ? 1 : 0;

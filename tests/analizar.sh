@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Static analysis of the library, the demonstration program and the examples: clang-tidy 14
+# Static analysis of the library (the C++ face's body, src/kvhpp.cpp, included), the
+# demonstration program and the examples (examples/notas.cpp includes kv.hpp and uses its
+# templates, so the face's header is read as a program uses it): clang-tidy 14
 # with the checks of .clang-tidy (every finding an error) and cppcheck. Any finding fails.
 # A suppression stands next to the code it concerns, with its reason.
 # Usage: analizar.sh [build directory for compile_commands.json, default build/analisis]

@@ -88,7 +88,67 @@ static_assert(std::same_as<std::iter_value_t<kv::lista::const_iterator>, kv::val
 static_assert(std::ranges::forward_range<const kv::lista> &&
               std::ranges::forward_range<kv::conjunto>);
 static_assert(
-    std::same_as<std::iterator_traits<kv::iterador>::iterator_category, std::forward_iterator_tag>);
+    std::same_as<std::iterator_traits<kv::iterador>::iterator_category, std::input_iterator_tag>);
+
+// Values own their text; nothing can be assigned through an iterator.
+static_assert(std::derived_from<kv::valor, std::variant<int, char, double, std::string>>);
+static_assert(std::same_as<std::variant_alternative_t<CADENA, kv::valor::variante>, std::string>);
+template <class I>
+concept asignablePorIterador = requires(I it) { *it = kv::valor{99}; };
+static_assert(!asignablePorIterador<kv::iterador> && !asignablePorIterador<kv::lista::iterator>);
+static_assert(!std::indirectly_writable<kv::iterador, kv::valor> &&
+              !std::indirectly_writable<kv::iterador, int>);  // so std::fill does not compile
+static_assert(std::ranges::sized_range<const kv::lista> && std::ranges::sized_range<kv::conjunto>);
+static_assert(std::ranges::forward_range<kv::rango_de_vistas> &&
+              std::same_as<std::ranges::range_value_t<kv::rango_de_vistas>, kv::vista>);
+static_assert(std::same_as<kv::vista, std::variant<int, char, double, std::string_view>>);
+
+// The containers' vocabulary.
+static_assert(std::equality_comparable<kv::lista> && std::equality_comparable<kv::conjunto> &&
+              std::equality_comparable<kv::valor>);
+static_assert(!std::equality_comparable_with<kv::lista, kv::conjunto>);
+static_assert(std::is_constructible_v<kv::conjunto, const kv::lista&> &&
+              !std::is_convertible_v<const kv::lista&, kv::conjunto> &&
+              std::is_constructible_v<kv::lista, const kv::conjunto&> &&
+              !std::is_convertible_v<const kv::conjunto&, kv::lista>);
+static_assert(std::is_constructible_v<kv::lista, std::vector<int>::iterator, std::vector<int>::iterator> &&
+              std::is_constructible_v<kv::conjunto, const std::string*, const std::string*> &&
+              std::is_constructible_v<kv::lista, kv::iterador, kv::iterador>);
+static_assert(!std::is_constructible_v<kv::lista, std::vector<long>::iterator, std::vector<long>::iterator> &&
+              !std::is_constructible_v<kv::conjunto, const bool*, const bool*>);
+struct Siempre {
+    bool operator()(const kv::valor&) const { return true; }
+};
+template <class C>
+concept conVocabulario = requires(C& c, const C& k, Siempre p) {
+    { erase_if(c, p) } -> std::same_as<std::size_t>;  // found by argument-dependent lookup
+    { c.erase(k.begin()) } -> std::same_as<kv::iterador>;
+    { k.find(1) } -> std::same_as<kv::iterador>;
+    { k.contains("x") } -> std::same_as<bool>;
+    { k.front() } -> std::same_as<kv::valor>;
+    { k == k } -> std::same_as<bool>;
+    { k != k } -> std::same_as<bool>;
+};
+static_assert(conVocabulario<kv::lista> && conVocabulario<kv::conjunto>);
+template <class C>
+concept algebraEnSitio = requires(C& a, const C& b) {
+    { a |= b } -> std::same_as<C&>;
+    { a &= b } -> std::same_as<C&>;
+    { a -= b } -> std::same_as<C&>;
+    { a ^= b } -> std::same_as<C&>;
+};
+static_assert(algebraEnSitio<kv::conjunto> && !algebraEnSitio<kv::lista>);
+static_assert(requires { kv::lista::adoptar(Lista{}); kv::conjunto::adoptar(Conjunto{}); });
+static_assert(requires(kv::conjunto& a, kv::conjunto& b) {
+    { kv::pares(a, b) } -> std::same_as<std::vector<std::pair<kv::valor, kv::valor>>>;
+});
+static_assert(requires(FechaHora f, std::chrono::sys_seconds t, std::chrono::year_month_day d) {
+    { kv::instante(f) } -> std::same_as<std::chrono::sys_seconds>;
+    { kv::fechaHora(t) } -> std::same_as<FechaHora>;
+    { kv::fecha(f) } -> std::same_as<std::chrono::year_month_day>;
+    { kv::fechaHora(d) } -> std::same_as<FechaHora>;
+    { kv::fechaHora(std::chrono::system_clock::now()) } -> std::same_as<FechaHora>;
+});
 
 // ---- Helpers --------------------------------------------------------------------------------
 
@@ -103,7 +163,7 @@ int llamarC(const kv::valor& v, F f) {
         case DOBLE:
             return f(DOBLE, std::get<double>(v));
         default: {
-            const std::string texto(std::get<std::string_view>(v));
+            const std::string texto(std::get<std::string>(v));
             return f(CADENA, texto.c_str());
         }
     }
@@ -127,7 +187,7 @@ std::string describir(const kv::valor& v) {
             return "d" + std::to_string(bits);
         }
         default:
-            return "s" + std::string(std::get<std::string_view>(v));
+            return "s" + std::string(std::get<std::string>(v));
     }
 }
 
@@ -140,7 +200,7 @@ std::string describir(const Elemento& e) {
         case DOBLE:
             return describir(kv::valor(e.valor.doble));
         case CADENA:
-            return describir(kv::valor(std::string_view(e.valor.cadena)));
+            return describir(kv::valor(std::string(e.valor.cadena)));
         default:
             return "none";
     }
@@ -189,7 +249,7 @@ public:
                 return kDobles[entre(0, 9)];
             }
             default:
-                return std::string_view(textos_[static_cast<std::size_t>(entre(0, 10))]);
+                return textos_[static_cast<std::size_t>(entre(0, 10))];
         }
     }
 
@@ -233,7 +293,7 @@ TEST(Tipos, EachArgumentTakesTheTypeCodeItsKindSelects) {
 
     // The C trap the face closes: a double given to a C set is read as an int's bits.
     kv::conjunto c;
-    c.insertar(5.0);
+    (void)c.insertar(5.0);
     EXPECT_EQ(kv::to_string(c), "[5.000000]");
 }
 
@@ -243,18 +303,18 @@ TEST(Tipos, OverLongStringsAndNullPointersAreRefusedWithTheObjectUnchanged) {
     kv::lista l{1, 2};
     kv::conjunto c{1};
     l.agregar(cabe);
-    c.insertar(cabe);
+    (void)c.insertar(cabe);
     EXPECT_EQ(l.size(), 3U);
     EXPECT_EQ(c.size(), 2U);
     const std::string antesL = kv::to_string(l);
     const std::string antesC = kv::to_string(c);
     EXPECT_THROW(l.agregar(largo), std::length_error);
-    EXPECT_THROW(l.insertarIndice(1, largo), std::length_error);
+    EXPECT_THROW((void)l.insertarIndice(1, largo), std::length_error);
     EXPECT_THROW(l.insertarInicio(largo), std::length_error);
-    EXPECT_THROW(l.actualizar(1, largo), std::length_error);
-    EXPECT_THROW(c.insertar(largo), std::length_error);
+    EXPECT_THROW((void)l.actualizar(1, largo), std::length_error);
+    EXPECT_THROW((void)c.insertar(largo), std::length_error);
     EXPECT_THROW(l.agregar(static_cast<const char*>(nullptr)), std::invalid_argument);
-    EXPECT_THROW(c.insertar(static_cast<char*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW((void)c.insertar(static_cast<char*>(nullptr)), std::invalid_argument);
     EXPECT_EQ(kv::to_string(l), antesL);
     EXPECT_EQ(kv::to_string(c), antesC);
     // Searching for one finds nothing, as in C.
@@ -282,7 +342,7 @@ TEST(Impresion, TheTextIsWhatTheCPrinterWritesOnRandomData) {
             const kv::valor v = azar.valor();
             l.agregar(v);
             anexarC(&el.l, v);
-            c.insertar(v);
+            (void)c.insertar(v);
             llamarC(v, [&](int t, auto a) {
                 conjuntoInsertar(&ec.l, t, a);
                 return 0;
@@ -323,8 +383,11 @@ TEST(Recorrido, RangeForAndTheStandardAlgorithms) {
     const auto texto =
         std::ranges::find_if(l, [](const kv::valor& v) { return v.index() == CADENA; });
     ASSERT_NE(texto, l.end());
-    // The view is into the node itself.
-    EXPECT_EQ(std::get<std::string_view>(*texto).data(), texto.nodo()->valor.cadena);
+    // The value owns its text; a view from vistas() reads the node itself.
+    EXPECT_EQ(std::get<std::string>(*texto), "abc");
+    EXPECT_NE(std::get<std::string>(*texto).data(), texto.nodo()->valor.cadena);
+    const kv::vista enElNodo = *std::next(l.vistas().begin(), 3);
+    EXPECT_EQ(std::get<std::string_view>(enElNodo).data(), texto.nodo()->valor.cadena);
     EXPECT_EQ(std::adjacent_find(l.begin(), l.end()), l.end());
     const std::vector<kv::valor> copia(l.begin(), l.end());
     EXPECT_EQ(copia.size(), 5U);
@@ -360,7 +423,7 @@ TEST(Propiedad, MovesLeaveTheSourceEmptyAndNothingLeaks) {
         EXPECT_FALSE(c.contiene(1));
         EXPECT_TRUE(d.contiene(1));
         EXPECT_FALSE(d.insertar(2));
-        c.insertar(7);
+        (void)c.insertar(7);
         d = std::move(c);
         EXPECT_EQ(kv::to_string(d), "[7]");
         EXPECT_TRUE(d.contiene(7));
@@ -375,7 +438,7 @@ TEST(Propiedad, ClonesAreDeepAndTemporariesAreFreed) {
     {
         kv::lista a{1, "texto"};
         kv::lista b = a.clonar();
-        b.actualizar(2, "otro");
+        (void)b.actualizar(2, "otro");
         b.agregar(3);
         EXPECT_EQ(kv::to_string(a), R"([1,"texto"])");
         EXPECT_EQ(kv::to_string(b), R"([1,"otro",3])");
@@ -525,7 +588,7 @@ public:
         compararExtremos<int>();
         compararExtremos<char>();
         compararExtremos<double>();
-        compararExtremos<std::string_view>();
+        compararExtremos<std::string>();
     }
 
     template <class T>
@@ -608,15 +671,15 @@ TEST(Listas, AnAppendAfterEveryMemberGoesToTheEnd) {
         const char* esperado;
     };
     const std::vector<Caso> casos = {
-        {"remove the tail", [](kv::lista& l) { l.eliminarIndice(4); }, "[1,2,3,99]"},
-        {"remove the head", [](kv::lista& l) { l.eliminarIndice(1); }, "[2,3,4,99]"},
-        {"remove the last value", [](kv::lista& l) { l.eliminarElemento(4); }, "[1,2,3,99]"},
-        {"insert before the tail", [](kv::lista& l) { l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
-        {"insert at the end", [](kv::lista& l) { l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
+        {"remove the tail", [](kv::lista& l) { (void)l.eliminarIndice(4); }, "[1,2,3,99]"},
+        {"remove the head", [](kv::lista& l) { (void)l.eliminarIndice(1); }, "[2,3,4,99]"},
+        {"remove the last value", [](kv::lista& l) { (void)l.eliminarElemento(4); }, "[1,2,3,99]"},
+        {"insert before the tail", [](kv::lista& l) { (void)l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
+        {"insert at the end", [](kv::lista& l) { (void)l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
         {"insert in front", [](kv::lista& l) { l.insertarInicio(0); }, "[0,1,2,3,4,99]"},
-        {"update the tail", [](kv::lista& l) { l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
+        {"update the tail", [](kv::lista& l) { (void)l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
         {"reverse", [](kv::lista& l) { l.invertir(); }, "[4,3,2,1,99]"},
-        {"sort", [](kv::lista& l) { l.ordenar(1); }, "[4,3,2,1,99]"},
+        {"sort", [](kv::lista& l) { (void)l.ordenar(1); }, "[4,3,2,1,99]"},
         {"empty", [](kv::lista& l) { l.vaciar(); }, "[99]"},
         {"append itself", [](kv::lista& l) { l.agregarLista(l); }, "[1,2,3,4,1,2,3,4,99]"},
     };
@@ -639,24 +702,26 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
     EXPECT_EQ((kv::lista{'a', '\0', 'b'}.convertirAVector<char>()),
               (std::vector<char>{'a', '\0', 'b'}));
     EXPECT_EQ((kv::lista{2.5, -1.0}.convertirAVector<double>()), (std::vector<double>{2.5, -1.0}));
-    EXPECT_EQ((kv::lista{"x", "", "yz"}.convertirAVector<std::string_view>()),
+    EXPECT_EQ((kv::lista{"x", "", "yz"}.convertirAVector<std::string>()),
               (std::vector<std::string>{"x", "", "yz"}));
     EXPECT_TRUE(kv::lista{}.convertirAVector<int>().empty());
     std::string salida = capturarSalida([] {
-        EXPECT_THROW(kv::lista({1, 'a'}).convertirAVector<int>(), std::invalid_argument);
-        EXPECT_THROW(kv::lista({1}).convertirAVector<double>(), std::invalid_argument);
+        EXPECT_THROW((void)kv::lista({1, 'a'}).convertirAVector<int>(), std::invalid_argument);
+        EXPECT_THROW((void)kv::lista({1}).convertirAVector<double>(), std::invalid_argument);
     });
     EXPECT_EQ(salida, "");  // refused without the C messages
 
     for (const std::string& texto :
-         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y", std::string("a\0,b", 4),
+         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y",
                                   std::string(511, 'c') + ",d"}) {
         const kv::lista l = kv::lista::desdeCSV(texto);
         Lista c = listaDesdeCSV(texto.c_str());
         EXPECT_TRUE(referencia::listasIdenticas(l.c(), c)) << texto;
         listaVaciar(&c);
     }
-    EXPECT_THROW(kv::lista::desdeCSV("a," + std::string(512, 'c')), std::length_error);
+    EXPECT_THROW((void)kv::lista::desdeCSV("a," + std::string(512, 'c')), std::length_error);
+    // C would stop at the NUL and make one field of "a": refused instead.
+    EXPECT_THROW((void)kv::lista::desdeCSV(std::string("a\0,b", 4)), std::invalid_argument);
 }
 
 TEST(Listas, SortingAMixedListIsRefusedAndLeavesIt) {
@@ -745,11 +810,11 @@ TEST(Conjuntos, TheIndexStaysRightThroughManyRemovals) {
     kv::conjunto s;
     std::vector<int> valores;
     for (int i = 0; i < 3000; ++i) valores.push_back(static_cast<int>(motor() % 20000));
-    for (int v : valores) s.insertar(v);
+    for (int v : valores) (void)s.insertar(v);
     for (int paso = 0; paso < 1500; ++paso) {
         const int n = static_cast<int>(s.size());
         ASSERT_TRUE(s.eliminar(static_cast<int>(motor() % static_cast<unsigned>(n)) + 1));
-        if (paso % 3 == 0) s.insertar(static_cast<int>(motor() % 20000));
+        if (paso % 3 == 0) (void)s.insertar(static_cast<int>(motor() % 20000));
         if (paso % 50 != 0) continue;
         Lista copia = std::as_const(s).c();  // the const record: the index is kept
         for (int v : valores) {
@@ -781,8 +846,8 @@ TEST(Conjuntos, AlgebraIsTheCFunctionsInContentAndOrder) {
     Azar azar(4242);
     for (int ronda = 0; ronda < 200; ++ronda) {
         kv::conjunto a, b;
-        for (int i = azar.entre(0, 30); i > 0; --i) a.insertar(azar.valor());
-        for (int i = azar.entre(0, 30); i > 0; --i) b.insertar(azar.valor());
+        for (int i = azar.entre(0, 30); i > 0; --i) (void)a.insertar(azar.valor());
+        for (int i = azar.entre(0, 30); i > 0; --i) (void)b.insertar(azar.valor());
         if (ronda % 4 == 0 && !a.empty()) anexarC(&a.c(), *a.elemento(1));  // a duplicate
         const std::pair<kv::conjunto, Conjunto> casos[] = {
             {a | b, conjuntoUnion(std::as_const(a).c(), std::as_const(b).c())},
@@ -811,11 +876,9 @@ TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
         prueba::FalloDeReserva fallo(1);
         EXPECT_THROW(l.agregar(4), std::bad_alloc);
         prueba::fallarReserva(1);
-        EXPECT_THROW(c.insertar(4), std::bad_alloc);
+        EXPECT_THROW((void)c.insertar(4), std::bad_alloc);
     });
-    EXPECT_EQ(salida,
-              "Error. No se pudo reservar memoria para el Nodo\n"
-              "Error. No se pudo reservar memoria para el Nodo\n");
+    EXPECT_EQ(salida, "");  // the C calls' message is theirs: a face call that throws writes nothing
     EXPECT_EQ(kv::to_string(l), "[1,2,3]");
     EXPECT_EQ(kv::to_string(c), "[1,2,3]");
     EXPECT_FALSE(c.contiene(4));
@@ -825,6 +888,15 @@ TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
     EXPECT_EQ(kv::to_string(c), "[1,2,3,4]");
 }
 
+// Makes operator new count in the failure switch for the length of a scope: the face's values,
+// texts and vectors are std::string and std::vector.
+struct ConOperatorNew {
+    ConOperatorNew() { prueba::incluirOperatorNew(true); }
+    ~ConOperatorNew() { prueba::incluirOperatorNew(false); }
+    ConOperatorNew(const ConOperatorNew&) = delete;
+    ConOperatorNew& operator=(const ConOperatorNew&) = delete;
+};
+
 // For n = 1, 2, ...: runs actuar with the n-th allocation failing. A run that throws
 // std::bad_alloc must leave estado() as it was and nothing allocated; a run that does not must
 // give esperado.
@@ -833,6 +905,8 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
             const std::function<void()>& limpiar) {
     std::string antes;
     bool lanzo = false;
+    std::string escrito;
+    const ConOperatorNew conNew;
     const int fallidas = prueba::barrerFallos(
         [&] {
             preparar();
@@ -840,7 +914,7 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
         },
         [&] {
             lanzo = false;
-            capturarSalida([&] {
+            escrito = capturarSalida([&] {
                 try {
                     actuar();
                 } catch (const std::bad_alloc&) {
@@ -849,6 +923,7 @@ void barrer(const std::function<void()>& preparar, const std::function<void()>& 
             });
         },
         [&](int n, int vivas) {
+            EXPECT_EQ(escrito, "") << "allocation " << n;
             if (lanzo) {
                 EXPECT_EQ(estado(), antes) << "allocation " << n;
                 EXPECT_EQ(vivas, 0) << "allocation " << n;
@@ -889,12 +964,12 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
     barrer(
         prepararLista, [&] { l->agregar(4); }, deLista, "[3,1,2,4]", limpiar);
     barrer(
-        prepararLista, [&] { l->insertarIndice(2, 9); }, deLista, "[3,9,1,2]", limpiar);
+        prepararLista, [&] { (void)l->insertarIndice(2, 9); }, deLista, "[3,9,1,2]", limpiar);
     barrer(
         prepararLista, [&] { l->insertarInicio(9); }, deLista, "[9,3,1,2]", limpiar);
     static_assert(noexcept(l->invertir()), "the reversal allocates nothing and cannot fail");
     barrer(
-        prepararLista, [&] { l->ordenar(0); }, deLista, "[1,2,3]", limpiar);
+        prepararLista, [&] { (void)l->ordenar(0); }, deLista, "[1,2,3]", limpiar);
     barrer(
         prepararLista, [&] { l->agregarLista(*l); }, deLista, "[3,1,2,3,1,2]", limpiar);
     barrer(
@@ -909,10 +984,10 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
         prepararLista, [&] { lr.emplace(kv::lista::desdeCSV("x,y,z")); }, deLista,
         R"([3,1,2]["x","y","z"])", limpiar);
     barrer(
-        prepararLista, [&] { l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
+        prepararLista, [&] { (void)l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
 
     barrer(
-        prepararConjuntos, [&] { a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
+        prepararConjuntos, [&] { (void)a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
     barrer(
         prepararConjuntos, [&] { r.emplace(*a | *b); }, deConjuntos,
         R"([1,2,"tres"][2,4][1,2,"tres",4])", limpiar);
@@ -931,6 +1006,114 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
     barrer(
         prepararConjuntos, [&] { r.emplace(a->clonar()); }, deConjuntos,
         R"([1,2,"tres"][2,4][1,2,"tres"])", limpiar);
+}
+
+// barrer, with what actuar gives when no allocation fails as the result to expect.
+void barrerContraSinFallo(const std::function<void()>& preparar, const std::function<void()>& actuar,
+                          const std::function<std::string()>& estado,
+                          const std::function<void()>& limpiar) {
+    preparar();
+    actuar();
+    const std::string esperado = estado();
+    limpiar();
+    barrer(preparar, actuar, estado, esperado, limpiar);
+}
+
+TEST(SinMemoria, EveryMemberOfTheVocabularyIsAllOrNothing) {
+    // Texts beyond the short-string buffer, so that each copy into a kv::valor allocates.
+    const std::string largo(40, 'l');
+    std::optional<kv::lista> l, lr;
+    std::optional<kv::conjunto> a, b, r;
+    std::vector<kv::valor> vistos;
+    std::string texto;
+    std::size_t cuenta = 0;
+    Lista crudo;
+    listaInicializar(&crudo);
+    const auto estado = [&] {
+        std::string e = kv::to_string(*l) + kv::to_string(*a) + kv::to_string(*b);
+        if (r) e += "r" + kv::to_string(*r);
+        if (lr) e += "lr" + kv::to_string(*lr);
+        for (const kv::valor& v : vistos) e += " " + kv::to_string(v);
+        return e + " " + texto + " " + std::to_string(cuenta) + " " + impresoC(crudo);
+    };
+    const auto preparar = [&] {
+        l.emplace(kv::lista{3, largo, 1, largo + "2"});
+        a.emplace(kv::conjunto{1, largo, 2});
+        b.emplace(kv::conjunto{2, 4, largo + "b"});
+        r.reset();
+        lr.reset();
+        vistos.clear();
+        texto.clear();
+        cuenta = 0;
+        listaInsertar(&crudo, ENTERO, 5);
+        listaInsertar(&crudo, CADENA, largo.c_str());
+        // Behind the face's back: the set's index must be rebuilt, and grown, by the next call.
+        conjuntoInsertar(&a->c(), CADENA, "nuevo");
+        for (int i = 0; i < 8; ++i) conjuntoInsertar(&a->c(), ENTERO, 100 + i);
+    };
+    const auto limpiar = [&] {
+        l.reset();
+        lr.reset();
+        a.reset();
+        b.reset();
+        r.reset();
+        listaVaciar(&crudo);
+    };
+    const auto esEntero = [](const kv::valor& v) { return v.index() == ENTERO; };
+    const auto esLargo = [&](const kv::valor& v) { return v == kv::valor(largo); };
+    const std::vector<std::function<void()>> acciones = {
+        [&] { cuenta = erase_if(*l, esEntero); },
+        [&] { cuenta = erase_if(*l, esLargo); },
+        [&] { cuenta = erase_if(*a, esLargo); },
+        [&] {
+            std::vector<kv::valor> copia(l->begin(), l->end());
+            vistos = std::move(copia);
+        },
+        [&] {
+            std::vector<kv::valor> copia;
+            copia.reserve(2);
+            copia.push_back(l->front());
+            copia.push_back(*l->elemento(2));
+            vistos = std::move(copia);
+        },
+        [&] { lr.emplace(a->begin(), a->end()); },
+        [&] { r.emplace(l->begin(), l->end()); },
+        [&] { r.emplace(*l); },
+        [&] { lr.emplace(*a); },
+        [&] { *a |= *b; },
+        [&] { *a &= *b; },
+        [&] { *a -= *b; },
+        [&] { *a ^= *b; },
+        [&] { *a |= *a; },
+        [&] { r.emplace(kv::conjunto::adoptar(crudo)); },
+        [&] { texto = kv::to_string(*l) + kv::to_string(*a); },
+        [&] { cuenta = kv::pares(*a, *b).size(); },
+        [&] { cuenta = static_cast<std::size_t>(std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo)))); },
+        // When the index cannot be rebuilt, the answer comes from a walk.
+        [&] { cuenta = a->contains("nuevo") && !a->contains(99) ? 1 : 2; },
+        [&] { cuenta = *l == kv::lista{3} || *a == *b ? 1 : 2; },
+    };
+    const ConOperatorNew conNew;
+    for (std::size_t i = 0; i < acciones.size(); ++i) {
+        SCOPED_TRACE(i);
+        barrerContraSinFallo(preparar, acciones[i], estado, limpiar);
+    }
+}
+
+// Members that allocate nothing: their answer needs no memory.
+TEST(SinMemoria, QueriesAllocateNothing) {
+    const kv::lista l{1, "dos", 3.0};
+    const kv::conjunto c{1, "dos", 3.0};
+    const ConOperatorNew conNew;
+    const prueba::FalloDeReserva fallo(1);
+    EXPECT_TRUE(l.contains("dos"));
+    EXPECT_EQ(l.find(3.0).nodo(), std::next(l.begin(), 2).nodo());
+    EXPECT_TRUE(c.contains(3.0));
+    EXPECT_EQ(l.buscar("dos"), 2);
+    EXPECT_TRUE(l == l);  // a set's == indexes the other set, or walks it when memory is out
+    EXPECT_EQ(std::get<std::string_view>(*std::next(l.vistas().begin())), "dos");
+    EXPECT_EQ(l.size(), 3U);
+    EXPECT_FALSE(fallo.ocurrio());
 }
 
 // ---- Strings --------------------------------------------------------------------------------
@@ -1058,8 +1241,9 @@ TEST(FechaHora, ToAndFromTimePoints) {
     antes.anio = 1969;
     EXPECT_EQ(system_clock::to_time_t(kv::instante(antes)), -1);
     FechaHora lejos = antes;
-    lejos.anio = std::numeric_limits<int>::max();
-    EXPECT_THROW(kv::instante(lejos), std::out_of_range);
+    lejos.anio = std::numeric_limits<int>::min();  // anio - 1900 leaves int: no overflow, a refusal
+    EXPECT_THROW((void)kv::instante(lejos), std::out_of_range);
+    EXPECT_THROW((void)kv::fecha(lejos), std::out_of_range);
 
     FechaHora ahora{};
     ASSERT_EQ(fechaHoraObtener(&ahora), 1);
@@ -1088,6 +1272,382 @@ TEST(FechaHora, LocalTimeInAZoneWithDaylightSaving) {
     EXPECT_EQ(std::chrono::system_clock::to_time_t(t), 1719828000);  // 10:00 UTC
     EXPECT_EQ(vuelta.hora, 12);
     EXPECT_EQ(std::chrono::system_clock::to_time_t(enInvierno), 1704106800);  // 11:00 UTC
+}
+
+// ---- Values that own their text ------------------------------------------------------------
+
+TEST(Propios, ValuesOutliveTheirListAndTheirNode) {
+    // Each of these read freed memory, or a double's bytes, when a value viewed its node.
+    const kv::valor deTemporal = *kv::lista::desdeCSV("hola,mundo").elemento(1);
+    EXPECT_EQ(std::get<std::string>(deTemporal), "hola");
+
+    std::vector<kv::valor> copias;
+    {
+        const kv::lista l{1, "uno largo, mas de quince letras", 'c'};
+        copias.assign(l.begin(), l.end());
+    }
+    EXPECT_EQ(std::get<std::string>(copias[1]), "uno largo, mas de quince letras");
+
+    kv::lista l;
+    kv::valor v = std::string("un texto que no cabe en el buffer corto");
+    l.agregar(v);
+    v = 3;
+    EXPECT_EQ(kv::to_string(l), R"(["un texto que no cabe en el buffer corto"])");
+
+    const kv::valor leido = *l.elemento(1);
+    ASSERT_TRUE(l.actualizar(1, 3.14));
+    EXPECT_EQ(std::get<std::string>(leido), "un texto que no cabe en el buffer corto");
+    EXPECT_EQ(std::get<double>(*l.elemento(1)), 3.14);
+    EXPECT_EQ(std::visit([](const auto& x) { return sizeof x; }, leido), sizeof(std::string));
+}
+
+TEST(Propios, TextsWithANulAreRefusedNotCut) {
+    const std::string conNul("ab\0cd", 5);
+    kv::lista l{1, "ab"};
+    kv::conjunto c{1, "ab"};
+    const std::string antes = kv::to_string(l);
+    const std::string salida = capturarSalida([&] {
+        EXPECT_THROW(l.agregar(conNul), std::invalid_argument);
+        EXPECT_THROW(l.insertarInicio(std::string_view(conNul)), std::invalid_argument);
+        EXPECT_THROW((void)l.insertarIndice(1, kv::valor(conNul)), std::invalid_argument);
+        EXPECT_THROW((void)l.actualizar(1, conNul), std::invalid_argument);
+        EXPECT_THROW((void)l.buscar(conNul), std::invalid_argument);
+        EXPECT_THROW((void)l.contains(conNul), std::invalid_argument);
+        EXPECT_THROW((void)l.eliminarElemento(conNul), std::invalid_argument);
+        EXPECT_THROW((void)c.insertar(conNul), std::invalid_argument);
+        EXPECT_THROW((void)c.contiene(conNul), std::invalid_argument);
+        EXPECT_THROW((void)kv::lista({kv::valor(conNul)}), std::invalid_argument);
+    });
+    EXPECT_EQ(salida, "");
+    EXPECT_EQ(kv::to_string(l), antes);
+    EXPECT_EQ(kv::to_string(c), antes);
+}
+
+}  // namespace
+
+namespace otro {
+
+// operator<< for a value is found from any namespace.
+std::string escrito(const kv::valor& v) {
+    std::ostringstream salida;
+    salida << v;
+    return salida.str();
+}
+
+}  // namespace otro
+
+namespace {
+
+TEST(Propios, AValueIsWrittenAsTheCPrinterWritesIt) {
+    const kv::lista l{1, 'A', 2.5, "hola", -0.0, std::string(511, 'z')};
+    std::string juntos = "[";
+    for (const kv::valor& v : l) juntos += otro::escrito(v) + ",";
+    juntos.back() = ']';
+    EXPECT_EQ(juntos, impresoC(l.c()).substr(0, impresoC(l.c()).size() - 1));
+    EXPECT_EQ(otro::escrito(kv::valor('A')), "'A'");
+    EXPECT_EQ(otro::escrito(kv::valor("hola")), "\"hola\"");
+    EXPECT_EQ(otro::escrito(kv::valor(2.5)), "2.500000");
+#if defined(__cpp_lib_format)
+    EXPECT_EQ(std::format("{} {} {}", kv::valor(1), l, kv::conjunto{1, 1, 2}),
+              "1 " + kv::to_string(l) + " [1,2]");
+#endif
+}
+
+// ---- The containers' vocabulary -----------------------------------------------------------
+
+TEST(Vocabulario, EqualityIsTheCLibrarys) {
+    const double nan = std::nan("");
+    EXPECT_TRUE((kv::lista{1, 'a', 0.0, "x"} == kv::lista{1, 'a', -0.0, "x"}));
+    EXPECT_TRUE(kv::lista{} == kv::lista{});
+    EXPECT_FALSE((kv::lista{1, 2} == kv::lista{2, 1}));
+    EXPECT_FALSE((kv::lista{65} == kv::lista{'A'}));  // type codes must match
+    EXPECT_FALSE((kv::lista{1.0} == kv::lista{1}));
+    EXPECT_FALSE((kv::lista{1} == kv::lista{1, 1}));
+    const kv::lista conNan{nan};
+    EXPECT_FALSE(conNan == conNan);
+    EXPECT_TRUE(conNan != conNan);
+
+    EXPECT_TRUE((kv::conjunto{1, 2, "x"} == kv::conjunto{"x", 2, 1}));
+    EXPECT_FALSE((kv::conjunto{1, 2} == kv::conjunto{1, 2, 3}));
+    EXPECT_FALSE((kv::conjunto{'1'} == kv::conjunto{1}));
+    EXPECT_TRUE((kv::conjunto{0.0} == kv::conjunto{-0.0}));
+    const kv::conjunto conjuntoNan{nan};
+    EXPECT_FALSE(conjuntoNan == conjuntoNan);
+
+    EXPECT_TRUE(kv::valor(0.0) == kv::valor(-0.0));
+    EXPECT_FALSE(kv::valor(nan) == kv::valor(nan));
+    EXPECT_FALSE(kv::valor('A') == kv::valor(65));
+    EXPECT_TRUE(kv::valor("a") == kv::valor(std::string_view("a")));
+}
+
+// Whether the two C lists hold equal elements in the same order, by listaBuscar on a list of one.
+bool igualesSegunC(const Lista& a, const Lista& b) {
+    if (a.longitud != b.longitud) return false;
+    for (int i = 1; i <= a.longitud; ++i) {
+        Espejo uno;
+        const Elemento x = listaElemento(a, i);
+        const Elemento y = listaElemento(b, i);
+        referencia::anexar(&uno.l, y);
+        if (referencia::buscar(&uno.l, x) != 1) return false;
+    }
+    return true;
+}
+
+// Whether each C set holds every element of the other.
+bool mismosSegunC(Lista a, Lista b) {
+    for (int i = 1; i <= a.longitud; ++i) {
+        if (referencia::buscar(&b, listaElemento(a, i)) == 0) return false;
+    }
+    for (int i = 1; i <= b.longitud; ++i) {
+        if (referencia::buscar(&a, listaElemento(b, i)) == 0) return false;
+    }
+    return true;
+}
+
+TEST(Vocabulario, EqualityAgainstTheCCallsOnRandomData) {
+    Azar azar(2718);
+    for (int ronda = 0; ronda < 400; ++ronda) {
+        kv::lista a, b;
+        for (int i = azar.entre(0, 4); i > 0; --i) a.agregar(azar.valor());
+        // Often a copy with some elements changed, so that equal lists come up.
+        b = a.clonar();
+        if (azar.entre(0, 1) == 0) (void)b.actualizar(azar.entre(1, 4), azar.valor());
+        if (azar.entre(0, 3) == 0) b.agregar(azar.valor());
+        EXPECT_EQ(a == b, igualesSegunC(a.c(), b.c())) << kv::to_string(a) << kv::to_string(b);
+
+        kv::conjunto x(a), y(b);
+        if (azar.entre(0, 1) == 0) {
+            const std::vector<kv::valor> valores(x.begin(), x.end());
+            y = kv::conjunto(valores.rbegin(), valores.rend());  // the same set in another order
+        }
+        EXPECT_EQ(x == y, mismosSegunC(x.c(), y.c())) << kv::to_string(x) << kv::to_string(y);
+    }
+}
+
+TEST(Vocabulario, EraseFamilyAgainstTheCCallsOnRandomData) {
+    Azar azar(31415);
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        kv::lista l;
+        Espejo e;
+        kv::conjunto s;
+        Espejo es;
+        for (int i = azar.entre(0, 40); i > 0; --i) {
+            const kv::valor v = azar.valor();
+            l.agregar(v);
+            anexarC(&e.l, v);
+            if (s.insertar(v)) anexarC(&es.l, v);
+        }
+        const int tipo = azar.entre(0, 3);
+        const auto quita = [&](const kv::valor& v) { return static_cast<int>(v.index()) == tipo; };
+        if (azar.entre(0, 1) == 0) {
+            // erase_if, and the C removals by position from the back.
+            std::size_t esperados = 0;
+            for (int p = e.l.longitud; p >= 1; --p) {
+                if (listaTipoElemento(e.l, p) == tipo) {
+                    listaEliminarIndice(&e.l, p);
+                    ++esperados;
+                }
+            }
+            for (int p = es.l.longitud; p >= 1; --p) {
+                if (listaTipoElemento(es.l, p) == tipo) conjuntoEliminar(&es.l, p);
+            }
+            EXPECT_EQ(erase_if(l, quita), esperados);
+            (void)erase_if(s, quita);
+        } else {
+            // erase(iterator) at random places, and the C removal at the same position.
+            for (int veces = azar.entre(0, 5); veces > 0 && !l.empty(); --veces) {
+                const int p = azar.entre(1, static_cast<int>(l.size()));
+                auto despues = l.erase(std::next(l.begin(), p - 1));
+                listaEliminarIndice(&e.l, p);
+                const bool habia = p <= static_cast<int>(l.size());
+                EXPECT_EQ(despues.nodo(), habia ? std::next(l.begin(), p - 1).nodo() : nullptr);
+            }
+            for (int veces = azar.entre(0, 5); veces > 0 && !s.empty(); --veces) {
+                const int p = azar.entre(1, static_cast<int>(s.size()));
+                (void)s.erase(std::next(s.begin(), p - 1));
+                conjuntoEliminar(&es.l, p);
+            }
+        }
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(l).c(), e.l)) << ronda;
+        ASSERT_TRUE(referencia::listasIdenticas(std::as_const(s).c(), es.l)) << ronda;
+        // The tail and the index are still right: an append goes to the end, and the set
+        // refuses what it holds and takes what it does not.
+        l.agregar(7);
+        anexarC(&e.l, kv::valor(7));
+        EXPECT_TRUE(referencia::listasIdenticas(std::as_const(l).c(), e.l));
+        for (int i = 0; i < 6; ++i) {
+            const kv::valor v = azar.valor();
+            const bool nuevo = s.insertar(v);
+            const int n = es.l.longitud;
+            llamarC(v, [&](int t, auto a) {
+                conjuntoInsertar(&es.l, t, a);
+                return 0;
+            });
+            EXPECT_EQ(nuevo, es.l.longitud == n + 1) << describir(v);
+        }
+        EXPECT_TRUE(referencia::listasIdenticas(std::as_const(s).c(), es.l));
+    }
+}
+
+TEST(Vocabulario, FindContainsFrontAndErase) {
+    kv::lista l{1, "dos", 3.0, "dos"};
+    EXPECT_EQ(l.find("dos").nodo(), std::next(l.begin()).nodo());
+    EXPECT_EQ(l.find(4), l.end());
+    EXPECT_EQ(l.find(std::string(600, 'x')), l.end());  // too long to be there
+    EXPECT_TRUE(l.contains(3.0));
+    EXPECT_FALSE(l.contains(3));
+    EXPECT_EQ(l.front(), kv::valor(1));
+    EXPECT_EQ(std::ranges::find(l, kv::valor(3.0)), std::next(l.begin(), 2));
+    EXPECT_EQ(std::ranges::find(l, kv::valor("dos")), l.find("dos"));
+    auto it = l.erase(l.find("dos"));
+    EXPECT_EQ(*it, kv::valor(3.0));
+    EXPECT_EQ(l.erase(std::next(l.begin(), 2)), l.end());  // the tail
+    l.agregar('z');                                        // after the new tail
+    EXPECT_EQ(kv::to_string(l), "[1,3.000000,'z']");
+    EXPECT_EQ(l.erase(l.end()), l.end());
+
+    kv::conjunto c{5, 6, 7};
+    EXPECT_EQ(*c.find(6), kv::valor(6));
+    EXPECT_EQ(c.find(8), c.end());
+    EXPECT_TRUE(c.contains(7));
+    EXPECT_EQ(c.front(), kv::valor(5));
+    EXPECT_EQ(*c.erase(c.find(5)), kv::valor(6));
+    EXPECT_FALSE(c.contains(5));
+    EXPECT_TRUE(c.insertar(5));
+    EXPECT_EQ(kv::to_string(c), "[6,7,5]");
+    EXPECT_THROW((void)kv::lista{}.front(), std::out_of_range);
+}
+
+TEST(Vocabulario, ConstructionFromRangesAndBetweenTheTwo) {
+    const std::vector<int> enteros{3, 1, 3};
+    const std::vector<std::string> textos{"b", "a", "b"};
+    EXPECT_EQ(kv::to_string(kv::lista(enteros.begin(), enteros.end())), "[3,1,3]");
+    EXPECT_EQ(kv::to_string(kv::conjunto(textos.begin(), textos.end())), R"(["b","a"])");
+    const kv::lista l{1, 2.0, 1, 'x', 2.0, -0.0, 0.0};
+    const kv::conjunto c(l);  // the first of equal elements is kept
+    EXPECT_EQ(kv::to_string(c), "[1,2.000000,'x',-0.000000]");
+    EXPECT_EQ(kv::to_string(kv::lista(c)), kv::to_string(c));
+    const kv::lista deVistas(l.vistas().begin(), l.vistas().end());
+    EXPECT_EQ(deVistas, l);
+}
+
+TEST(Vocabulario, AlgebraInPlaceSelfIncluded) {
+    const auto hecho = [](auto operar) {
+        kv::conjunto a{1, 2, "tres", 4.5};
+        const kv::conjunto b{2, 4.5, 'z'};
+        operar(a, b);
+        return kv::to_string(a);
+    };
+    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a |= b; }), R"([1,2,"tres",4.500000,'z'])");
+    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a &= b; }), "[2,4.500000]");
+    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a -= b; }), R"([1,"tres"])");
+    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a ^= b; }), R"([1,"tres",'z'])");
+    kv::conjunto a{1, 2, 3};
+    const kv::conjunto& mismo = a;
+    a |= mismo;
+    EXPECT_EQ(kv::to_string(a), "[1,2,3]");
+    a &= mismo;
+    EXPECT_EQ(kv::to_string(a), "[1,2,3]");
+    a ^= mismo;
+    EXPECT_TRUE(a.empty());
+    a = kv::conjunto{1, 2};
+    a -= mismo;
+    EXPECT_TRUE(a.empty());
+    EXPECT_TRUE(a.insertar(9));
+    EXPECT_FALSE(a.insertar(9));
+}
+
+TEST(Vocabulario, AdoptingTemporariesAndRefusingListsThatAreNoSets) {
+    const kv::lista l = kv::lista::adoptar(listaDesdeCSV("a,b"));
+    EXPECT_EQ(kv::to_string(l), R"(["a","b"])");
+    kv::conjunto s{1, 2};
+    const kv::conjunto t = kv::conjunto::adoptar(s.soltar());
+    EXPECT_TRUE(s.empty());
+    EXPECT_TRUE(t.contains(2));
+
+    Lista repetida;
+    listaInicializar(&repetida);
+    listaInsertar(&repetida, ENTERO, 1);
+    listaInsertar(&repetida, DOBLE, 0.0);
+    listaInsertar(&repetida, DOBLE, -0.0);
+    EXPECT_THROW((void)kv::conjunto::adoptar(repetida), std::invalid_argument);
+    EXPECT_EQ(repetida.longitud, 3);  // still the caller's
+    listaEliminarIndice(&repetida, 3);
+    listaInsertar(&repetida, DOBLE, std::nan(""));
+    listaInsertar(&repetida, DOBLE, std::nan(""));  // a NaN equals nothing, not even a NaN
+    kv::conjunto u = kv::conjunto::adoptar(repetida);
+    EXPECT_EQ(repetida.cabeza, nullptr);
+    EXPECT_EQ(u.size(), 4U);
+    EXPECT_FALSE(u.insertar(0.0));
+    EXPECT_TRUE(u.insertar(std::nan("")));
+}
+
+TEST(Vocabulario, AKeptCRecordIsSeenByTheNextFaceCall) {
+    kv::conjunto s{10, 20};
+    Conjunto& rs = s.c();
+    EXPECT_TRUE(s.insertar(50));
+    conjuntoInsertar(&rs, ENTERO, 60);
+    EXPECT_TRUE(s.contains(60));
+    EXPECT_FALSE(s.insertar(60));
+    conjuntoEliminar(&rs, 1);
+    EXPECT_FALSE(s.contains(10));
+    EXPECT_TRUE(s.insertar(10));
+    EXPECT_EQ(kv::to_string(s), "[20,50,60,10]");
+
+    kv::lista l{1, 2};
+    Lista& rl = l.c();
+    l.agregar(3);
+    listaInsertar(&rl, ENTERO, 4);
+    l.agregar(5);  // after the 4
+    listaEliminarIndice(&rl, 5);
+    l.agregar(6);  // after the new tail, not after the freed node
+    EXPECT_EQ(kv::to_string(l), "[1,2,3,4,6]");
+}
+
+// ---- Typed pairs --------------------------------------------------------------------------
+
+TEST(Pares, ThePairsThemselvesInTheProductsOrder) {
+    const kv::conjunto a{1, '1'}, b{2, "dos"};
+    const std::vector<std::pair<kv::valor, kv::valor>> esperados{
+        {1, 2}, {1, "dos"}, {'1', 2}, {'1', "dos"}};
+    EXPECT_EQ(kv::pares(a, b), esperados);
+    // The string product gives "(1,2)" for both 1 and '1': the pairs keep them apart.
+    EXPECT_EQ(kv::to_string(kv::producto(a, b)), R"~(["(1,2)","(1,dos)","(1,2)","(1,dos)"])~");
+    EXPECT_TRUE(kv::pares(a, kv::conjunto{}).empty());
+}
+
+// ---- Calendar days and every date ---------------------------------------------------------
+
+TEST(FechaHora, EveryDateTheRecordTakesRoundTrips) {
+    for (const int anio : {1677, 1901, 1969, 2038, 2262, 2263, 2300}) {
+        FechaHora f{};
+        f.dia = 1;
+        f.mes = 6;
+        f.anio = anio;
+        f.hora = 13;
+        f.minuto = 14;
+        FechaHora creada = f;
+        ASSERT_EQ(fechaHoraCrear(&creada), 1) << anio;
+        const std::chrono::sys_seconds t = kv::instante(f);
+        const FechaHora vuelta = kv::fechaHora(t);
+        EXPECT_EQ(std::memcmp(&vuelta, &creada, sizeof creada), 0) << anio;
+        const std::chrono::year_month_day dia = kv::fecha(f);
+        EXPECT_EQ(dia, std::chrono::year(anio) / std::chrono::June / 1) << anio;
+        const FechaHora medianoche = kv::fechaHora(dia);
+        EXPECT_EQ(medianoche.hora, 0);
+        EXPECT_EQ(medianoche.dia, 1);
+        EXPECT_EQ(medianoche.anio, anio);
+        EXPECT_EQ(kv::instante(medianoche) + std::chrono::hours(13) + std::chrono::minutes(14), t);
+    }
+    // Days counted without time-zone surprises.
+    FechaHora inicio{};
+    inicio.dia = 1;
+    inicio.mes = 1;
+    inicio.anio = 2300;
+    FechaHora fin = inicio;
+    fin.dia = 32;  // 1 February
+    EXPECT_EQ((std::chrono::sys_days(kv::fecha(fin)) - std::chrono::sys_days(kv::fecha(inicio))).count(), 31);
+    EXPECT_THROW((void)kv::fechaHora(std::chrono::year(2023) / 2 / 29), std::invalid_argument);
 }
 
 }  // namespace

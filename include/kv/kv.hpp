@@ -1,38 +1,43 @@
 /*
- * kv.hpp: the C++ face of kv (C++20, header only, on top of the C API).
+ * kv.hpp: the C++ face of kv (C++20), over the C API and compiled into the library with it.
  *
  * kv::lista and kv::conjunto own a C Lista or Conjunto and empty it when they go: they move
- * (a moved-from object is empty) and never copy; clonar() makes a deep copy. Values are
- * kv::valor, a std::variant<int, char, double, std::string_view> whose index is the C type
- * code (ENTERO 0, CARACTER 1, DOBLE 2, CADENA 3); a string is a view into the node's inline
- * text, valid while the node stands in its list.
+ * (a moved-from object is empty) and never copy; clonar() makes a deep copy. A value is a
+ * kv::valor, a std::variant<int, char, double, std::string> whose index is the C type code
+ * (ENTERO 0, CARACTER 1, DOBLE 2, CADENA 3): what a program keeps owns its text.
  *
  *     kv::lista l{41, 'A', 2.5, "texto"};
  *     l.agregar(std::string("otro"));            // appends in constant time
- *     for (kv::valor v : l) { ... }              // a forward range
+ *     for (const kv::valor& v : l) { ... }       // a forward range of values
  *     std::cout << l << '\n';                    // [41,'A',2.500000,"texto","otro"]
+ *     erase_if(l, [](const kv::valor& v) { return v.index() == DOBLE; });  // kv::erase_if, by ADL
  *
  *     kv::conjunto a{1, 2, 3}, b{3, 4};
  *     a.insertar(2);                             // false: already there
  *     kv::conjunto u = a | b;                    // conjuntoUnion: [1,2,3,4]
+ *     a |= b;                                    // the same, in place
  *
  * Typing. The members that take a value take exactly an int, a char, a double, a text (a
  * string literal, const char*, std::string, std::string_view: anything that converts to
  * std::string_view) or a kv::valor; anything else does not compile: long, unsigned, short,
  * bool, float, signed or unsigned char, wchar_t, a pointer other than a char pointer,
  * nullptr. Convert first (static_cast<int>, static_cast<double>) to say which value is meant.
- * The C library reads a string up to its first NUL, and so does the face.
  *
- * Failures. A string of more than 511 characters given to a member that stores it throws
- * std::length_error; no memory throws std::bad_alloc (after the C library's node message,
- * where it writes one); a null char pointer throws std::invalid_argument. The object is then
- * unchanged. A search for an over-long string finds nothing, as in C. A position outside the
- * list is not an error: the member returns false or an empty optional, as the C call does.
+ * Failures. A text holding a NUL character throws std::invalid_argument (a C string would cut
+ * it there), and so does a null char pointer; a string of more than 511 characters given to a
+ * member that stores it throws std::length_error; no memory throws std::bad_alloc. The object
+ * is then unchanged, and nothing is written on standard output. A search for an over-long
+ * string finds nothing, as in C. A position outside the list is not an error: the member
+ * returns false or an empty optional, as the C call does.
  *
  * The C record. c() hands out the record for C calls: const Lista& for the calls that only
- * read it, Lista& for those that change it. The face stays right after any such change (its
- * cached tail and its set index are checked or rebuilt on the next use), provided that the
- * reference is taken afresh for each C call, not kept across calls of the face's members.
+ * read it, Lista& for those that change it. The face keeps a tail (constant-time appends) and,
+ * for sets, a hash index; at each of its calls it compares the record's header (first node and
+ * length) with the one it left, and when they differ it finds the tail again and rebuilds the
+ * index. So a C change through a reference taken from c() is seen by the next face call, also
+ * when the reference was kept, when the change moves the header: an insertion or a removal.
+ * A change that keeps both (listaActualizar, or a removal and an insertion between two face
+ * calls) is seen only through a reference taken afresh from c() for it.
  *
  *     listaInsertar(&l.c(), ENTERO, 7);          // then l.agregar(8) appends after the 7
  *     listaImprimir(std::as_const(l).c());       // the const overload, nothing to re-check
@@ -57,16 +62,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
-#include <cmath>
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -80,7 +79,12 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#include <version>
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
 
+#include "kvexport.h"
 #include "kvlists.h"
 #include "kvsets.h"
 #include "kvstdio.h"
@@ -89,21 +93,50 @@
 
 namespace kv {
 
-// A typed value; index() is its C type code.
-using valor = std::variant<int, char, double, std::string_view>;
+// ---- Values -----------------------------------------------------------------------------
 
-// One of the four kinds a value is: int, char, double, std::string_view.
-template <class T>
-concept tipo_de_valor = std::same_as<T, int> || std::same_as<T, char> || std::same_as<T, double> ||
-    std::same_as<T, std::string_view>;
+// A typed value that owns what it holds; index() is its C type code. std::get,
+// std::holds_alternative and std::visit work on it as on its variant. Equal (==) as the C
+// library compares elements: the same type, then an equal value (a NaN equals nothing, 0.0
+// equals -0.0, texts by their characters).
+class valor : public std::variant<int, char, double, std::string> {
+public:
+    using variante = std::variant<int, char, double, std::string>;
+    using variante::variante;
+    using variante::operator=;
+    valor() noexcept = default;
+    // A text, copied.
+    explicit valor(std::string_view texto) : variante(std::in_place_type<std::string>, texto) {}
 
-// What the members that take a value accept: the four kinds, any text that converts to
-// std::string_view, or a kv::valor.
+    friend bool operator==(const valor& a, const valor& b) {
+        return static_cast<const variante&>(a) == static_cast<const variante&>(b);
+    }
+};
+
+// The text listaImprimir writes for the value: 7, 'a', 2.500000, "texto".
+[[nodiscard]] KV_API std::string to_string(const valor& v);
+KV_API std::ostream& operator<<(std::ostream& salida, const valor& v);
+
+// A value read in place, without a copy: a text is a std::string_view into the node, valid
+// while the list lives and that element is neither changed nor removed.
+using vista = std::variant<int, char, double, std::string_view>;
+
+// One of the four kinds a value is: int, char, double, std::string.
 template <class T>
-concept valor_admitido = tipo_de_valor<std::remove_cvref_t<T>> ||
-    std::same_as<std::remove_cvref_t<T>, valor> ||
+concept tipo_de_valor = std::same_as<T, int> || std::same_as<T, char> ||
+    std::same_as<T, double> || std::same_as<T, std::string>;
+
+// What the members that take a value accept: int, char, double, any text that converts to
+// std::string_view, a kv::valor or a kv::vista.
+template <class T>
+concept valor_admitido = std::same_as<std::remove_cvref_t<T>, int> ||
+    std::same_as<std::remove_cvref_t<T>, char> || std::same_as<std::remove_cvref_t<T>, double> ||
+    std::same_as<std::remove_cvref_t<T>, valor> || std::same_as<std::remove_cvref_t<T>, vista> ||
     (!std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
      std::is_convertible_v<T, std::string_view>);
+
+class lista;
+class conjunto;
 
 namespace detalle {
 
@@ -111,331 +144,221 @@ static_assert(ENTERO == 0 && CARACTER == 1 && DOBLE == 2 && CADENA == 3,
               "the variant's index is the C type code");
 
 template <tipo_de_valor T>
-inline constexpr int codigo = static_cast<int>(valor(std::in_place_type<T>).index());
+inline constexpr int codigo = std::same_as<T, int>      ? ENTERO
+                              : std::same_as<T, char>   ? CARACTER
+                              : std::same_as<T, double> ? DOBLE
+                                                        : CADENA;
 
+KV_API vista vistaDe(const valor& v) noexcept;
+[[noreturn]] KV_API void punteroNulo();
+
+// The value as the members take it: a view, no copy. A null char pointer throws.
 template <valor_admitido T>
-valor comoValor(T&& v) {
+vista aVista(T&& v) {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::same_as<U, valor>) {
+        return vistaDe(v);
+    } else if constexpr (std::same_as<U, vista>) {
         return v;
-    } else if constexpr (std::same_as<U, int> || std::same_as<U, char> || std::same_as<U, double>) {
-        return valor(std::in_place_type<U>, v);
+    } else if constexpr (std::same_as<U, int> || std::same_as<U, char> ||
+                         std::same_as<U, double>) {
+        return vista(std::in_place_type<U>, v);
     } else if constexpr (std::is_pointer_v<U>) {
-        if (v == nullptr) throw std::invalid_argument("kv: null string");
-        return valor(std::in_place_type<std::string_view>, std::string_view(v));
+        if (v == nullptr) punteroNulo();
+        return vista(std::in_place_type<std::string_view>, std::string_view(v));
     } else {
-        return valor(std::in_place_type<std::string_view>, std::string_view(std::forward<T>(v)));
+        return vista(std::in_place_type<std::string_view>, std::string_view(std::forward<T>(v)));
     }
 }
 
-// Whether the value fits a node: a string of at most MAX_CADENA - 1 characters.
-inline bool cabe(const valor& v) noexcept {
-    const auto* texto = std::get_if<std::string_view>(&v);
-    return texto == nullptr || texto->size() < MAX_CADENA;
-}
-
-inline void exigirCabida(const valor& v) {
-    if (!cabe(v)) throw std::length_error("kv: a string value holds at most 511 characters");
-}
-
-// Calls f(type code, the one variadic argument the C API takes for it): an int, a char
-// promoted to int, a double, or a NUL-terminated copy of the text. The value must fit. The
-// argument is always of the kind its code names, so the calls in f name the plain C functions
-// in parentheses, past kvtipos.h's checking macros.
-template <class F>
-decltype(auto) conArgumento(const valor& v, F&& f) {
-    switch (v.index()) {
-        case ENTERO:
-            return f(ENTERO, std::get<int>(v));
-        case CARACTER:
-            return f(CARACTER, static_cast<int>(std::get<char>(v)));
-        case DOBLE:
-            return f(DOBLE, std::get<double>(v));
-        default: {
-            const std::string_view texto = std::get<std::string_view>(v);
-            char copia[MAX_CADENA];
-            std::memcpy(copia, texto.data(), texto.size());
-            copia[texto.size()] = '\0';
-            return f(CADENA, static_cast<const char*>(copia));
-        }
-    }
-}
-
-// The value of a node; a string is a view into the node.
-inline valor valorDe(const Nodo& nodo) noexcept {
-    switch (nodo.tipo) {
-        case CARACTER:
-            return valor(std::in_place_type<char>, nodo.valor.caracter);
-        case DOBLE:
-            return valor(std::in_place_type<double>, nodo.valor.doble);
-        case CADENA:
-            return valor(std::in_place_type<std::string_view>, nodo.valor.cadena);
-        default:
-            return valor(std::in_place_type<int>, nodo.valor.entero);
-    }
-}
-
-// A free-standing node from NodoCrear; std::bad_alloc when it yields none (the value fits,
-// so no memory is the only reason left).
-inline Nodo* crearNodo(const valor& v) {
-    Nodo* nodo =
-        conArgumento(v, [](int tipo, auto argumento) { return (NodoCrear)(tipo, argumento); });
-    if (nodo == nullptr) throw std::bad_alloc();
-    return nodo;
-}
-
-inline void liberar(Nodo* primero) noexcept {
-    while (primero != nullptr) {
-        Nodo* siguiente = primero->siguiente;
-        std::free(primero);
-        primero = siguiente;
-    }
-}
-
-// Appends the value as listaImprimir writes it: 7, 'a', 2.500000, "texto".
-inline void escribirValor(std::string& texto, const Nodo& nodo) {
-    switch (nodo.tipo) {
-        case ENTERO:
-            texto += std::to_string(nodo.valor.entero);
-            break;
-        case CARACTER:
-            texto += '\'';
-            texto += nodo.valor.caracter;
-            texto += '\'';
-            break;
-        case DOBLE: {
-            // "%lf" of the largest double takes 317 characters.
-            char cifras[400];
-            const int largo = std::snprintf(cifras, sizeof cifras, "%lf", nodo.valor.doble);
-            if (largo > 0)
-                texto.append(cifras, std::min(static_cast<std::size_t>(largo), sizeof cifras - 1));
-            break;
-        }
-        case CADENA:
-            texto += '"';
-            texto += nodo.valor.cadena;
-            texto += '"';
-            break;
-        default:
-            break;
-    }
-}
-
-// The text listaImprimir writes for the list, without its newline.
-inline std::string texto(const Lista& lista) {
-    std::string resultado = "[";
-    int escritos = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        escribirValor(resultado, *nodo);
-        if (++escritos < lista.longitud) resultado += ',';
-    }
-    resultado += ']';
-    return resultado;
-}
+// The value of a node (a copy) and a view of it.
+[[nodiscard]] KV_API valor valorDe(const Nodo& nodo);
+[[nodiscard]] KV_API vista vistaDe(const Nodo& nodo) noexcept;
 
 class Cadena;
+struct IndiceDeConjunto;
+
+// Owns the index of a set, which the library makes and frees; a member, so that a constructor
+// that throws frees it too.
+struct KV_API DuenoDeIndice {
+    DuenoDeIndice() noexcept = default;
+    ~DuenoDeIndice();
+    DuenoDeIndice(const DuenoDeIndice&) = delete;
+    DuenoDeIndice& operator=(const DuenoDeIndice&) = delete;
+    IndiceDeConjunto* indice = nullptr;
+};
+
+// A predicate of erase_if behind a plain function, so that the walk is compiled once.
+using Prueba = bool (*)(void* predicado, const valor& v);
+template <class P>
+bool probar(void* predicado, const valor& v) {
+    return static_cast<bool>((*static_cast<P*>(predicado))(v));
+}
 
 }  // namespace detalle
 
-// A forward iterator over the values of a list or set, from the head. Its reference is the
-// value itself (a kv::valor whose string is a view into the node). It stays valid while its
-// node stands in the list: a removal of that node, a sort or a reversal (which make every
-// node anew) and emptying end it; appends do not.
+// A forward iterator over the values of a list or set, from the head. Dereferencing it gives
+// the value, a copy (const: nothing can be assigned through an iterator). It stays valid while
+// its node stands in the list: a removal of that node and emptying end it; appends, sorts and
+// reversals (which relink the nodes) do not.
 class iterador {
 public:
     using value_type = valor;
-    using reference = valor;
+    using reference = const valor;
     using pointer = void;
     using difference_type = std::ptrdiff_t;
-    using iterator_category = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
     using iterator_concept = std::forward_iterator_tag;
 
     iterador() = default;
-    valor operator*() const noexcept { return detalle::valorDe(*nodo_); }
+    const valor operator*() const { return detalle::valorDe(*nodo_); }
     iterador& operator++() noexcept {
         nodo_ = nodo_->siguiente;
         return *this;
     }
-    iterador operator++(int) noexcept {
+    // A non-const result: std::incrementable asks for the iterator type itself.
+    iterador operator++(int) noexcept {  // NOLINT(cert-dcl21-cpp)
         iterador antes = *this;
         nodo_ = nodo_->siguiente;
         return antes;
     }
     friend bool operator==(const iterador&, const iterador&) = default;
-    // The C node the iterator stands on.
-    const Nodo* nodo() const noexcept { return nodo_; }
+    // The C node the iterator stands on; null at the end.
+    [[nodiscard]] const Nodo* nodo() const noexcept { return nodo_; }
 
 private:
     friend class detalle::Cadena;
+    friend class lista;
+    friend class conjunto;
     explicit iterador(const Nodo* nodo) noexcept : nodo_(nodo) {}
     const Nodo* nodo_ = nullptr;
+};
+
+// The values as views (kv::vista), without copying texts: what vistas() gives. Valid while the
+// list lives and its elements are unchanged.
+class rango_de_vistas {
+public:
+    class iterator {
+    public:
+        using value_type = vista;
+        using reference = vista;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::forward_iterator_tag;
+        iterator() = default;
+        explicit iterator(const Nodo* nodo) noexcept : nodo_(nodo) {}
+        vista operator*() const noexcept { return detalle::vistaDe(*nodo_); }
+        iterator& operator++() noexcept {
+            nodo_ = nodo_->siguiente;
+            return *this;
+        }
+        iterator operator++(int) noexcept {  // NOLINT(cert-dcl21-cpp): as kv::iterador's
+            iterator antes = *this;
+            nodo_ = nodo_->siguiente;
+            return antes;
+        }
+        friend bool operator==(const iterator&, const iterator&) = default;
+
+    private:
+        const Nodo* nodo_ = nullptr;
+    };
+
+    explicit rango_de_vistas(const Lista& lista) noexcept : lista_(&lista) {}
+    [[nodiscard]] iterator begin() const noexcept { return iterator(lista_->cabeza); }
+    [[nodiscard]] iterator end() const noexcept { return iterator(); }
+    [[nodiscard]] std::size_t size() const noexcept {
+        return lista_->longitud > 0 ? static_cast<std::size_t>(lista_->longitud) : 0;
+    }
+
+private:
+    const Lista* lista_;
 };
 
 namespace detalle {
 
 // What a list and a set share: the owned header, the cached tail that makes an append
 // constant time, iteration and the read-only queries.
-class Cadena {
+class KV_API Cadena {
 public:
     using value_type = valor;
+    using reference = const valor;
+    using const_reference = const valor;
     using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
     using const_iterator = iterador;
     using iterator = iterador;
 
-    size_type size() const noexcept {
+    [[nodiscard]] size_type size() const noexcept {
         return lista_.longitud > 0 ? static_cast<size_type>(lista_.longitud) : 0;
     }
-    bool empty() const noexcept { return lista_.longitud <= 0; }
-    iterador begin() const noexcept { return iterador(lista_.cabeza); }
-    iterador end() const noexcept { return iterador(); }
-    iterador cbegin() const noexcept { return begin(); }
-    iterador cend() const noexcept { return end(); }
+    [[nodiscard]] bool empty() const noexcept { return lista_.longitud <= 0; }
+    [[nodiscard]] iterador begin() const noexcept { return iterador(lista_.cabeza); }
+    [[nodiscard]] iterador end() const noexcept { return iterador(); }
+    [[nodiscard]] iterador cbegin() const noexcept { return begin(); }
+    [[nodiscard]] iterador cend() const noexcept { return end(); }
 
-    // The value at posicion (1 .. size()), a string viewing the node; none outside.
-    std::optional<valor> elemento(int posicion) const noexcept {
-        const Nodo* nodo = nodoEn(posicion);
-        if (nodo == nullptr) return std::nullopt;
-        return valorDe(*nodo);
-    }
+    // The first value; std::out_of_range when there is none.
+    [[nodiscard]] valor front() const;
+
+    // The value at posicion (1 .. size()); none outside.
+    [[nodiscard]] std::optional<valor> elemento(int posicion) const;
+
+    // The values without copies of their texts (see kv::vista).
+    [[nodiscard]] rango_de_vistas vistas() const noexcept { return rango_de_vistas(lista_); }
 
     // listaTipo: the type code every element shares; -1 for an empty or a mixed one.
-    int tipo() const noexcept { return listaTipo(lista_); }
+    [[nodiscard]] int tipo() const noexcept { return listaTipo(lista_); }
 
     // The C record, for C calls that only read it.
-    const Lista& c() const noexcept { return lista_; }
-    // The C record, for C calls that change it; take it afresh for each call.
-    Lista& c() noexcept {
-        colaValida_ = false;
-        return lista_;
-    }
+    [[nodiscard]] const Lista& c() const noexcept { return lista_; }
 
 protected:
     Cadena() noexcept { listaInicializar(&lista_); }
     // Takes the nodes of propia, which is left empty.
-    explicit Cadena(Lista& propia) noexcept : lista_(propia) {
-        listaInicializar(&propia);
-        colaValida_ = false;
-    }
-    ~Cadena() { listaVaciar(&lista_); }
+    explicit Cadena(Lista& propia) noexcept;
+    ~Cadena();
     Cadena(const Cadena&) = delete;
     Cadena& operator=(const Cadena&) = delete;
-    Cadena(Cadena&& otra) noexcept { intercambiar(otra); }
-    Cadena& operator=(Cadena&& otra) noexcept {
-        Cadena tomada(std::move(otra));
-        intercambiar(tomada);
-        return *this;
+    Cadena(Cadena&& otra) noexcept;
+    Cadena& operator=(Cadena&& otra) noexcept;
+    void intercambiar(Cadena& otra) noexcept;
+
+    // The C record, for C calls that change it: the next face call checks it all again.
+    Lista& prestar() noexcept {
+        prestado_ = true;
+        return lista_;
     }
 
-    void intercambiar(Cadena& otra) noexcept {
-        std::swap(lista_, otra.lista_);
-        std::swap(cola_, otra.cola_);
-        std::swap(cabezaVista_, otra.cabezaVista_);
-        std::swap(longitudVista_, otra.longitudVista_);
-        std::swap(colaValida_, otra.colaValida_);
-    }
-
+    // At the start of every member: forgets the tail and the index when the record is not as
+    // this object left it.
+    void revisar() const noexcept;
+    // After every change the face makes: the header as it now stands.
+    void anotar() noexcept;
+    // The last node (found again after a change made in C); null for an empty list.
+    Nodo* cola() noexcept;
+    // Sets the cached tail (null: not known, found again when needed).
+    void fijarCola(Nodo* nodo) noexcept { cola_ = nodo; }
+    // Links a free-standing node at the end.
+    void enlazar(Nodo* nodo) noexcept;
+    // Appends copies of the first cuantos nodes from primero; all or nothing.
+    void agregarCopias(const Nodo* primero, int cuantos);
     // Hands the nodes over as a C record; this object is left empty.
-    Lista soltarLista() noexcept {
-        Lista suelta = lista_;
-        listaInicializar(&lista_);
-        cola_ = nullptr;
-        recordar();
-        return suelta;
-    }
-
-    Nodo* nodoEn(int posicion) const noexcept {
-        if (posicion < 1 || posicion > lista_.longitud) return nullptr;
-        Nodo* nodo = lista_.cabeza;
-        for (int i = 1; i < posicion; ++i) nodo = nodo->siguiente;
-        return nodo;
-    }
-
-    // Whether the cached tail still describes the list. A header that changed, or a tail
-    // that gained a successor, means that something else changed the chain.
-    bool colaVigente() const noexcept {
-        if (!colaValida_ || lista_.cabeza != cabezaVista_ || lista_.longitud != longitudVista_) {
-            return false;
-        }
-        return cola_ == nullptr ? lista_.cabeza == nullptr : cola_->siguiente == nullptr;
-    }
-
-    // The last node (null for an empty list): the cached one, or found by one walk.
-    Nodo* cola() noexcept {
-        if (!colaVigente()) {
-            cola_ = lista_.cabeza;
-            while (cola_ != nullptr && cola_->siguiente != nullptr) cola_ = cola_->siguiente;
-            recordar();
-        }
-        return cola_;
-    }
-
-    // The cached tail stays the tail; the header may have changed around it.
-    void recordar() noexcept {
-        cabezaVista_ = lista_.cabeza;
-        longitudVista_ = lista_.longitud;
-        colaValida_ = true;
-    }
-    void olvidarCola() noexcept { colaValida_ = false; }
-
-    // After a C call that may have changed the chain: the tail is kept when it was valid
-    // before and the call leaves it where it was.
-    void trasCambio(bool colaIntacta) noexcept {
-        if (colaIntacta) {
-            recordar();
-        } else {
-            olvidarCola();
-        }
-    }
-
-    // Links a free-standing node behind the last one. Cannot fail.
-    void enlazar(Nodo* nodo) noexcept {
-        Nodo* ultimo = cola();
-        if (ultimo == nullptr) {
-            lista_.cabeza = nodo;
-        } else {
-            ultimo->siguiente = nodo;
-        }
-        ++lista_.longitud;
-        cola_ = nodo;
-        recordar();
-    }
-
-    // Frees every node behind marca (from the head when marca is null) and gives the list
-    // back its longitud: undoes a run of appends.
-    void recortar(Nodo* marca, int longitud) noexcept {
-        Nodo*& resto = marca == nullptr ? lista_.cabeza : marca->siguiente;
-        liberar(resto);
-        resto = nullptr;
-        lista_.longitud = longitud;
-        cola_ = marca;
-        recordar();
-    }
-
-    // Appends copies of the first n nodes from origen (which may be this chain's own), in
-    // order; all or nothing.
-    void agregarCopias(const Nodo* origen, int n) {
-        Nodo* marca = cola();
-        const int longitud = lista_.longitud;
-        try {
-            for (int i = 0; i < n; ++i, origen = origen->siguiente) {
-                if (origen->tipo >= ENTERO && origen->tipo <= CADENA) {
-                    enlazar(crearNodo(valorDe(*origen)));
-                }
-            }
-        } catch (...) {
-            recortar(marca, longitud);
-            throw;
-        }
-    }
+    Lista soltarLista() noexcept;
+    // The node of the first element equal to the value (a walk); null when none.
+    const Nodo* hallarEnLista(const vista& v) const;
+    // Unlinks and frees the node after anterior (the head for null); returns its successor.
+    Nodo* quitarDeLaCadena(Nodo* anterior) noexcept;
+    // The node before buscado (null for the head); *hallado false when it is not in the list.
+    Nodo* anteriorA(const Nodo* buscado, bool* hallado) const noexcept;
 
     Lista lista_{nullptr, 0};
+    // Whether the index of a set still describes the record (the list ignores it).
+    mutable bool indiceVigente_ = false;
 
 private:
-    Nodo* cola_ = nullptr;
-    Nodo* cabezaVista_ = nullptr;
-    int longitudVista_ = 0;
-    bool colaValida_ = true;
+    mutable Nodo* cola_ = nullptr;  // null: not known
+    mutable Nodo* cabezaVista_ = nullptr;
+    mutable int longitudVista_ = 0;
+    mutable bool prestado_ = false;
 };
 
 }  // namespace detalle
@@ -443,104 +366,88 @@ private:
 // ---- Lists ------------------------------------------------------------------------------
 
 // A list of typed values that owns its C record: appends in constant time, the other
-// operations are the C calls.
-class lista : public detalle::Cadena {
+// operations are the C calls'.
+class KV_API lista : public detalle::Cadena {
 public:
     lista() noexcept = default;
     // The values in order. Each element converts to kv::valor as std::variant converts:
     // narrowing is refused, so {5L}, {5u} or a pointer other than a char pointer does not
     // compile, but a bool becomes an int (true is 1) and a float a double; agregar takes
     // neither.
-    lista(std::initializer_list<valor> valores) {
-        for (const valor& v : valores) agregar(v);
+    lista(std::initializer_list<valor> valores);
+    // The values of a range of anything the members take (ints, texts, kv::valor, ...).
+    template <std::input_iterator I, std::sentinel_for<I> S>
+        requires valor_admitido<std::iter_reference_t<I>>
+    lista(I primero, S ultimo) {
+        for (; primero != ultimo; ++primero) agregar(*primero);
     }
+    // The elements of a set, in its order.
+    explicit lista(const conjunto& c);
     lista(lista&&) noexcept = default;
     lista& operator=(lista&&) noexcept = default;
     ~lista() = default;
 
     // Takes over the nodes of a C list, which is left empty.
-    static lista adoptar(Lista& propia) noexcept { return lista(propia); }
+    [[nodiscard]] static lista adoptar(Lista& propia) noexcept { return lista(propia); }
+    [[nodiscard]] static lista adoptar(Lista&& propia) noexcept { return lista(propia); }
     // Hands the nodes over to C; this list is left empty. Release them with listaVaciar.
-    Lista soltar() noexcept { return soltarLista(); }
+    [[nodiscard]] Lista soltar() noexcept { return soltarLista(); }
 
     // A deep copy: new nodes with the same values, in order.
-    lista clonar() const {
-        lista copia;
-        copia.agregarCopias(lista_.cabeza, lista_.longitud);
-        return copia;
-    }
+    [[nodiscard]] lista clonar() const;
 
     // Appends the value at the end in constant time.
     template <valor_admitido T>
     void agregar(T&& v) {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        detalle::exigirCabida(x);
-        enlazar(detalle::crearNodo(x));
+        agregarVista(detalle::aVista(std::forward<T>(v)));
     }
 
     // listaAgregarLista: appends a copy of every element of otra (which may be this list),
     // in order; all or nothing.
-    void agregarLista(const lista& otra) {
-        agregarCopias(otra.lista_.cabeza, otra.lista_.longitud);
-    }
+    void agregarLista(const lista& otra);
 
     // listaInsertarIndice: the value at posicion (1 .. size() + 1; size() + 1 appends).
     // false, the list unchanged, for a position outside that range.
     template <valor_admitido T>
-    bool insertarIndice(int posicion, T&& v) {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        detalle::exigirCabida(x);
-        if (posicion < 1 || posicion > lista_.longitud + 1) return false;
-        if (posicion == lista_.longitud + 1) {
-            enlazar(detalle::crearNodo(x));
-            return true;
-        }
-        const bool intacta = colaVigente();
-        const int hecho = detalle::conArgumento(x, [&](int tipo, auto argumento) {
-            return (listaInsertarIndice)(&lista_, tipo, posicion, argumento);
-        });
-        if (hecho == 0) throw std::bad_alloc();
-        trasCambio(intacta);
-        return true;
+    [[nodiscard]] bool insertarIndice(int posicion, T&& v) {
+        return insertarVista(posicion, detalle::aVista(std::forward<T>(v)));
     }
 
     // listaInsertarInicio: the value at position 1.
     template <valor_admitido T>
     void insertarInicio(T&& v) {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        detalle::exigirCabida(x);
-        const bool intacta = colaVigente() && !empty();
-        const int hecho = detalle::conArgumento(x, [&](int tipo, auto argumento) {
-            return (listaInsertarInicio)(&lista_, tipo, argumento);
-        });
-        if (hecho == 0) throw std::bad_alloc();
-        trasCambio(intacta);
+        static_cast<void>(insertarVista(1, detalle::aVista(std::forward<T>(v))));
     }
 
     // listaBuscar: the position of the first equal element (same type, equal value), 0 when
     // there is none.
     template <valor_admitido T>
-    int buscar(T&& v) const {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        if (!detalle::cabe(x)) return 0;
-        Lista copia = lista_;  // listaBuscar takes an address and changes nothing
-        return detalle::conArgumento(
-            x, [&](int tipo, auto argumento) { return (listaBuscar)(&copia, tipo, argumento); });
+    [[nodiscard]] int buscar(T&& v) const {
+        return buscarVista(detalle::aVista(std::forward<T>(v)));
+    }
+
+    // The first equal element, end() when there is none.
+    template <valor_admitido T>
+    [[nodiscard]] iterador find(T&& v) const {
+        return iterador(hallarEnLista(detalle::aVista(std::forward<T>(v))));
+    }
+
+    // Whether an element equal to the value is there.
+    template <valor_admitido T>
+    [[nodiscard]] bool contains(T&& v) const {
+        return hallarEnLista(detalle::aVista(std::forward<T>(v))) != nullptr;
     }
 
     // listaContar: how many elements are equal to the value.
     template <valor_admitido T>
-    int contar(T&& v) const {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        if (!detalle::cabe(x)) return 0;
-        return detalle::conArgumento(
-            x, [&](int tipo, auto argumento) { return (listaContar)(lista_, tipo, argumento); });
+    [[nodiscard]] int contar(T&& v) const {
+        return contarVista(detalle::aVista(std::forward<T>(v)));
     }
 
     // listaElementoMax: the position and value of the greatest element of type T (ties to
     // the one nearest the head); none when the list holds no T.
     template <tipo_de_valor T>
-    std::optional<std::pair<int, T>> elementoMax() const {
+    [[nodiscard]] std::optional<std::pair<int, T>> elementoMax() const {
         int posicion = -1;
         listaElementoMax(lista_, detalle::codigo<T>, &posicion);
         return hallado<T>(posicion);
@@ -548,472 +455,265 @@ public:
 
     // listaElementoMin: as elementoMax, the smallest.
     template <tipo_de_valor T>
-    std::optional<std::pair<int, T>> elementoMin() const {
+    [[nodiscard]] std::optional<std::pair<int, T>> elementoMin() const {
         int posicion = -1;
         listaElementoMin(lista_, detalle::codigo<T>, &posicion);
         return hallado<T>(posicion);
     }
 
     // listaTipoElemento: the type code of the element at posicion; -1 outside the list.
-    int tipoElemento(int posicion) const noexcept { return listaTipoElemento(lista_, posicion); }
+    [[nodiscard]] int tipoElemento(int posicion) const noexcept {
+        return listaTipoElemento(lista_, posicion);
+    }
 
     // listaActualizar: the element at posicion becomes the value, of whatever type. false,
     // nothing changed, for a position outside the list.
     template <valor_admitido T>
-    bool actualizar(int posicion, T&& v) {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        detalle::exigirCabida(x);
-        return detalle::conArgumento(x, [&](int tipo, auto argumento) {
-                   return (listaActualizar)(lista_, posicion, tipo, argumento);
-               }) != 0;
+    [[nodiscard]] bool actualizar(int posicion, T&& v) {
+        return actualizarVista(posicion, detalle::aVista(std::forward<T>(v)));
     }
 
     // listaEliminarIndice: removes the element at posicion; false outside the list.
-    bool eliminarIndice(int posicion) noexcept {
-        const bool intacta = colaVigente() && posicion < lista_.longitud;
-        if (listaEliminarIndice(&lista_, posicion) == 0) return false;
-        trasCambio(intacta);
-        return true;
-    }
+    [[nodiscard]] bool eliminarIndice(int posicion) noexcept;
 
     // listaEliminarElemento: removes the first element equal to the value; false when there
     // is none.
     template <valor_admitido T>
-    bool eliminarElemento(T&& v) {
-        const int posicion = buscar(std::forward<T>(v));
-        return posicion > 0 && eliminarIndice(posicion);
+    [[nodiscard]] bool eliminarElemento(T&& v) {
+        return eliminarVista(detalle::aVista(std::forward<T>(v)));
+    }
+
+    // Removes the element the iterator stands on and returns the iterator to the next one.
+    // Walks from the head to it (a singly linked list): to remove many, erase_if takes one walk.
+    iterador erase(iterador posicion) noexcept;
+
+    // Removes every element for which pred(const kv::valor&) is true; returns how many went.
+    // Linear: pred sees every element once, in order, then one walk unlinks. All or nothing:
+    // when pred throws, or there is no memory, nothing is removed.
+    template <class P>
+    friend size_type erase_if(lista& l, P pred) {
+        return l.quitarSegun(detalle::probar<P>, &pred);
     }
 
     // listaVaciar. Cannot fail.
-    void vaciar() noexcept {
-        listaVaciar(&lista_);
-        recortar(nullptr, 0);
-    }
+    void vaciar() noexcept;
 
     // listaInvertir: the nodes relinked in place. Cannot fail.
-    void invertir() noexcept {
-        listaInvertir(&lista_);
-        olvidarCola();
-    }
+    void invertir() noexcept;
 
     // listaOrdenar: ascending for direccion 0, descending otherwise. false, the list
-    // untouched, when it mixes types. The nodes are relinked: pointers to them stay valid.
-    bool ordenar(int direccion = 0) {
-        if (listaTipo(lista_) == -1 && !empty()) return false;
-        if (listaOrdenar(&lista_, direccion) == 0) throw std::bad_alloc();
-        olvidarCola();
-        return true;
-    }
+    // untouched, when it mixes types. The nodes are relinked: iterators stay valid.
+    [[nodiscard]] bool ordenar(int direccion = 0);
 
-    // listaConvertirAVector: the values of a list all of type T, strings copied. An empty
-    // list gives an empty vector; a list holding anything but T throws std::invalid_argument
-    // (and writes nothing).
+    // listaConvertirAVector: the values of a list all of type T. An empty list gives an empty
+    // vector; a list holding anything but T throws std::invalid_argument.
     template <tipo_de_valor T>
-    auto convertirAVector() const {
-        using Propio = std::conditional_t<std::same_as<T, std::string_view>, std::string, T>;
-        std::vector<Propio> valores;
-        if (empty()) return valores;
-        if (listaTipo(lista_) != detalle::codigo<T>) {
-            throw std::invalid_argument("kv: the list is not all of the type asked for");
-        }
-        std::unique_ptr<void, void (*)(void*)> bloque(
-            listaConvertirAVector(lista_, detalle::codigo<T>), std::free);
-        if (!bloque) throw std::bad_alloc();
+    [[nodiscard]] std::vector<T> convertirAVector() const {
+        std::vector<T> valores;
         valores.reserve(size());
-        if constexpr (std::same_as<T, std::string_view>) {
-            const auto* filas = static_cast<const char(*)[MAX_CADENA]>(bloque.get());
-            for (std::size_t i = 0; i < size(); ++i) valores.emplace_back(filas[i]);
-        } else {
-            const auto* datos = static_cast<const T*>(bloque.get());
-            valores.assign(datos, datos + size());
+        for (const valor& v : *this) {
+            const T* propio = std::get_if<T>(&v);
+            if (propio == nullptr) {
+                throw std::invalid_argument("kv: the list is not all of the type asked for");
+            }
+            valores.push_back(*propio);
         }
         return valores;
     }
 
     // listaDesdeCSV: one string per comma-separated field. A field of more than 511
-    // characters throws std::length_error.
-    static lista desdeCSV(std::string_view texto) {
-        const std::string copia(texto);  // as C reads it: up to the first NUL
-        std::size_t campo = 0;
-        for (const char* p = copia.c_str(); *p != '\0'; ++p) {
-            campo = *p == ',' ? 0 : campo + 1;
-            if (campo >= MAX_CADENA) {
-                throw std::length_error("kv: a string value holds at most 511 characters");
-            }
-        }
-        Lista hecha = listaDesdeCSV(copia.c_str());
-        lista resultado = adoptar(hecha);
-        if (copia.c_str()[0] != '\0' && resultado.empty()) throw std::bad_alloc();
-        return resultado;
-    }
+    // characters throws std::length_error, a NUL in the text std::invalid_argument.
+    [[nodiscard]] static lista desdeCSV(std::string_view texto);
+
+    using Cadena::c;
+    // The C record, for C calls that change it (see the top of this header).
+    [[nodiscard]] Lista& c() noexcept { return prestar(); }
+
+    // The same elements in the same order, by the C library's equality.
+    [[nodiscard]] bool igualA(const lista& otra) const noexcept;
 
 private:
     explicit lista(Lista& propia) noexcept : Cadena(propia) {}
 
+    void agregarVista(const vista& v);
+    bool insertarVista(int posicion, const vista& v);
+    int buscarVista(const vista& v) const;
+    int contarVista(const vista& v) const;
+    bool actualizarVista(int posicion, const vista& v);
+    bool eliminarVista(const vista& v);
+    // Unlinks and frees the node after anterior (the head for null); returns its successor.
+    Nodo* quitarTras(Nodo* anterior) noexcept;
+
+    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
+
     template <tipo_de_valor T>
     std::optional<std::pair<int, T>> hallado(int posicion) const {
-        const Nodo* nodo = nodoEn(posicion);
-        if (nodo == nullptr) return std::nullopt;
-        return std::pair<int, T>(posicion, std::get<T>(detalle::valorDe(*nodo)));
+        const std::optional<valor> v = elemento(posicion);
+        if (!v) return std::nullopt;
+        return std::pair<int, T>(posicion, std::get<T>(*v));
     }
 };
+
+[[nodiscard]] inline bool operator==(const lista& a, const lista& b) noexcept {
+    return a.igualA(b);
+}
 
 // ---- Sets -------------------------------------------------------------------------------
 
-namespace detalle {
-
-// Hash and equality of nodes by type code and value, as listaBuscar compares them: ints and
-// 8-bit chars by value, doubles by == (0.0 and -0.0 hash alike), strings by strcmp.
-inline std::size_t hashDeNodo(const Nodo& nodo) noexcept {
-    std::uint64_t h = 0;
-    switch (nodo.tipo) {
-        case ENTERO:
-            h = static_cast<std::uint32_t>(nodo.valor.entero);
-            break;
-        case CARACTER:
-            h = static_cast<unsigned char>(nodo.valor.caracter);
-            break;
-        case DOBLE:
-            h = std::hash<double>{}(nodo.valor.doble == 0.0 ? 0.0 : nodo.valor.doble);
-            break;
-        case CADENA:
-            h = std::hash<std::string_view>{}(nodo.valor.cadena);
-            break;
-        default:
-            break;
-    }
-    // The table takes the low bits: mix every bit of the value and the type code into them.
-    h = (h ^ static_cast<std::uint64_t>(nodo.tipo) << 56U) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(h ^ (h >> 29U));
-}
-
-inline bool igualesNodos(const Nodo& a, const Nodo& b) noexcept {
-    if (a.tipo != b.tipo) return false;
-    switch (a.tipo) {
-        case ENTERO:
-            return a.valor.entero == b.valor.entero;
-        case CARACTER:
-            return a.valor.caracter == b.valor.caracter;
-        case DOBLE:
-            return a.valor.doble == b.valor.doble;
-        case CADENA:
-            return std::strcmp(a.valor.cadena, b.valor.cadena) == 0;
-        default:
-            return false;
-    }
-}
-
-// A NaN equals nothing: it is never looked up, and never kept in an index.
-inline bool igualANada(const Nodo& nodo) noexcept {
-    return nodo.tipo == DOBLE && std::isnan(nodo.valor.doble);
-}
-
-// A node on the stack holding the value, to look it up by. The value must fit.
-inline void llenarSonda(Nodo& sonda, const valor& v) noexcept {
-    sonda.tipo = static_cast<int>(v.index());
-    sonda.siguiente = nullptr;
-    switch (v.index()) {
-        case ENTERO:
-            sonda.valor.entero = std::get<int>(v);
-            break;
-        case CARACTER:
-            sonda.valor.caracter = std::get<char>(v);
-            break;
-        case DOBLE:
-            sonda.valor.doble = std::get<double>(v);
-            break;
-        default: {
-            const std::string_view texto = std::get<std::string_view>(v);
-            std::memcpy(sonda.valor.cadena, texto.data(), texto.size());
-            sonda.valor.cadena[texto.size()] = '\0';
-        }
-    }
-}
-
-// The nodes of a set by value: open addressing with linear probing, the hash kept beside
-// each node so that a probe reads a node only when the hashes agree (the nodes lie scattered
-// over the heap). Equal nodes may stand side by side (a set changed through c() may hold
-// some); NaNs are never put in. Half full at most.
-class IndiceDeNodos {
-public:
-    bool contiene(const Nodo& sonda) const noexcept {
-        if (casillas_.empty()) return false;
-        const std::size_t h = hashDeNodo(sonda);
-        for (std::size_t i = h & mascara(); casillas_[i].nodo != nullptr; i = (i + 1) & mascara()) {
-            if (casillas_[i].hash == h && igualesNodos(*casillas_[i].nodo, sonda)) return true;
-        }
-        return false;
-    }
-
-    // Makes room for n nodes; std::bad_alloc leaves the index as it was.
-    void reservar(std::size_t n) {
-        if (2 * n <= casillas_.size()) return;
-        std::size_t capacidad = 16;
-        while (capacidad < 2 * n) capacidad *= 2;
-        std::vector<Casilla> nuevas(capacidad);
-        nuevas.swap(casillas_);
-        for (const Casilla& c : nuevas) {
-            if (c.nodo != nullptr) colocar(c);
-        }
-    }
-
-    // std::bad_alloc leaves the index as it was.
-    void poner(const Nodo* nodo) {
-        reservar(usadas_ + 1);
-        colocar(Casilla{hashDeNodo(*nodo), nodo});
-        ++usadas_;
-    }
-
-    // Takes that very node out, when it is there; the nodes behind it in its run move back
-    // into the gap, so that no probe stops short of them.
-    void quitar(const Nodo* nodo) noexcept {
-        if (casillas_.empty()) return;
-        std::size_t i = hashDeNodo(*nodo) & mascara();
-        while (casillas_[i].nodo != nodo) {
-            if (casillas_[i].nodo == nullptr) return;
-            i = (i + 1) & mascara();
-        }
-        casillas_[i].nodo = nullptr;
-        --usadas_;
-        for (std::size_t j = (i + 1) & mascara(); casillas_[j].nodo != nullptr;
-             j = (j + 1) & mascara()) {
-            const std::size_t casa = casillas_[j].hash & mascara();
-            const bool quedaEnSuTramo = i <= j ? (i < casa && casa <= j) : (i < casa || casa <= j);
-            if (quedaEnSuTramo) continue;
-            casillas_[i] = casillas_[j];
-            casillas_[j].nodo = nullptr;
-            i = j;
-        }
-    }
-
-    void vaciar() noexcept {
-        std::fill(casillas_.begin(), casillas_.end(), Casilla{});
-        usadas_ = 0;
-    }
-
-    void intercambiar(IndiceDeNodos& otro) noexcept {
-        casillas_.swap(otro.casillas_);
-        std::swap(usadas_, otro.usadas_);
-    }
-
-private:
-    struct Casilla {
-        std::size_t hash = 0;
-        const Nodo* nodo = nullptr;  // null: a free slot
-    };
-
-    std::size_t mascara() const noexcept { return casillas_.size() - 1; }
-
-    void colocar(const Casilla& c) noexcept {
-        std::size_t i = c.hash & mascara();
-        while (casillas_[i].nodo != nullptr) i = (i + 1) & mascara();
-        casillas_[i] = c;
-    }
-
-    std::vector<Casilla> casillas_;  // empty, or a power of two
-    std::size_t usadas_ = 0;
-};
-
-}  // namespace detalle
-
 // A set of typed values that owns its C record, with a hash index of its elements that makes
 // insertion and membership amortised constant time.
-class conjunto : public detalle::Cadena {
+class KV_API conjunto : public detalle::Cadena {
 public:
     conjunto() noexcept = default;
     // The values in order, each one unless an equal one came before; the elements convert
     // as for kv::lista's.
-    conjunto(std::initializer_list<valor> valores) {
-        for (const valor& v : valores) insertar(v);
+    conjunto(std::initializer_list<valor> valores);
+    // The values of a range, each one unless an equal one came before.
+    template <std::input_iterator I, std::sentinel_for<I> S>
+        requires valor_admitido<std::iter_reference_t<I>>
+    conjunto(I primero, S ultimo) {
+        for (; primero != ultimo; ++primero) static_cast<void>(insertar(*primero));
     }
-    conjunto(conjunto&& otro) noexcept : Cadena(std::move(otro)) { intercambiarIndice(otro); }
-    conjunto& operator=(conjunto&& otro) noexcept {
-        conjunto tomado(std::move(otro));
-        intercambiar(tomado);
-        intercambiarIndice(tomado);
-        return *this;
-    }
+    // The elements of a list, the first of equal ones kept.
+    explicit conjunto(const lista& l);
+    conjunto(conjunto&& otro) noexcept;
+    conjunto& operator=(conjunto&& otro) noexcept;
     ~conjunto() = default;
 
-    // Takes over the nodes of a C set, which is left empty.
-    static conjunto adoptar(Conjunto& propio) noexcept { return conjunto(propio); }
+    // Takes over the nodes of a C set, which is left empty. A list holding equal elements is
+    // no set: std::invalid_argument, and it stays with the caller (as it does on
+    // std::bad_alloc).
+    [[nodiscard]] static conjunto adoptar(Conjunto& propio);
+    [[nodiscard]] static conjunto adoptar(Conjunto&& propio) { return adoptar(propio); }
     // Hands the nodes over to C; this set is left empty. Release them with conjuntoVaciar.
-    Conjunto soltar() noexcept {
-        indice_.vaciar();
-        indiceListo_ = true;
-        return soltarLista();
-    }
+    [[nodiscard]] Conjunto soltar() noexcept;
 
     // A deep copy: new nodes with the same values, in order.
-    conjunto clonar() const {
-        conjunto copia;
-        copia.agregarCopias(lista_.cabeza, lista_.longitud);
-        copia.indiceListo_ = false;
-        return copia;
-    }
+    [[nodiscard]] conjunto clonar() const;
 
     // conjuntoInsertar: appends the value unless an equal element (same type, equal value)
     // is there; true when it was appended. Amortised constant time.
     template <valor_admitido T>
-    bool insertar(T&& v) {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        detalle::exigirCabida(x);
-        asegurarIndice();
-        Nodo sonda;
-        detalle::llenarSonda(sonda, x);
-        const bool nada = detalle::igualANada(sonda);
-        if (!nada && indice_.contiene(sonda)) return false;
-        Nodo* nodo = detalle::crearNodo(x);
-        if (!nada) {
-            try {
-                indice_.poner(nodo);
-            } catch (...) {
-                std::free(nodo);
-                throw;
-            }
-        }
-        enlazar(nodo);
-        return true;
+    [[nodiscard]] bool insertar(T&& v) {
+        return insertarVista(detalle::aVista(std::forward<T>(v)));
     }
 
     // Whether an element equal to the value is there (listaBuscar's answer). Amortised
     // constant time.
     template <valor_admitido T>
-    bool contiene(T&& v) const {
-        const valor x = detalle::comoValor(std::forward<T>(v));
-        if (!detalle::cabe(x)) return false;
-        Nodo sonda;
-        detalle::llenarSonda(sonda, x);
-        return contieneNodo(sonda);
+    [[nodiscard]] bool contiene(T&& v) const {
+        return hallarVista(detalle::aVista(std::forward<T>(v))) != nullptr;
+    }
+    template <valor_admitido T>
+    [[nodiscard]] bool contains(T&& v) const {
+        return contiene(std::forward<T>(v));
+    }
+    // The element equal to the value, end() when there is none.
+    template <valor_admitido T>
+    [[nodiscard]] iterador find(T&& v) const {
+        return iterador(hallarVista(detalle::aVista(std::forward<T>(v))));
     }
 
     // conjuntoEliminar: removes the element at posicion; false outside the set.
-    bool eliminar(int posicion) noexcept {
-        const Nodo* nodo = nodoEn(posicion);
-        if (nodo == nullptr) return false;
-        if (indiceListo_) indice_.quitar(nodo);
-        const bool intacta = colaVigente() && posicion < lista_.longitud;
-        conjuntoEliminar(&lista_, posicion);
-        trasCambio(intacta);
-        return true;
+    [[nodiscard]] bool eliminar(int posicion) noexcept;
+
+    // Removes the element the iterator stands on; returns the iterator to the next one. Walks
+    // from the head to it: to remove many, erase_if takes one walk.
+    iterador erase(iterador posicion) noexcept;
+
+    // Removes every element for which pred(const kv::valor&) is true; returns how many went.
+    // Linear and all or nothing, as for kv::lista.
+    template <class P>
+    friend size_type erase_if(conjunto& s, P pred) {
+        return s.quitarSegun(detalle::probar<P>, &pred);
     }
 
     // conjuntoVaciar. Cannot fail.
-    void vaciar() noexcept {
-        conjuntoVaciar(&lista_);
-        recortar(nullptr, 0);
-        indice_.vaciar();
-        indiceListo_ = true;
-    }
+    void vaciar() noexcept;
 
     using Cadena::c;
-    // The C record, for C calls that change it; take it afresh for each call.
-    Conjunto& c() noexcept {
-        indiceListo_ = false;
-        return Cadena::c();
-    }
+    // The C record, for C calls that change it (see the top of this header).
+    [[nodiscard]] Conjunto& c() noexcept { return prestar(); }
 
-    // The algebra: conjuntoUnion, conjuntoInterseccion, conjuntoDiferencia and
-    // conjuntoDiferenciaSimetrica, in content and order.
-    friend conjunto operator|(const conjunto& a, const conjunto& b) {
-        const std::size_t esperado = a.size() + b.fueraDe(a);
-        return resultado(conjuntoUnion(a.lista_, b.lista_), esperado);
-    }
-    friend conjunto operator&(const conjunto& a, const conjunto& b) {
-        const std::size_t esperado = a.size() - a.fueraDe(b);
-        return resultado(conjuntoInterseccion(a.lista_, b.lista_), esperado);
-    }
-    friend conjunto operator-(const conjunto& a, const conjunto& b) {
-        const std::size_t esperado = a.fueraDe(b);
-        return resultado(conjuntoDiferencia(a.lista_, b.lista_), esperado);
-    }
-    friend conjunto operator^(const conjunto& a, const conjunto& b) {
-        const std::size_t esperado = a.fueraDe(b) + b.fueraDe(a);
-        return resultado(conjuntoDiferenciaSimetrica(a.lista_, b.lista_), esperado);
-    }
-    friend conjunto producto(const conjunto& a, const conjunto& b);
-    friend bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
+    // The algebra in place: this set becomes a | b, a & b, a - b or a ^ b (b may be this set).
+    // All or nothing; the nodes are new, so iterators into this set end.
+    conjunto& operator|=(const conjunto& b);
+    conjunto& operator&=(const conjunto& b);
+    conjunto& operator-=(const conjunto& b);
+    conjunto& operator^=(const conjunto& b);
+
+    // The same elements in any order, by the C library's equality.
+    [[nodiscard]] bool igualA(const conjunto& otro) const noexcept;
+
+    // conjuntoUnion (0), conjuntoInterseccion (1), conjuntoDiferencia (2),
+    // conjuntoDiferenciaSimetrica (3) or conjuntoProductoCartesiano (4) of a and b.
+    [[nodiscard]] static conjunto operar(int operacion, const conjunto& a, const conjunto& b);
+    // conjuntoDisjunto.
+    [[nodiscard]] static bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
+    // The pairs of the product, as values.
+    [[nodiscard]] static std::vector<std::pair<valor, valor>> pares(const conjunto& a,
+                                                                    const conjunto& b);
 
 private:
-    explicit conjunto(Conjunto& propio) noexcept : Cadena(propio), indiceListo_(false) {}
+    explicit conjunto(Conjunto& propio) noexcept : Cadena(propio) {}
 
-    // A set the C algebra built, which should hold esperado elements: fewer means that a
-    // node could not be made. The count is taken before the C call, so that nothing can throw
-    // between the call and the adoption of its result.
-    static conjunto resultado(Conjunto hecho, std::size_t esperado) {
-        conjunto r(hecho);
-        if (r.size() != esperado) throw std::bad_alloc();
-        return r;
-    }
+    bool insertarVista(const vista& v);
+    const Nodo* hallarVista(const vista& v) const;
+    // Unlinks and frees the node after anterior (the head for null), taking it out of the
+    // index; returns its successor.
+    Nodo* quitarTras(Nodo* anterior) noexcept;
+    // The index of the record, rebuilt when it no longer describes it; std::bad_alloc when
+    // there is no room for it.
+    detalle::IndiceDeConjunto& indice() const;
+    void intercambiarIndice(conjunto& otro) noexcept;
 
-    void intercambiarIndice(conjunto& otro) noexcept {
-        indice_.intercambiar(otro.indice_);
-        std::swap(indiceListo_, otro.indiceListo_);
-    }
+    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
 
-    // The index holds every node but the NaNs; equal nodes (a set changed through c() may
-    // hold some) all stand in it. Rebuilt after the record was handed out for changes.
-    void asegurarIndice() const {
-        if (indiceListo_) return;
-        indice_.vaciar();
-        try {
-            indice_.reservar(size());
-            for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-                if (!detalle::igualANada(*nodo)) indice_.poner(nodo);
-            }
-        } catch (...) {
-            indice_.vaciar();
-            throw;
-        }
-        indiceListo_ = true;
-    }
-
-    bool contieneNodo(const Nodo& sonda) const {
-        if (detalle::igualANada(sonda)) return false;
-        try {
-            asegurarIndice();
-        } catch (const std::bad_alloc&) {
-            Lista copia = lista_;  // no room for the index: the walk gives the same answer
-            return detalle::conArgumento(detalle::valorDe(sonda), [&](int tipo, auto argumento) {
-                       return (listaBuscar)(&copia, tipo, argumento);
-                   }) > 0;
-        }
-        return indice_.contiene(sonda);
-    }
-
-    // How many of this set's elements the other set does not contain.
-    std::size_t fueraDe(const conjunto& otro) const {
-        std::size_t fuera = 0;
-        for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-            if (!otro.contieneNodo(*nodo)) ++fuera;
-        }
-        return fuera;
-    }
-
-    mutable detalle::IndiceDeNodos indice_;
-    mutable bool indiceListo_ = true;
+    mutable detalle::DuenoDeIndice indice_;
 };
 
-// conjuntoProductoCartesiano: one string "(x,y)" per ordered pair, in the order of a, then b.
-inline conjunto producto(const conjunto& a, const conjunto& b) {
-    const std::size_t esperado = a.size() * b.size();
-    return conjunto::resultado(conjuntoProductoCartesiano(a.lista_, b.lista_), esperado);
+[[nodiscard]] inline bool operator==(const conjunto& a, const conjunto& b) noexcept {
+    return a.igualA(b);
+}
+
+// The algebra: conjuntoUnion, conjuntoInterseccion, conjuntoDiferencia and
+// conjuntoDiferenciaSimetrica, in content and order.
+[[nodiscard]] inline conjunto operator|(const conjunto& a, const conjunto& b) {
+    return conjunto::operar(0, a, b);
+}
+[[nodiscard]] inline conjunto operator&(const conjunto& a, const conjunto& b) {
+    return conjunto::operar(1, a, b);
+}
+[[nodiscard]] inline conjunto operator-(const conjunto& a, const conjunto& b) {
+    return conjunto::operar(2, a, b);
+}
+[[nodiscard]] inline conjunto operator^(const conjunto& a, const conjunto& b) {
+    return conjunto::operar(3, a, b);
+}
+
+// conjuntoProductoCartesiano: one string "(x,y)" per ordered pair, in the order of a, then b
+// (two different pairs may give one string: "(1,2)" from 1 and 2 or from '1' and '2').
+[[nodiscard]] inline conjunto producto(const conjunto& a, const conjunto& b) {
+    return conjunto::operar(4, a, b);
+}
+
+// The ordered pairs themselves, in the product's order: a's first element with each of b's,
+// then a's second, and so on.
+[[nodiscard]] inline std::vector<std::pair<valor, valor>> pares(const conjunto& a,
+                                                                const conjunto& b) {
+    return conjunto::pares(a, b);
 }
 
 // conjuntoDisjunto: whether a and b have no element in common.
-inline bool disjuntos(const conjunto& a, const conjunto& b) noexcept {
-    return conjuntoDisjunto(a.lista_, b.lista_) != 0;
+[[nodiscard]] inline bool disjuntos(const conjunto& a, const conjunto& b) noexcept {
+    return conjunto::disjuntos(a, b);
 }
 
 // ---- Text -------------------------------------------------------------------------------
 
 // The text listaImprimir writes, without its newline: [7,'a',2.500000,"texto"].
-inline std::string to_string(const lista& l) {
-    return detalle::texto(l.c());
-}
-inline std::string to_string(const conjunto& c) {
-    return detalle::texto(c.c());
-}
+[[nodiscard]] KV_API std::string to_string(const lista& l);
+[[nodiscard]] KV_API std::string to_string(const conjunto& c);
 
 inline std::ostream& operator<<(std::ostream& salida, const lista& l) {
     return salida << to_string(l);
@@ -1044,6 +744,8 @@ inline std::string tomarBloque(char* bloque) {
 
 // A replacement result: the caller's own text when nothing was found, else a new block.
 inline std::string tomarReemplazo(char* resultado, const std::string& original) {
+    // Up to the first NUL, as C read it.
+    // NOLINTNEXTLINE(readability-redundant-string-cstr)
     if (resultado == original.c_str()) return std::string(original.c_str());
     return tomarBloque(resultado);
 }
@@ -1156,66 +858,58 @@ inline std::string leerFecha(int orden, char separador) {
 
 // ---- Date and time ----------------------------------------------------------------------
 
-namespace detalle {
-
-// mktime gives -1 both for a failure and for the second before the epoch: it is that second
-// when the next one is the epoch.
-inline bool segundoAntesDeLaEpoca(std::tm partes) noexcept {
-    if (partes.tm_sec == INT_MAX) return false;
-    ++partes.tm_sec;
-    return std::mktime(&partes) == 0;
-}
-
-}  // namespace detalle
-
 // The instant a record names in local time, its six input fields normalised as
-// fechaHoraCrear does (31 April is 1 May) under the daylight-saving state of that date.
-// std::out_of_range when it cannot be represented.
-inline std::chrono::system_clock::time_point instante(const FechaHora& fecha) {
-    std::tm partes{};
-    partes.tm_sec = fecha.segundo;
-    partes.tm_min = fecha.minuto;
-    partes.tm_hour = fecha.hora;
-    partes.tm_mday = fecha.dia;
-    partes.tm_mon = fecha.mes - 1;
-    partes.tm_year = fecha.anio - 1900;
-    partes.tm_isdst = -1;
-    const std::tm pedido = partes;
-    const std::time_t segundos = std::mktime(&partes);
-    if (segundos == static_cast<std::time_t>(-1) && !detalle::segundoAntesDeLaEpoca(pedido)) {
-        throw std::out_of_range("kv: the date-time cannot be represented");
-    }
-    using std::chrono::seconds;
-    using std::chrono::system_clock;
-    const auto limite =
-        std::chrono::duration_cast<seconds>(system_clock::duration::max()).count() - 1;
-    if (segundos > limite || segundos < -limite) {
-        throw std::out_of_range("kv: the date-time lies beyond the clock's range");
-    }
-    return system_clock::from_time_t(segundos);
+// fechaHoraCrear does (31 April is 1 May) under the daylight-saving state of that date. Every
+// date fechaHoraCrear accepts has one (1677 and 2300 included); std::out_of_range when it
+// cannot be represented.
+[[nodiscard]] KV_API std::chrono::sys_seconds instante(const FechaHora& fecha);
+
+// The local date and time of an instant, all nine fields filled as fechaHoraObtener fills
+// them; std::out_of_range when the platform cannot convert it. Finer instants (the clock's
+// now()) count from their second.
+[[nodiscard]] KV_API FechaHora fechaHora(std::chrono::sys_seconds t);
+template <class Duracion>
+[[nodiscard]] FechaHora fechaHora(std::chrono::sys_time<Duracion> t) {
+    return fechaHora(std::chrono::floor<std::chrono::seconds>(t));
 }
 
-// The local date and time of an instant (its second), all nine fields filled as
-// fechaHoraObtener fills them. std::out_of_range when the platform cannot convert it.
-inline FechaHora fechaHora(std::chrono::system_clock::time_point t) {
-    const auto segundos = std::chrono::floor<std::chrono::seconds>(t.time_since_epoch()).count();
-    const auto entero = static_cast<std::time_t>(segundos);
-    const std::tm* partes = std::localtime(&entero);
-    if (partes == nullptr) throw std::out_of_range("kv: the instant has no local date-time");
-    FechaHora fecha{};
-    fecha.segundo = partes->tm_sec;
-    fecha.minuto = partes->tm_min;
-    fecha.hora = partes->tm_hour;
-    fecha.dia = partes->tm_mday;
-    fecha.mes = partes->tm_mon + 1;
-    fecha.anio = partes->tm_year + 1900;
-    fecha.diaSemana = partes->tm_wday;
-    fecha.diaAnio = partes->tm_yday + 1;
-    fecha.horarioVerano = partes->tm_isdst;
-    return fecha;
-}
+// The calendar day of a record (normalised as by instante), to count days with: no time zone
+// comes into the arithmetic of std::chrono::sys_days. std::out_of_range as instante.
+[[nodiscard]] KV_API std::chrono::year_month_day fecha(const FechaHora& fecha);
+
+// The record of the local midnight that starts the day (or the first local time of it, where
+// the zone skips midnight). std::invalid_argument for a day that does not exist (!d.ok()),
+// std::out_of_range for one that cannot be represented.
+[[nodiscard]] KV_API FechaHora fechaHora(std::chrono::year_month_day d);
 
 }  // namespace kv
+
+// ---- Formatting -------------------------------------------------------------------------
+// std::format("{}", x) writes what operator<< writes, for a value, a list and a set.
+
+#if defined(__cpp_lib_format)
+template <>
+struct std::formatter<kv::valor> : std::formatter<std::string_view> {
+    template <class Contexto>
+    auto format(const kv::valor& v, Contexto& contexto) const {
+        return std::formatter<std::string_view>::format(kv::to_string(v), contexto);
+    }
+};
+template <>
+struct std::formatter<kv::lista> : std::formatter<std::string_view> {
+    template <class Contexto>
+    auto format(const kv::lista& l, Contexto& contexto) const {
+        return std::formatter<std::string_view>::format(kv::to_string(l), contexto);
+    }
+};
+template <>
+struct std::formatter<kv::conjunto> : std::formatter<std::string_view> {
+    template <class Contexto>
+    auto format(const kv::conjunto& c, Contexto& contexto) const {
+        return std::formatter<std::string_view>::format(kv::to_string(c), contexto);
+    }
+};
+#endif
 
 #endif  // KV_KV_HPP
 

@@ -159,4 +159,45 @@ bool esHoraLocal(const Momento& momento) {
     return t != nullptr && normalizar(*t) && mismosCampos(*t, momento);
 }
 
+bool instanteLocal(const Momento& momento, std::time_t* instante, std::tm* t) {
+    *t = std::tm{};
+    if (!volcarEnTm(momento, *t)) return false;
+    t->tm_isdst = -1;
+    return normalizar(*t, instante);
+}
+
+bool localDe(std::time_t instante, std::tm* t) {
+    const std::tm* partes = std::localtime(&instante);
+    if (partes == nullptr) return false;
+    *t = *partes;
+    return true;
+}
+
+// ---- Records --------------------------------------------------------------------------
+
+Momento momentoDe(const FechaHora& fecha) {
+    Momento momento;
+    momento.dia = fecha.dia;
+    momento.mes = fecha.mes;
+    momento.anio = fecha.anio;
+    momento.hora = fecha.hora;
+    momento.minuto = fecha.minuto;
+    momento.segundo = fecha.segundo;
+    return momento;
+}
+
+bool copiarDeTm(const std::tm& t, FechaHora& fecha) {
+    if (t.tm_year > INT_MAX - 1900) return false;
+    fecha.segundo = t.tm_sec;
+    fecha.minuto = t.tm_min;
+    fecha.hora = t.tm_hour;
+    fecha.dia = t.tm_mday;
+    fecha.mes = t.tm_mon + 1;
+    fecha.anio = t.tm_year + 1900;
+    fecha.diaSemana = t.tm_wday;
+    fecha.diaAnio = t.tm_yday + 1;
+    fecha.horarioVerano = t.tm_isdst;
+    return true;
+}
+
 }  // namespace kv

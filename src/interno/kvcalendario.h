@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <ctime>
 
+#include "kvtime.h"
+
 namespace kv {
 
 // A date and a time of day as people write them: mes 1 to 12, the full year. Fields may lie
@@ -25,6 +27,13 @@ struct Momento {
 // Whether a sum or difference worked out in long long is a value of int: a field that leaves
 // that range cannot stand in a record or a broken-down time.
 constexpr bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
+
+// The six input fields of a record.
+Momento momentoDe(const FechaHora& fecha);
+
+// Copies all nine fields of a normalised broken-down time into the record; false, with the
+// record untouched, when the year does not fit it.
+bool copiarDeTm(const std::tm& t, FechaHora& fecha);
 
 // ---- Calendar -------------------------------------------------------------------------
 
@@ -85,6 +94,14 @@ bool normalizar(std::tm& t, std::time_t* instante = nullptr);
 // left to mktime, so that the moment is read under the state of its own date; null as
 // ahoraLocal, or when volcarEnTm refuses the fields.
 std::tm* plantillaCon(const Momento& momento);
+
+// The instant a moment names in local time, its fields normalised under the daylight-saving
+// state of its own date, into *instante, and the normalised fields into *t; false when it
+// cannot be represented. Does not read the clock.
+bool instanteLocal(const Momento& momento, std::time_t* instante, std::tm* t);
+
+// The local date and time of an instant into *t; false when the platform cannot break it down.
+bool localDe(std::time_t instante, std::tm* t);
 
 // Whether the moment is a local time of the zone: the clock can be read and mktime takes the
 // six fields as they are, normalising none (a time the zone skips is no local time).

@@ -67,4 +67,100 @@ bool Indice::contiene(int tipo, const Valor& valor) const {
     return casillas_[casillaDe(tipo, valor, dispersar(tipo, valor))].nodo != nullptr;
 }
 
+// ---- The index kept with a set ------------------------------------------------------------
+
+const Nodo* IndiceVivo::hallar(int tipo, const Valor& valor) const {
+    if (casillas_.vacio() || !tipoValido(tipo) || igualANada(tipo, valor)) return nullptr;
+    const std::size_t mascara = casillas_.largo() - 1;
+    const std::size_t hash = dispersar(tipo, valor);
+    for (std::size_t i = hash & mascara; casillas_[i].nodo != nullptr; i = (i + 1) & mascara) {
+        const Casilla& casilla = casillas_[i];
+        if (casilla.hash == hash && contieneValor(*casilla.nodo, tipo, valor)) return casilla.nodo;
+    }
+    return nullptr;
+}
+
+void IndiceVivo::colocar(const Casilla& casilla) {
+    const std::size_t mascara = casillas_.largo() - 1;
+    std::size_t i = casilla.hash & mascara;
+    while (casillas_[i].nodo != nullptr) i = (i + 1) & mascara;
+    casillas_[i] = casilla;
+}
+
+// Room for n nodes at most half full; the nodes in move to the new table.
+Estado IndiceVivo::crecerPara(std::size_t n) {
+    if (2 * n <= casillas_.largo()) return Estado::hecho;
+    const std::size_t capacidad = capacidadPara(static_cast<int>(n < 8 ? 8 : n));
+    if (capacidad == 0) return Estado::sinMemoria;
+    Arreglo<Casilla> nuevas(capacidad);
+    if (!nuevas) return Estado::sinMemoria;
+    for (std::size_t i = 0; i < capacidad; ++i) nuevas[i] = Casilla{0, nullptr};
+    nuevas.intercambiar(casillas_);
+    for (std::size_t i = 0; i < nuevas.largo(); ++i) {
+        if (nuevas[i].nodo != nullptr) colocar(nuevas[i]);
+    }
+    return Estado::hecho;
+}
+
+Estado IndiceVivo::poner(const Nodo* nodo) {
+    if (!tipoValido(nodo->tipo) || igualANada(nodo->tipo, nodo->valor)) return Estado::hecho;
+    if (hallar(nodo->tipo, nodo->valor) != nullptr) {
+        repetidos_ = true;
+        return Estado::hecho;
+    }
+    if (crecerPara(usadas_ + 1) != Estado::hecho) return Estado::sinMemoria;
+    colocar(Casilla{dispersar(nodo->tipo, nodo->valor), nodo});
+    ++usadas_;
+    return Estado::hecho;
+}
+
+// The nodes behind the gap in its run move back into it, so that no probe stops short of them.
+void IndiceVivo::quitar(const Nodo* nodo) {
+    if (casillas_.vacio() || !tipoValido(nodo->tipo)) return;
+    const std::size_t mascara = casillas_.largo() - 1;
+    std::size_t i = dispersar(nodo->tipo, nodo->valor) & mascara;
+    while (casillas_[i].nodo != nodo) {
+        if (casillas_[i].nodo == nullptr) return;
+        i = (i + 1) & mascara;
+    }
+    casillas_[i].nodo = nullptr;
+    --usadas_;
+    for (std::size_t j = (i + 1) & mascara; casillas_[j].nodo != nullptr; j = (j + 1) & mascara) {
+        const std::size_t casa = casillas_[j].hash & mascara;
+        const bool quedaEnSuTramo = i <= j ? (i < casa && casa <= j) : (i < casa || casa <= j);
+        if (quedaEnSuTramo) continue;
+        casillas_[i] = casillas_[j];
+        casillas_[j].nodo = nullptr;
+        i = j;
+    }
+}
+
+Estado IndiceVivo::indexar(const Lista& lista) {
+    vaciar();
+    if (lista.longitud > 0 && crecerPara(static_cast<std::size_t>(lista.longitud)) != Estado::hecho) {
+        return Estado::sinMemoria;
+    }
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        // The room is made: no insertion can fail.
+        poner(nodo);
+    }
+    return Estado::hecho;
+}
+
+void IndiceVivo::vaciar() {
+    for (std::size_t i = 0; i < casillas_.largo(); ++i) casillas_[i] = Casilla{0, nullptr};
+    usadas_ = 0;
+    repetidos_ = false;
+}
+
+void IndiceVivo::intercambiar(IndiceVivo& otro) {
+    casillas_.intercambiar(otro.casillas_);
+    const std::size_t u = usadas_;
+    usadas_ = otro.usadas_;
+    otro.usadas_ = u;
+    const bool r = repetidos_;
+    repetidos_ = otro.repetidos_;
+    otro.repetidos_ = r;
+}
+
 }  // namespace kv

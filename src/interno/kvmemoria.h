@@ -1,7 +1,8 @@
 // Private to the library: the one point through which kv allocates.
 //
-// Every block the library hands to a caller, and every temporary block it uses, comes from
-// here, so a caller can release results with free and tests can make any allocation fail.
+// Every block the library hands to a caller, and every temporary block it uses (the C++ face's
+// own included), comes from here, so a caller can release results with free and tests can make
+// any allocation fail through the seam below, on every platform.
 #ifndef KV_MEMORIA_H
 #define KV_MEMORIA_H
 
@@ -14,6 +15,13 @@ namespace kv {
 
 // malloc of n bytes (at least one); null when memory runs out.
 void* reservar(std::size_t n);
+
+// The seam: the function reservar calls for its block, std::malloc unless a test puts another
+// in its place (one that counts the allocations and makes a chosen one fail). It gets n >= 1
+// and must return a block that free releases, or null. Returns the function in use before the
+// call; null restores std::malloc.
+using Reservador = void* (*)(std::size_t n);
+Reservador cambiarReservador(Reservador nuevo);
 
 // malloc of cuantos * tamano bytes; null on overflow of the product or when memory runs out.
 void* reservarArreglo(std::size_t cuantos, std::size_t tamano);
@@ -73,6 +81,16 @@ public:
     }
     // Drops the last cuantos values.
     void recortar(std::size_t cuantos) { largo_ -= cuantos; }
+    void intercambiar(Arreglo& otro) {
+        T* d = datos_;
+        datos_ = otro.datos_;
+        otro.datos_ = d;
+        const std::size_t l = largo_, c = capacidad_;
+        largo_ = otro.largo_;
+        capacidad_ = otro.capacidad_;
+        otro.largo_ = l;
+        otro.capacidad_ = c;
+    }
     // Hands the block over to the caller, who releases it with free; the array is left empty.
     T* soltar() {
         T* d = datos_;

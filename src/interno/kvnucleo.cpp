@@ -108,14 +108,13 @@ void poner(char** fin, std::string_view texto) {
     *fin += texto.size();
 }
 
-// The quotes around a character or a string in that style; none for the other types.
+}  // namespace
+
 std::string_view comillas(int tipo, Estilo estilo) {
     if (tipo == CARACTER && estilo == Estilo::enLista) return "'";
     if (tipo == CADENA && estilo != Estilo::enPar) return "\"";
     return "";
 }
-
-}  // namespace
 
 std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto) {
     char* fin = texto;
@@ -144,6 +143,17 @@ void imprimirValor(int tipo, const Valor& valor, Estilo estilo) {
     char texto[kLargoRepresentacion];
     const std::size_t largo = representar(tipo, valor, estilo, texto);
     std::fwrite(texto, 1, largo, stdout);
+}
+
+void escribirLista(const Lista& lista, Escritor escribir, void* destino) {
+    escribir(destino, "[", 1);
+    int escritos = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        char texto[kLargoRepresentacion];
+        escribir(destino, texto, representar(nodo->tipo, nodo->valor, Estilo::enLista, texto));
+        if (++escritos < lista.longitud) escribir(destino, ",", 1);
+    }
+    escribir(destino, "]", 1);
 }
 
 // ---- Vectors ------------------------------------------------------------------------------
@@ -179,14 +189,18 @@ void ponerEnVector(void* vector, int tipo, std::size_t i, const Valor& valor) {
 
 Nodo* nodoNuevo(int tipo, const Valor& valor) {
     auto* nodo = static_cast<Nodo*>(reservar(sizeof(Nodo)));
-    if (nodo == nullptr) {
-        std::puts("Error. No se pudo reservar memoria para el Nodo");
-        return nullptr;
-    }
+    if (nodo == nullptr) return nullptr;
     nodo->tipo = tipo;
     copiarValor(tipo, valor, &nodo->valor);
     nodo->siguiente = nullptr;
     return nodo;
+}
+
+void avisarSinMemoria() { std::puts("Error. No se pudo reservar memoria para el Nodo"); }
+
+int resultadoEnC(Estado estado) {
+    if (estado == Estado::sinMemoria) avisarSinMemoria();
+    return estado == Estado::hecho ? 1 : 0;
 }
 
 void liberarNodos(Nodo* primero) {
@@ -214,10 +228,10 @@ int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     return 0;
 }
 
-int insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
-    if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return 0;
+Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
+    if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return Estado::rechazado;
     Nodo* nodo = nodoNuevo(tipo, valor);
-    if (nodo == nullptr) return 0;
+    if (nodo == nullptr) return Estado::sinMemoria;
     if (posicion == 1) {
         nodo->siguiente = lista->cabeza;
         lista->cabeza = nodo;
@@ -227,7 +241,35 @@ int insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
         anterior->siguiente = nodo;
     }
     ++lista->longitud;
-    return 1;
+    return Estado::hecho;
+}
+
+Estado actualizarValor(const Lista& lista, int posicion, int tipo, const Valor& valor) {
+    Nodo* nodo = nodoEn(lista, posicion);
+    if (nodo == nullptr || !tipoValido(tipo)) return Estado::rechazado;
+    nodo->tipo = tipo;
+    copiarValor(tipo, valor, &nodo->valor);
+    return Estado::hecho;
+}
+
+Estado desdeCSV(std::string_view texto, Lista* hecha) {
+    hecha->cabeza = nullptr;
+    hecha->longitud = 0;
+    Tramo tramo;
+    Valor campo;
+    for (std::size_t inicio = 0; !texto.empty();) {
+        const std::size_t coma = texto.find(',', inicio);
+        const std::size_t fin = coma == std::string_view::npos ? texto.size() : coma;
+        const std::size_t largo = fin - inicio;
+        if (largo >= MAX_CADENA) return Estado::rechazado;
+        std::memcpy(campo.cadena, texto.data() + inicio, largo);
+        campo.cadena[largo] = '\0';
+        if (!tramo.agregar(CADENA, campo)) return Estado::sinMemoria;
+        if (fin == texto.size()) break;
+        inicio = fin + 1;
+    }
+    *hecha = tramo.soltar();
+    return Estado::hecho;
 }
 
 bool Tramo::agregar(int tipo, const Valor& valor) {

@@ -5,8 +5,10 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <string_view>
 
 #include "kvtipos.h"
+#include "kvestado.h"
 #include "kvvalor.h"
 
 namespace kv {
@@ -88,8 +90,18 @@ constexpr std::size_t kLargoRepresentacion = MAX_CADENA + 2;
 // code writes nothing. Cannot fail.
 std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto);
 
+// The quotes written around a value of the type in that style (empty for ints and doubles).
+std::string_view comillas(int tipo, Estilo estilo);
+
 // Writes the value to standard output in that style.
 void imprimirValor(int tipo, const Valor& valor, Estilo estilo);
+
+// Where a rendering goes, piece by piece.
+using Escritor = void (*)(void* destino, const char* texto, std::size_t largo);
+
+// Writes the list as listaImprimir does, without its newline: "[", the elements in the list
+// style separated by commas, "]".
+void escribirLista(const Lista& lista, Escritor escribir, void* destino);
 
 // ---- Vectors ------------------------------------------------------------------------------
 
@@ -107,8 +119,17 @@ void ponerEnVector(void* vector, int tipo, std::size_t i, const Valor& valor);
 
 // ---- Nodes and chains ---------------------------------------------------------------------
 
-// A new node holding a copy of the value, or null after the out-of-memory message.
+// A new node holding a copy of the value, or null when memory runs out. Writes nothing: the C
+// entry points write the message of avisarSinMemoria for each node they could not make.
 Nodo* nodoNuevo(int tipo, const Valor& valor);
+
+// Writes the C library's out-of-memory message for a node: "Error. No se pudo reservar memoria
+// para el Nodo" and a newline.
+void avisarSinMemoria();
+
+// The public result of a C call that inserts one node: 1 when done, 0 otherwise, after the
+// out-of-memory message when memory ran out.
+int resultadoEnC(Estado estado);
 
 // Frees a chain of nodes from its first one.
 void liberarNodos(Nodo* primero);
@@ -122,9 +143,18 @@ Nodo* ultimoNodo(const Lista& lista);
 // Position of the first node of that type and an equal value, 0 when none.
 int buscarValor(const Lista& lista, int tipo, const Valor& valor);
 
-// Inserts a copy of the value at posicion (1 .. longitud + 1): 1, or 0 with the list
-// unchanged for a bad position or type, or no memory.
-int insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor);
+// Inserts a copy of the value at posicion (1 .. longitud + 1); the list is unchanged when it
+// is refused (a bad position or type) or memory runs out.
+Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor);
+
+// The element at posicion takes the typed value; refused (nothing changed) outside the list or
+// for a bad type code.
+Estado actualizarValor(const Lista& lista, int posicion, int tipo, const Valor& valor);
+
+// One string per comma-separated field of texto into *hecha (an empty text gives an empty
+// list). Refused when a field has more than MAX_CADENA - 1 characters; *hecha is then empty,
+// as it is when memory runs out.
+Estado desdeCSV(std::string_view texto, Lista* hecha);
 
 // A chain built aside and kept with its tail, so that a run of appends is linear and a
 // failure can drop the whole run without touching the list it was meant for.
@@ -141,6 +171,7 @@ public:
     bool anteponer(int tipo, const Valor& valor);
     int longitud() const { return longitud_; }
     Nodo* cabeza() const { return cabeza_; }
+    Nodo* ultimo() const { return ultimo_; }
     // Frees the chain.
     void descartar();
     // Links the chain behind the last node of *lista (one walk) and empties the tramo.

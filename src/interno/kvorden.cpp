@@ -269,14 +269,16 @@ bool ordenarPorClaves(Lista* lista, bool ascendente) {
 
 namespace kv {
 
-bool ordenar(Lista* lista, int tipo, bool ascendente) {
+Estado ordenar(Lista* lista, int tipo, bool ascendente) {
+    bool hecho;
     switch (tipo) {
-        case ENTERO: return ordenarPorClaves<int>(lista, ascendente);
-        case CARACTER: return ordenarPorClaves<signed char>(lista, ascendente);
-        case DOBLE: return ordenarPorClaves<double>(lista, ascendente);
-        case CADENA: return ordenarPorClaves<Prefijo>(lista, ascendente);
-        default: return false;  // a list that mixes types
+        case ENTERO: hecho = ordenarPorClaves<int>(lista, ascendente); break;
+        case CARACTER: hecho = ordenarPorClaves<signed char>(lista, ascendente); break;
+        case DOBLE: hecho = ordenarPorClaves<double>(lista, ascendente); break;
+        case CADENA: hecho = ordenarPorClaves<Prefijo>(lista, ascendente); break;
+        default: return Estado::rechazado;  // a list that mixes types
     }
+    return hecho ? Estado::hecho : Estado::sinMemoria;
 }
 
 }  // namespace kv

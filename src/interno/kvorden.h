@@ -8,14 +8,15 @@
 #ifndef KV_ORDEN_H
 #define KV_ORDEN_H
 
+#include "kvestado.h"
 #include "kvvalor.h"
 
 namespace kv {
 
-// Sorts a list whose every element has the type tipo (listaTipo's answer for it). false, the
-// list untouched, for -1 or a bad code (a list that mixes types) or when the room for the
-// sort cannot be allocated.
-bool ordenar(Lista* lista, int tipo, bool ascendente);
+// Sorts a list whose every element has the type tipo (listaTipo's answer for it). The list is
+// untouched when the sort is refused (tipo -1 or a bad code: a list that mixes types) or when
+// the room for the sort cannot be allocated (sinMemoria).
+Estado ordenar(Lista* lista, int tipo, bool ascendente);
 
 }  // namespace kv
 

@@ -1,8 +1,11 @@
 #include "fallos.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 
-extern "C" void* __real_malloc(std::size_t n);
+#include "kvmemoria.h"
+
 extern "C" void __real_free(void* p);
 
 namespace {
@@ -18,6 +21,7 @@ constexpr int kCapacidad = 1 << 16;
 void* vigilados[kCapacidad];
 int cantidadVigilados = 0;
 int vigilanciasActivas = 0;
+bool conOperatorNew = false;
 
 void olvidarTodos() {
     for (int i = 0; i < cantidadVigilados; ++i) vigilados[i] = nullptr;
@@ -40,18 +44,50 @@ void olvidar(void* p) {
     }
 }
 
-}  // namespace
-
-extern "C" void* __wrap_malloc(std::size_t n) {
+// The block for one allocation of the switch: null when it is the one that must fail.
+void* reservaDePrueba(std::size_t n) {
     ++reservasContadas;
     if (reservasContadas == reservaQueFalla) {
         falloHecho = true;
         return nullptr;
     }
-    void* p = __real_malloc(n);
+    void* p = std::malloc(n);
     vigilar(p);
     return p;
 }
+
+// Taken over before main runs, so that no allocation of a test escapes the switch.
+const kv::Reservador reservadorOriginal = kv::cambiarReservador(reservaDePrueba);
+
+void* nuevoBloque(std::size_t n) {
+    if (n == 0) n = 1;
+    void* p = conOperatorNew ? reservaDePrueba(n) : std::malloc(n);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+// The program's operator new, so that the switch can reach the allocations of the standard
+// containers the C++ face hands out. The aligned forms are left to the standard library.
+void* operator new(std::size_t n) { return nuevoBloque(n); }
+void* operator new[](std::size_t n) { return nuevoBloque(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return nuevoBloque(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    return operator new(n, std::nothrow);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 extern "C" void __wrap_free(void* p) {
     if (p != nullptr && cantidadVigilados > 0) olvidar(p);
@@ -67,6 +103,8 @@ void fallarReserva(int n) {
 }
 
 int reservasHechas() { return reservasContadas; }
+
+void incluirOperatorNew(bool incluir) { conOperatorNew = incluir; }
 
 bool falloOcurrido() { return falloHecho; }
 

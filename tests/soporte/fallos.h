@@ -1,7 +1,11 @@
 // Allocation failures and leak watching for the tests.
 //
-// The test programs are linked with -Wl,--wrap=malloc,--wrap=free, so every malloc and free
-// of the library (and of the test code) passes through the switch below first.
+// Every allocation of the library passes through the seam of its one allocation point
+// (kv::cambiarReservador in kvmemoria.h), which this switch takes over when the test program
+// starts; with incluirOperatorNew, the program's operator new (the C++ face's std::string and
+// std::vector results) counts too. Releases are seen through free: the test programs are
+// linked with -Wl,--wrap=free where the linker has it, so a block released with free stops
+// counting as live under a Vigilancia.
 #ifndef KV_PRUEBA_FALLOS_H
 #define KV_PRUEBA_FALLOS_H
 
@@ -18,6 +22,11 @@ int reservasHechas();
 
 // Whether the failure armed by the last fallarReserva call has happened.
 bool falloOcurrido();
+
+// Whether operator new (and so every std::string and std::vector of the program) counts as an
+// allocation of the switch, fails when its turn comes (std::bad_alloc) and is watched by a
+// Vigilancia. Off unless a test turns it on.
+void incluirOperatorNew(bool incluir);
 
 // Arms the failure of the n-th allocation for the length of a scope.
 class FalloDeReserva {
