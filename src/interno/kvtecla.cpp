@@ -8,20 +8,39 @@ namespace {
 int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
 int retenido = kv::bytes::kNinguno;  // a byte read after a CR that was not an LF
 
+// Bytes given back by the readers' screen, read before anything else.
+unsigned char devueltos[kv::bytes::kDevolvibles];
+int cuantosDevueltos = 0;
+int primeroDevuelto = 0;
+
 }  // namespace
 
 namespace kv {
 
 namespace bytes {
 
+void devolver(const unsigned char* bytes, int n) {
+    for (int i = 0; i < n && cuantosDevueltos < kDevolvibles; ++i) {
+        devueltos[cuantosDevueltos++] = bytes[i];
+    }
+}
+
 int leer() {
+    if (primeroDevuelto < cuantosDevueltos) {
+        const int byte = devueltos[primeroDevuelto++];
+        if (primeroDevuelto == cuantosDevueltos) primeroDevuelto = cuantosDevueltos = 0;
+        return byte;
+    }
     if (retenido == kNinguno) return leerDelSistema();
     const int byte = retenido;
     retenido = kNinguno;
     return byte;
 }
 
-bool hay(int milisegundos) { return retenido != kNinguno || hayEnElSistema(milisegundos); }
+bool hay(int milisegundos) {
+    return primeroDevuelto < cuantosDevueltos || retenido != kNinguno ||
+           hayEnElSistema(milisegundos);
+}
 
 // The LF must be there already or come at once, on a pipe as on a terminal: a program that
 // drives the readers through a pipe and waits for the answer to its CR gets it without
@@ -46,6 +65,7 @@ int traducir(int byte) {
 void olvidarRetenidos() {
     pendiente = -1;
     retenido = bytes::kNinguno;
+    cuantosDevueltos = primeroDevuelto = 0;
 }
 
 Tecla Teclado::leer() {

@@ -75,6 +75,15 @@ constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
 std::array<struct sigaction, kSenales.size()> anteriores{};
 std::array<bool, kSenales.size()> instaladas{};
 
+// ---- Drawing the field again -------------------------------------------------------------
+
+void (*volatile alContinuarLlamar)() = nullptr;
+
+void redibujarAlContinuar() {
+    void (*const redibujar)() = alContinuarLlamar;
+    if (redibujar != nullptr) redibujar();
+}
+
 void alRecibirSenal(int senal) {
     const int error = errno;
     if (senal != SIGCONT) {
@@ -94,6 +103,7 @@ void alRecibirSenal(int senal) {
         sigaction(senal, &propia, nullptr);
     }
     if (enModo != 0) ponerModo(lectura);
+    if (senal == SIGCONT && enModo != 0) redibujarAlContinuar();
     errno = error;
 }
 
@@ -335,6 +345,10 @@ Teclado::Teclado() {
 }
 
 Teclado::~Teclado() { salirDelModo(); }
+
+bool leyendoDeTerminal() { return enModo != 0; }
+
+void alContinuar(void (*redibujar)()) { alContinuarLlamar = redibujar; }
 
 Tecla Teclado::siguiente() {
     for (;;) {
