@@ -826,6 +826,22 @@ TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {
     EXPECT_STREQ(f, "");
     std::free(f);
 
+    // Enter on a part-filled mask, from a pipe or a file, leaves it empty: the next line is
+    // the next reader's.
+    for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+        char* fechas[2] = {};
+        EXPECT_EQ(conEntrada("1205\n25122024\n",
+                             [&] {
+                                 fechas[0] = leerFecha(0, '/');
+                                 fechas[1] = leerFecha(0, '/');
+                             },
+                             fuente),
+                  "12/05/" + borrados(6) + "\n25/12/2024\nDia:25 Mes:12 Ani:2024\n");
+        EXPECT_STREQ(fechas[0], "");
+        EXPECT_STREQ(fechas[1], "25/12/2024");
+        for (char* fecha : fechas) std::free(fecha);
+    }
+
     // A NUL separator ends the text after the day: not a 10-character date, so no field line
     // and no check, whatever the digits.
     EXPECT_EQ(conEntrada("31042024", [&] { f = leerFecha(0, '\0'); }),
