@@ -19,9 +19,9 @@ namespace kv {
 
 namespace bytes {
 
-void devolver(const unsigned char* bytes, int n) {
+void devolver(const unsigned char* leidos, int n) {
     for (int i = 0; i < n && cuantosDevueltos < kDevolvibles; ++i) {
-        devueltos[cuantosDevueltos++] = bytes[i];
+        devueltos[cuantosDevueltos++] = leidos[i];
     }
 }
 

@@ -113,7 +113,7 @@ namespace bytes {
 // Bytes read ahead of a terminal's reply (keys typed before it came), given back to be read
 // again first, in order. At most kDevolvibles at a time; the rest are dropped.
 constexpr int kDevolvibles = 64;
-void devolver(const unsigned char* devueltos, int n);
+void devolver(const unsigned char* leidos, int n);
 }  // namespace bytes
 
 #ifndef _WIN32
