@@ -54,12 +54,13 @@ Posicion Campo::alFinal(Unidad* ultima) const {
     return p;
 }
 
-// After SIGCONT the field was drawn again from the start of a line.
+// After SIGCONT the field was drawn again from the start of a line (before the content
+// changed: the cursor is where the drawing left it).
 void Campo::alDia() {
     if (redibujado_ == 0) return;
     redibujado_ = 0;
     columnaInicial_ = 0;
-    cursor_ = alFinal(nullptr);
+    cursor_ = {filaRedibujada_, columnaRedibujada_};
 }
 
 void Campo::mover(Posicion hacia) {

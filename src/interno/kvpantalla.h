@@ -84,7 +84,10 @@ private:
     int ancho_ = 0;
     int columnaInicial_ = 0;
     Posicion cursor_{0, 0};
-    volatile int redibujado_ = 0;  // set by the handler: the field starts at a line start
+    // Set by the handler: the field starts at a line start now, and its echo ends here.
+    volatile int redibujado_ = 0;
+    volatile int filaRedibujada_ = 0;
+    volatile int columnaRedibujada_ = 0;
 };
 
 // ---- Each side's part ----------------------------------------------------------------------

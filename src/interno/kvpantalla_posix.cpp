@@ -131,6 +131,8 @@ void Campo::redibujar() {
         escribirDesdeSenal(u.eco, u.largo);
         p = tras(p, u.columnas);
     }
+    filaRedibujada_ = p.fila;
+    columnaRedibujada_ = p.columna;
     redibujado_ = 1;
 }
 

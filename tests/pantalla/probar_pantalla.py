@@ -15,6 +15,7 @@ import fcntl
 import os
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -33,9 +34,31 @@ BS = "\x7f"
 ESC = "\x1b"
 
 
+class Parada:
+    """The reader stopped (SIGSTOP), a shell's lines written to its terminal meanwhile, and the
+    reader continued (SIGCONT), as Ctrl-Z and fg do."""
+
+    def __init__(self, shell):
+        self.shell = shell
+
+
+def parar_y_seguir(pid, tty, parada):
+    os.kill(pid, signal.SIGSTOP)
+    limite = time.monotonic() + PLAZO
+    while time.monotonic() < limite:
+        with open("/proc/%d/stat" % pid) as f:
+            if f.read().rsplit(")", 1)[1].split()[0] in ("T", "t"):
+                break
+        time.sleep(0.005)
+    os.write(tty, parada.shell.encode())
+    time.sleep(0.05)
+    os.kill(pid, signal.SIGCONT)
+
+
 class Caso:
     """A prompt, a reader, the keys (a list of chunks, typed apart so that a lone Escape is
-    one), the bytes it must store and the screen lines it must leave."""
+    one; a Parada among them stops and continues the reader), the bytes it must store and the
+    screen lines it must leave."""
 
     def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, antes=False,
                  responde=True):
@@ -96,6 +119,9 @@ CASOS = [
          ["Nacimiento (d/m/a):2", "5/12/2024", "Dia:25 Mes:12 Ani:20", "24"]),
     Caso("keys typed before the terminal's reply", "Nombre:", CADENA,
          ["abcdefghijklmn" + BS * 3 + "\r"], "abcdefghijk", ["Nombre:abcdefghijk"], antes=True),
+    Caso("after a stop the field is drawn again, and erased from there", "Nombre:", CADENA,
+         [LETRAS[:23], Parada("\r\n$ fg\r\n"), BS * 10 + "XY\r"], "abcdefghijklmXY",
+         ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
     Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
          "ab", ["Nombre:ab"], responde=False),
 ]
@@ -169,7 +195,9 @@ def con_pyte(lector, caso):
                 for r in respuestas:
                     os.write(maestro, r.encode())
             for i, trozo in enumerate(caso.teclas):
-                if i > 0 or not caso.antes:
+                if isinstance(trozo, Parada):
+                    parar_y_seguir(proceso.pid, esclavo, trozo)
+                elif i > 0 or not caso.antes:
                     os.write(maestro, trozo.encode())
                 esperar(lambda: False, 0.15)
             esperar(lambda: proceso.poll() is not None)
@@ -203,12 +231,17 @@ def con_tmux(lector, caso):
             limite = time.monotonic() + PLAZO
             while termios.tcgetattr(fd)[3] & termios.ICANON and time.monotonic() < limite:
                 time.sleep(0.005)
-            os.close(fd)
             time.sleep(0.1)  # tmux answers the report
+            pid = int(subprocess.run(base + ["display", "-p", "#{pane_pid}"], check=True,
+                                     capture_output=True, text=True).stdout.strip())
             for trozo in caso.teclas:
-                subprocess.run(base + ["send-keys", "-H"] + ["%02x" % b for b in trozo.encode()],
-                               check=True)
+                if isinstance(trozo, Parada):
+                    parar_y_seguir(pid, fd, trozo)
+                else:
+                    subprocess.run(base + ["send-keys", "-H"] +
+                                   ["%02x" % b for b in trozo.encode()], check=True)
                 time.sleep(0.15)
+            os.close(fd)
             while time.monotonic() < limite:
                 muerto = subprocess.run(base + ["display", "-p", "#{pane_dead}"],
                                         capture_output=True, text=True).stdout.strip()
@@ -252,12 +285,16 @@ def main():
     for caso in CASOS:
         if usar_tmux and not caso.responde:
             continue  # tmux always answers
+        if usar_tmux and any(isinstance(t, Parada) for t in caso.teclas):
+            continue  # tmux continues a stopped pane by itself, before the shell's lines
         guardado, pantalla = modelo(lector, caso)
         bien = guardado == caso.guardado and pantalla == caso.lineas
         if not bien:
             fallidos += 1
             print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"
-                  "  expected screen: %r" % (nombre, caso.nombre, visible("".join(caso.teclas)),
+                  "  expected screen: %r" % (nombre, caso.nombre,
+                                             visible("".join(t for t in caso.teclas
+                                                             if isinstance(t, str))),
                                              guardado, caso.guardado, pantalla, caso.lineas))
         else:
             print("ok (%s) %s" % (nombre, caso.nombre))
