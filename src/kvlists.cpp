@@ -53,11 +53,13 @@ Nodo* NodoCrear(int tipo, ...) {
 }
 
 void listaInicializar(Lista* lista) {
+    if (lista == nullptr) return;
     lista->cabeza = nullptr;
     lista->longitud = 0;
 }
 
 int listaInsertarIndice(Lista* lista, int tipo, int posicion, ...) {
+    if (lista == nullptr) return 0;
     if (posicion < 1 || posicion > lista->longitud + 1) return 0;
     Valor valor;
     bool tomado;
@@ -66,6 +68,7 @@ int listaInsertarIndice(Lista* lista, int tipo, int posicion, ...) {
 }
 
 int listaInsertar(Lista* lista, int tipo, ...) {
+    if (lista == nullptr) return 0;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
@@ -82,6 +85,7 @@ Elemento listaElemento(Lista lista, int posicion) {
 }
 
 int listaBuscar(Lista* lista, int tipo, ...) {
+    if (lista == nullptr) return 0;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
@@ -89,6 +93,7 @@ int listaBuscar(Lista* lista, int tipo, ...) {
 }
 
 int listaEliminarIndice(Lista* lista, int posicion) {
+    if (lista == nullptr) return 0;
     if (posicion < 1 || posicion > lista->longitud) return 0;
     Nodo* quitado;
     if (posicion == 1) {
@@ -106,6 +111,7 @@ int listaEliminarIndice(Lista* lista, int posicion) {
 }
 
 void listaVaciar(Lista* lista) {
+    if (lista == nullptr) return;
     while (lista->longitud > 0) listaEliminarIndice(lista, 1);
 }
 
@@ -147,6 +153,7 @@ int listaTipoElemento(Lista lista, int posicion) {
 // ---- Insertion variants --------------------------------------------------------------------
 
 int listaInsertarInicio(Lista* lista, int tipo, ...) {
+    if (lista == nullptr) return 0;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
@@ -154,6 +161,7 @@ int listaInsertarInicio(Lista* lista, int tipo, ...) {
 }
 
 int listaInsertarN(Lista* lista, int tipo, int n, ...) {
+    if (lista == nullptr) return 0;
     if (n <= 0 || !kv::tipoValido(tipo)) return 0;
     kv::Tramo tramo;
     va_list argumentos;
@@ -170,6 +178,7 @@ int listaInsertarN(Lista* lista, int tipo, int n, ...) {
 }
 
 void listaAgregarLista(Lista* destino, Lista origen) {
+    if (destino == nullptr) return;
     // Built aside, so a list appended to itself copies only the nodes it held at the call.
     kv::Tramo tramo;
     for (const Nodo* nodo = origen.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
@@ -180,11 +189,13 @@ void listaAgregarLista(Lista* destino, Lista origen) {
 }
 
 void listaAgregarVector(Lista* lista, int tipo, int n, ...) {
+    if (lista == nullptr) return;
     if (n <= 0 || !kv::tipoValido(tipo)) return;
     va_list argumentos;
     va_start(argumentos, n);
     const void* vector = va_arg(argumentos, const void*);
     va_end(argumentos);
+    if (vector == nullptr) return;
     kv::Tramo tramo;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         Valor valor;
@@ -231,6 +242,7 @@ int listaActualizar(Lista lista, int posicion, int tipo, ...) {
 }
 
 int listaEliminarElemento(Lista* lista, int tipo, ...) {
+    if (lista == nullptr) return 0;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
@@ -238,6 +250,7 @@ int listaEliminarElemento(Lista* lista, int tipo, ...) {
 }
 
 void listaInvertir(Lista* lista) {
+    if (lista == nullptr) return;
     Nodo* invertida = nullptr;
     Nodo* nodo = lista->cabeza;
     while (nodo != nullptr) {
@@ -252,6 +265,7 @@ void listaInvertir(Lista* lista) {
 // ---- Sorting -------------------------------------------------------------------------------
 
 int listaOrdenar(Lista* lista, int direccion) {
+    if (lista == nullptr) return 0;
     if (lista->cabeza == nullptr) return 1;
     return kv::ordenar(lista, listaTipo(*lista), direccion == 0) ? 1 : 0;
 }
@@ -280,6 +294,7 @@ Lista listaDesdeCSV(const char* texto) {
     Valor campo;
     Lista lista;
     listaInicializar(&lista);
+    if (texto == nullptr) return lista;
     const std::string_view resto(texto);
     if (resto.empty()) return lista;
     kv::Tramo tramo;

@@ -117,6 +117,7 @@ extern "C" {
 void conjuntoInicializar(Conjunto* conjunto) { listaInicializar(conjunto); }
 
 void conjuntoInsertar(Conjunto* conjunto, int tipo, ...) {
+    if (conjunto == nullptr) return;
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);

@@ -34,13 +34,18 @@ constexpr kv::Argumento argumentoDe() {
 
 // The one shape of every printer: the caller's format, or the default when it is empty (or
 // null). A caller's format that does not fit the value is refused before anything is written.
+// Output lost anywhere in the call counts: the value, the newline, and the flush that the
+// newline sets off when standard output is line-buffered (a terminal), which is where a full
+// disk or a closed pipe shows; an error left on the stream by an earlier call does not.
 template <typename T>
 int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLinea) {
     const bool propio = formato != nullptr && formato[0] != '\0';
     if (propio && !kv::formatoAdmitido(formato, argumentoDe<T>())) return -1;
     const char* elegido = propio ? formato : porDefecto;
+    const bool yaFallaba = std::ferror(stdout) != 0;
     const int escritos = std::printf(elegido, valor);
-    if (nuevaLinea != 0) std::putchar('\n');
+    const bool lineaPerdida = nuevaLinea != 0 && std::putchar('\n') == EOF;
+    if (escritos < 0 || lineaPerdida || (!yaFallaba && std::ferror(stdout) != 0)) return -1;
     return escritos;
 }
 
@@ -504,29 +509,37 @@ int imprimirFlotante(float valor, const char* formato, int nuevaLinea) {
 }
 
 int imprimirCadena(const char* valor, const char* formato, int nuevaLinea) {
+    if (valor == nullptr) return -1;
     return imprimir(valor, formato, "%s", nuevaLinea);
 }
 
 // ---- Keyboard text input -----------------------------------------------------------------
 
 int leerCadena(char* destino, const char* permitidos, int maximo) {
+    if (destino == nullptr || permitidos == nullptr) return 0;
     LineaDeTexto linea(destino, permitidos, maximo, false);
     return atenderTeclas(linea);
 }
 
 int leerClave(char* destino, const char* permitidos, int maximo) {
+    if (destino == nullptr || permitidos == nullptr) return 0;
     LineaDeTexto linea(destino, permitidos, maximo, true);
     return atenderTeclas(linea);
 }
 
 int leerCadenaFormato(char* destino, const char* formato) {
+    if (destino == nullptr || formato == nullptr) return 0;
     LineaConFormato linea(destino, formato);
     return atenderTeclas(linea);
 }
 
-int leerCaracter(const char* permitidos) { return teclaPermitida(permitidos); }
+int leerCaracter(const char* permitidos) {
+    if (permitidos == nullptr) return kv::kFinDeEntrada;
+    return teclaPermitida(permitidos);
+}
 
 int leerCaracterD(const char* permitidos) {
+    if (permitidos == nullptr) return kv::kFinDeEntrada;
     const int codigo = teclaPermitida(permitidos);
     if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
         mostrar(static_cast<char>(codigo));

@@ -1,15 +1,16 @@
 #include "kvstring.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "kvascii.h"
+#include "kvbuscador.h"
 #include "kvcalendario.h"
 #include "kvmemoria.h"
 #include "kvreemplazo.h"
+#include "kvutf8.h"
 
 namespace {
 
@@ -44,109 +45,31 @@ char* copiaEnBloque(string_view texto, size_t tamano) { return copiaEnBloque(tex
 
 // ---- Case and blanks ----
 
-// The byte's upper-case form, as an unsigned value: the form case-insensitive operations
-// compare. Inline, as the searches fold every byte they compare.
-unsigned char plegado(char c) {
-    return static_cast<unsigned char>(kv::ascii::aMayuscula(static_cast<unsigned char>(c)));
-}
+using kv::ascii::plegado;
 
 unsigned char enForma(char c, bool conCaso) { return conCaso ? static_cast<unsigned char>(c) : plegado(c); }
 
-// Whether the m bytes at x and at y are equal, as they are (ConCaso) or folded.
-template <bool ConCaso>
-bool igualesEnForma(const char* x, const char* y, size_t m) {
-    for (size_t i = 0; i < m; ++i) {
-        if (enForma(x[i], ConCaso) != enForma(y[i], ConCaso)) return false;
-    }
-    return true;
-}
-
-bool esBlanco(char c) { return static_cast<signed char>(c) <= 32 || c == 127; }
-
-// Whether the m bytes at x and at y are equal under the case flag.
-bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
-    return conCaso ? igualesEnForma<true>(x, y, m) : igualesEnForma<false>(x, y, m);
+// The space and the control characters; the bytes 128 to 255 are kept, as they are the
+// letters of every text beyond ASCII (UTF-8, and the single-byte code pages).
+bool esBlanco(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 1 && byte <= 32) || byte == 127;
 }
 
 // ---- Search ----
-
-// No occurrence.
-constexpr size_t kNinguna = static_cast<size_t>(-1);
-
-// Where sought text occurs in a text under the case flag. Candidates are found by their first
-// byte, with memchr of its forms (both cases when the flag is 0 and it is a letter), and only
-// there is the rest compared: a match is exactly what comparing at every position finds.
-template <bool ConCaso>
-class Buscador {
-public:
-    // The text of n bytes, the sought text of m bytes, 0 < m.
-    Buscador(const char* texto, size_t n, const char* buscada, size_t m)
-        : texto_(texto), buscada_(buscada), m_(m), limite_(m <= n ? n - m + 1 : 0),
-          forma_(ConCaso ? buscada[0] : static_cast<char>(plegado(buscada[0]))),
-          otraForma_(ConCaso ? forma_ : static_cast<char>(kv::ascii::aMinuscula(static_cast<unsigned char>(forma_)))) {}
-
-    // The first position at or after desde where the sought text occurs, or kNinguna.
-    size_t desde(size_t desde) {
-        for (size_t p = candidato(desde); p < limite_; p = candidato(p + 1)) {
-            if (igualesEnForma<ConCaso>(texto_ + p + 1, buscada_ + 1, m_ - 1)) return p;
-        }
-        return kNinguna;
-    }
-
-private:
-    // The first position at or after desde that holds a form of the first byte, or limite_.
-    size_t candidato(size_t desde) {
-        // A short look byte by byte first: where candidates lie close together a call of
-        // memchr costs more than it saves.
-        for (const size_t corto = std::min(desde + kCorto, limite_); desde < corto; ++desde) {
-            if (texto_[desde] == forma_ || texto_[desde] == otraForma_) return desde;
-        }
-        if (desde >= limite_) return limite_;
-        if (en_ < desde) en_ = proximo(forma_, desde);
-        if (otraForma_ == forma_) return en_;
-        if (enOtra_ < desde) enOtra_ = proximo(otraForma_, desde);
-        return std::min(en_, enOtra_);
-    }
-
-    size_t proximo(char c, size_t desde) const {
-        const void* p = std::memchr(texto_ + desde, c, limite_ - desde);
-        return p == nullptr ? limite_ : static_cast<size_t>(static_cast<const char*>(p) - texto_);
-    }
-
-    static constexpr size_t kCorto = 16;
-
-    const char* texto_;
-    const char* buscada_;
-    size_t m_;
-    size_t limite_;  // candidates lie before it
-    char forma_;
-    char otraForma_;  // forma_ when there is only one
-    // Where memchr last found each form (valid from the position it was asked from on); 0
-    // before it is first asked, which happens only beyond the short look.
-    size_t en_ = 0;
-    size_t enOtra_ = 0;
-};
 
 // The first occurrence of buscada in texto under the case flag, or null.
 const char* buscar(const char* texto, const char* buscada, bool conCaso) {
     if (conCaso) return std::strstr(texto, buscada);
     const size_t m = std::strlen(buscada);
     if (m == 0) return texto;
-    Buscador<false> buscador(texto, std::strlen(texto), buscada, m);
-    const size_t p = buscador.desde(0);
-    return p == kNinguna ? nullptr : texto + p;
+    const size_t p = kv::buscarPrimera(texto, std::strlen(texto), buscada, m, false);
+    return p == kv::kNinguna ? nullptr : texto + p;
 }
 
-// The last match of a scan that goes on past each match (so overlapping occurrences are not
-// seen), or -1; *cuenta counts the matches.
-template <bool ConCaso>
-int ultimaDelBarrido(Buscador<ConCaso> buscador, size_t m, int* cuenta) {
-    int ultima = -1;
-    for (size_t i = buscador.desde(0); i != kNinguna; i = buscador.desde(i + m)) {
-        ++*cuenta;
-        ultima = static_cast<int>(i);
-    }
-    return ultima;
+// Writes the count where the caller asked for one.
+void contar(int* cuenta, int valor) {
+    if (cuenta != nullptr) *cuenta = valor;
 }
 
 int posicionEn(const char* texto, const char* encontrada) {
@@ -157,21 +80,32 @@ int posicionEn(const char* texto, const char* encontrada) {
 
 // ---- Conversion and length ----------------------------------------------------------------
 
-double cadenaADoble(const char* texto) { return std::strtod(texto, nullptr); }
+double cadenaADoble(const char* texto) {
+    return texto != nullptr ? std::strtod(texto, nullptr) : 0;
+}
 
-float cadenaAFlotante(const char* texto) { return std::strtof(texto, nullptr); }
+float cadenaAFlotante(const char* texto) {
+    return texto != nullptr ? std::strtof(texto, nullptr) : 0;
+}
 
 // These two are atoi and atol by contract: no error is reported, and a text that is no number
 // gives 0 (cadenaEsEntero checks a text first).
-int cadenaAEntero(const char* texto) { return std::atoi(texto); }  // NOLINT(cert-err34-c)
+int cadenaAEntero(const char* texto) {
+    return texto != nullptr ? std::atoi(texto) : 0;  // NOLINT(cert-err34-c)
+}
 
-long cadenaAEnteroLargo(const char* texto) { return std::atol(texto); }  // NOLINT(cert-err34-c)
+long cadenaAEnteroLargo(const char* texto) {
+    return texto != nullptr ? std::atol(texto) : 0;  // NOLINT(cert-err34-c)
+}
 
-int cadenaLongitud(const char* texto) { return static_cast<int>(std::strlen(texto)); }
+int cadenaLongitud(const char* texto) {
+    return texto != nullptr ? static_cast<int>(std::strlen(texto)) : 0;
+}
 
 // ---- Text buffers -------------------------------------------------------------------------
 
 void cadenaAsignar(char* destino, const char* origen) {
+    if (destino == nullptr || origen == nullptr) return;
     const std::size_t largo = longitudHasta(origen, MAX_CADENA);
     if (largo > kMaxTexto) {
         escribirDesborde(destino);
@@ -181,6 +115,7 @@ void cadenaAsignar(char* destino, const char* origen) {
 }
 
 void cadenaAsignarN(char* destino, const char* origen, int n) {
+    if (destino == nullptr || origen == nullptr) return;
     if (n < 0) n = 0;
     const auto cuenta = static_cast<std::size_t>(n);
     if (cuenta > kMaxTexto) {
@@ -193,6 +128,7 @@ void cadenaAsignarN(char* destino, const char* origen, int n) {
 }
 
 void cadenaAgregar(char* destino, const char* origen) {
+    if (destino == nullptr || origen == nullptr) return;
     const std::size_t actual = longitudHasta(destino, MAX_CADENA);
     const std::size_t agregado = longitudHasta(origen, MAX_CADENA);
     if (actual + agregado > kMaxTexto) {
@@ -217,14 +153,28 @@ int compararPlegadas(const char* primera, const char* segunda, size_t limite) {
     return 0;
 }
 
+// The order of two texts of which one at least is null: null comes before every text, and
+// equals only null.
+int compararNulos(const char* primera, const char* segunda) {
+    return (primera != nullptr) - (segunda != nullptr);
+}
+
+// Whether the m bytes at x and at y, neither holding a NUL among them, are equal under the
+// case flag.
+bool igualesEn(const char* x, const char* y, size_t m, bool conCaso) {
+    return (conCaso ? std::strncmp(x, y, m) : compararPlegadas(x, y, m)) == 0;
+}
+
 }  // namespace
 
 int cadenaComparar(const char* primera, const char* segunda, int conCaso) {
+    if (primera == nullptr || segunda == nullptr) return compararNulos(primera, segunda);
     if (conCaso) return std::strcmp(primera, segunda);
     return compararPlegadas(primera, segunda, static_cast<size_t>(-1));
 }
 
 int cadenaCompararN(const char* primera, const char* segunda, int n, int conCaso) {
+    if (primera == nullptr || segunda == nullptr) return compararNulos(primera, segunda);
     const auto limite = static_cast<size_t>(n);  // a negative count is no limit, as strncmp sees it
     if (conCaso) return std::strncmp(primera, segunda, limite);
     return compararPlegadas(primera, segunda, limite);
@@ -235,33 +185,40 @@ int cadenaIguales(const char* primera, const char* segunda, int conCaso) {
 }
 
 int cadenaContiene(const char* texto, const char* buscada, int conCaso) {
+    if (texto == nullptr || buscada == nullptr) return -1;
     return posicionEn(texto, buscar(texto, buscada, conCaso != 0));
 }
 
 int cadenaContieneAlguno(const char* texto, const char* conjunto) {
+    if (texto == nullptr || conjunto == nullptr) return -1;
     const size_t k = std::strcspn(texto, conjunto);
     return texto[k] == '\0' ? -1 : static_cast<int>(k);
 }
 
 int cadenaContieneUltima(const char* texto, const char* buscada, int conCaso, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr) return -1;
     const size_t n = std::strlen(texto);
     const size_t m = std::strlen(buscada);
     if (m == 0) {
-        *cuenta = static_cast<int>(n + 1);
+        contar(cuenta, static_cast<int>(n + 1));
         return static_cast<int>(n);
     }
-    *cuenta = 0;
-    return conCaso != 0 ? ultimaDelBarrido(Buscador<true>(texto, n, buscada, m), m, cuenta)
-                        : ultimaDelBarrido(Buscador<false>(texto, n, buscada, m), m, cuenta);
+    int vistas = 0;
+    const size_t ultima = kv::buscarUltima(texto, n, buscada, m, conCaso != 0, &vistas);
+    contar(cuenta, vistas);
+    return ultima == kv::kNinguna ? -1 : static_cast<int>(ultima);
 }
 
 int cadenaIniciaCon(const char* texto, const char* prefijo, int conCaso) {
+    if (texto == nullptr || prefijo == nullptr) return 0;
     const size_t m = std::strlen(prefijo);
     if (m == 0 || longitudHasta(texto, m) < m) return 0;
     return igualesEn(texto, prefijo, m, conCaso != 0) ? 1 : 0;
 }
 
 int cadenaTerminaCon(const char* texto, const char* sufijo, int conCaso) {
+    if (texto == nullptr || sufijo == nullptr) return 0;
     const size_t n = std::strlen(texto);
     const size_t m = std::strlen(sufijo);
     if (m == 0 || n < m) return 0;
@@ -269,12 +226,14 @@ int cadenaTerminaCon(const char* texto, const char* sufijo, int conCaso) {
 }
 
 int cadenaIniciaCuenta(const char* texto, const char* conjunto) {
+    if (texto == nullptr || conjunto == nullptr) return 0;
     return static_cast<int>(std::strspn(texto, conjunto));
 }
 
 // ---- Derived strings ----------------------------------------------------------------------
 
 char* cadenaDepurar(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
@@ -287,6 +246,7 @@ char* cadenaDepurar(const char* texto) {
 }
 
 char* cadenaDepurarIzquierda(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     size_t inicio = 0;
     while (inicio < n && esBlanco(texto[inicio])) ++inicio;
@@ -294,6 +254,7 @@ char* cadenaDepurarIzquierda(const char* texto) {
 }
 
 char* cadenaDepurarDerecha(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     size_t fin = n;
     while (fin > 0 && esBlanco(texto[fin - 1])) --fin;
@@ -301,29 +262,34 @@ char* cadenaDepurarDerecha(const char* texto) {
 }
 
 char* cadenaEliminar(const char* texto, char c, int conCaso, int* cuenta) {
-    *cuenta = 0;
+    contar(cuenta, 0);
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
     const unsigned char quitado = enForma(c, conCaso != 0);
     char* fin = bloque;
+    int quitados = 0;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (enForma(*p, conCaso != 0) == quitado) {
-            ++*cuenta;
+            ++quitados;
         } else {
             *fin++ = *p;
         }
     }
     *fin = '\0';
+    contar(cuenta, quitados);
     return bloque;
 }
 
 char* cadenaIzquierda(const char* texto, int n) {
+    if (texto == nullptr) return nullptr;
     const size_t cuantos = n < 0 ? 0 : static_cast<size_t>(n);
     return copiaEnBloque(texto, longitudHasta(texto, cuantos), cuantos + 1);
 }
 
 char* cadenaDerecha(const char* texto, int n) {
+    if (texto == nullptr) return nullptr;
     const size_t cuantos = n < 0 ? 0 : static_cast<size_t>(n);
     const size_t largo = std::strlen(texto);
     const size_t tomados = largo < cuantos ? largo : cuantos;
@@ -331,6 +297,7 @@ char* cadenaDerecha(const char* texto, int n) {
 }
 
 char* cadenaSubCadena(const char* texto, int desde, int hasta) {
+    if (texto == nullptr) return nullptr;
     constexpr size_t kTamanoError = 15;
     const size_t largo = std::strlen(texto);
     // Compared as unsigned values, so a negative position lies outside the text.
@@ -342,10 +309,18 @@ char* cadenaSubCadena(const char* texto, int desde, int hasta) {
 }
 
 char* cadenaInvertir(const char* texto) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
-    for (size_t i = 0; i < n; ++i) bloque[i] = texto[n - 1 - i];
+    // A well-formed UTF-8 character moves as one unit, its bytes in their order; any other
+    // byte moves alone, so ASCII and single-byte texts come out byte by byte reversed.
+    for (size_t i = 0; i < n;) {
+        const int largo = kv::utf8::largoValido(texto + i, n - i);
+        const size_t k = largo > 0 ? static_cast<size_t>(largo) : 1;
+        std::memcpy(bloque + (n - i - k), texto + i, k);
+        i += k;
+    }
     bloque[n] = '\0';
     return bloque;
 }
@@ -353,6 +328,7 @@ char* cadenaInvertir(const char* texto) {
 namespace {
 
 char* convertirCaso(const char* texto, int (*convertir)(int)) {
+    if (texto == nullptr) return nullptr;
     const size_t n = std::strlen(texto);
     char* bloque = static_cast<char*>(kv::reservar(n + 1));
     if (bloque == nullptr) return nullptr;
@@ -369,6 +345,7 @@ char* cadenaMayusculas(const char* texto) { return convertirCaso(texto, kv::asci
 char* cadenaMinusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMinuscula); }
 
 char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
+    if (texto == nullptr) return nullptr;
     constexpr size_t kTamanoMinimo = 14;  // "Error en Lado" and its NUL
     const size_t campo = ancho < 0 ? 0 : static_cast<size_t>(ancho);
     const size_t tamano = campo + 1 < kTamanoMinimo ? kTamanoMinimo : campo + 1;
@@ -393,22 +370,27 @@ char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
 // ---- Replacement --------------------------------------------------------------------------
 
 char* cadenaReemplazar(const char* texto, const char* buscada, const char* reemplazo) {
-    return kv::reemplazarTodo(texto, buscada, reemplazo).texto;
+    return cadenaReemplazarO(texto, buscada, reemplazo, nullptr);
 }
 
 char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarTodo(texto, buscada, reemplazo);
-    *cuenta = r.cuenta;
+    contar(cuenta, r.cuenta);
     return r.texto;
 }
 
 char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo, int n, int* cuenta) {
+    contar(cuenta, 0);
+    if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarHasta(texto, buscada, reemplazo, n);
-    *cuenta = r.cuenta;
+    contar(cuenta, r.cuenta);
     return r.texto;
 }
 
 int cadenaReemplazarCaracter(char* texto, int c, char nuevo) {
+    if (texto == nullptr) return 0;
     // Only a NUL written changes the length, and it ends the string where it is written.
     int cambiados = 0;
     for (char* p = texto; *p != '\0'; ++p) {
@@ -423,6 +405,7 @@ int cadenaReemplazarCaracter(char* texto, int c, char nuevo) {
 // ---- Format validation --------------------------------------------------------------------
 
 int cadenaEsEntero(const char* texto) {
+    if (texto == nullptr) return 0;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (*p < '0' || *p > '9') return 0;
     }
@@ -430,6 +413,7 @@ int cadenaEsEntero(const char* texto) {
 }
 
 int cadenaEsDecimal(const char* texto) {
+    if (texto == nullptr) return 0;
     bool punto = false;
     for (const char* p = texto; *p != '\0'; ++p) {
         if (*p == '.') {
@@ -446,22 +430,20 @@ int cadenaEsDecimal(const char* texto) {
 // text and nothing after them.
 
 int cadenaEsFecha(const char* texto) {
+    if (texto == nullptr) return 0;
     kv::Momento fecha;
     if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != '\0') return 0;
     return kv::fechaExiste(fecha.dia, fecha.mes, fecha.anio) ? 1 : 0;
 }
 
 int cadenaEsFechaHora(const char* texto) {
-    constexpr std::size_t kHora = kv::kLargoFechaEscrita + 1;  // after the space
+    if (texto == nullptr) return 0;
     kv::Momento fecha;
-    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != ' ' ||
-        !kv::leerHoraEscrita(texto + kHora, &fecha) || texto[kHora + kv::kLargoHoraEscrita] != '\0') {
-        return 0;
-    }
-    return kv::esHoraLocal(fecha) ? 1 : 0;
+    return kv::leerFechaHoraEscrita(texto, false, &fecha) && kv::esHoraLocal(fecha) ? 1 : 0;
 }
 
 int cadenaEsHora(const char* texto) {
+    if (texto == nullptr) return 0;
     kv::Momento hora;
     if (!kv::leerHoraEscrita(texto, &hora) || texto[kv::kLargoHoraEscrita] != '\0') return 0;
     return hora.hora <= 23 && hora.minuto <= 59 && hora.segundo <= 59 ? 1 : 0;

@@ -13,8 +13,6 @@ namespace {
 
 // ---- Records and broken-down time ----------------------------------------------------
 
-bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
-
 // The record's six input fields.
 kv::Momento momentoDe(const FechaHora& fecha) {
     kv::Momento momento;
@@ -62,7 +60,7 @@ int* campoDeUnidad(std::tm& t, int unidad) {
 
 bool sumarSinDesborde(int& campo, int cantidad) {
     const long long suma = static_cast<long long>(campo) + cantidad;
-    if (!cabeEnInt(suma)) return false;
+    if (!kv::cabeEnInt(suma)) return false;
     campo = static_cast<int>(suma);
     return true;
 }
@@ -109,13 +107,18 @@ extern "C" {
 // ---- Record and arithmetic ------------------------------------------------------------
 
 int fechaHoraObtener(FechaHora* fecha) {
+    if (fecha == nullptr) return 0;
     const std::tm* t = kv::ahoraLocal();
     return t != nullptr && copiarDeTm(*t, *fecha) ? 1 : 0;
 }
 
-int fechaHoraCrear(FechaHora* fecha) { return completar(kv::plantillaCon(momentoDe(*fecha)), fecha); }
+int fechaHoraCrear(FechaHora* fecha) {
+    if (fecha == nullptr) return 0;
+    return completar(kv::plantillaCon(momentoDe(*fecha)), fecha);
+}
 
 int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
+    if (fecha == nullptr) return 0;
     std::tm* t = kv::plantillaCon(momentoDe(*fecha));
     if (t == nullptr) return 0;
     int* campo = campoDeUnidad(*t, unidad);
@@ -124,6 +127,13 @@ int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
 }
 
 int fechaHoraValidar(FechaHora fecha) { return kv::esHoraLocal(momentoDe(fecha)) ? 1 : 0; }
+
+int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha) {
+    if (texto == nullptr || fecha == nullptr) return 0;
+    kv::Momento momento;
+    if (!kv::leerFechaHoraEscrita(texto, true, &momento) || !kv::esHoraLocal(momento)) return 0;
+    return completar(kv::plantillaCon(momento), fecha);
+}
 
 int fechaHoraComparar(FechaHora primera, FechaHora segunda) {
     // Built from scratch with the daylight-saving flag 0: both are read as standard time.

@@ -69,6 +69,10 @@ int main(void) {
         texto = fechaCadena(f, 2);
         comprobar(texto != NULL && strcmp(texto, "01/May/2024") == 0, "date text");
         free(texto);
+        comprobar(fechaHoraDesdeCadena("25/12/2024 18:30:05", &f) == 1 && f.diaSemana == 3 &&
+                      f.segundo == 5,
+                  "a record from text");
+        comprobar(fechaHoraDesdeCadena(NULL, &f) == 0 && f.dia == 25, "a null text refused");
     }
 
     {
@@ -82,6 +86,10 @@ int main(void) {
         cadenaAsignar(buffer, "abc");
         cadenaAgregar(buffer, "def");
         comprobar(cadenaIguales(buffer, "ABCDEF", 0) == 1 && caracterEsDigito('7') == 1, "buffer and classes");
+        r = cadenaInvertir("a\xc3\xb1" "b");
+        comprobar(r != NULL && strcmp(r, "b\xc3\xb1" "a") == 0, "reversal keeps the letter whole");
+        free(r);
+        comprobar(cadenaLongitud(NULL) == 0 && listaDesdeCSV(NULL).longitud == 0, "null pointers");
     }
 
     if (fallos == 0) puts("c_api: 1 passed, 0 failed");

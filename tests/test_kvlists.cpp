@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "listas.h"
 #include "referencias.h"
 #include "salida.h"
@@ -1061,6 +1062,122 @@ TEST(ListaDesdeCSV, AgreesWithTheCharacterByCharacterSplit) {
         }
         ASSERT_EQ(desdeCSV(texto), desdeCSVEnReferencia(texto)) << texto;
     }
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own: the failure
+// result and the list as it was, never a crash.
+TEST(ListaNulos, ANullPointerIsRefusedAsTheCallsFailure) {
+    Lista* const kSinLista = nullptr;
+    const char* const kSinTexto = nullptr;
+    int* const kSinVector = nullptr;
+    // A list of one element, 7, and whether it is still just that after the call.
+    struct Una {
+        Lista l{};
+        Una() {
+            listaInicializar(&l);
+            listaInsertar(&l, ENTERO, 7);
+        }
+        ~Una() { listaVaciar(&l); }
+        Una(const Una&) = delete;
+        Una& operator=(const Una&) = delete;
+        bool intacta() const {
+            return l.longitud == 1 && l.cabeza->tipo == ENTERO && l.cabeza->valor.entero == 7 &&
+                   l.cabeza->siguiente == nullptr;
+        }
+    };
+    prueba::comprobarEnHijos({
+        {"NodoCrear", [=] { return NodoCrear(CADENA, kSinTexto) == nullptr; }},
+        {"Inicializar",
+         [=] {
+             listaInicializar(kSinLista);
+             return true;
+         }},
+        {"InsertarIndice",
+         [=] {
+             Una u;
+             return listaInsertarIndice(kSinLista, ENTERO, 1, 5) == 0 &&
+                    listaInsertarIndice(&u.l, CADENA, 1, kSinTexto) == 0 && u.intacta();
+         }},
+        {"Insertar",
+         [=] {
+             Una u;
+             return listaInsertar(kSinLista, ENTERO, 5) == 0 &&
+                    listaInsertar(&u.l, CADENA, kSinTexto) == 0 && u.intacta();
+         }},
+        {"Buscar",
+         [=] {
+             Una u;
+             return listaBuscar(kSinLista, ENTERO, 7) == 0 &&
+                    listaBuscar(&u.l, CADENA, kSinTexto) == 0;
+         }},
+        {"EliminarIndice", [=] { return listaEliminarIndice(kSinLista, 1) == 0; }},
+        {"Vaciar",
+         [=] {
+             listaVaciar(kSinLista);
+             return true;
+         }},
+        {"InsertarInicio",
+         [=] {
+             Una u;
+             return listaInsertarInicio(kSinLista, ENTERO, 5) == 0 &&
+                    listaInsertarInicio(&u.l, CADENA, kSinTexto) == 0 && u.intacta();
+         }},
+        {"InsertarN",
+         [=] {
+             Una u;
+             return listaInsertarN(kSinLista, ENTERO, 2, 1, 2) == 0 &&
+                    listaInsertarN(&u.l, CADENA, 1, kSinTexto) == 0 && u.intacta();
+         }},
+        {"AgregarLista",
+         [=] {
+             Una u;
+             listaAgregarLista(kSinLista, u.l);
+             return u.intacta();
+         }},
+        {"AgregarVector",
+         [=] {
+             Una u;
+             const int valores[] = {1, 2};
+             listaAgregarVector(kSinLista, ENTERO, 2, valores);
+             listaAgregarVector(&u.l, ENTERO, 2, kSinVector);
+             return u.intacta();
+         }},
+        {"Contar",
+         [=] {
+             Una u;
+             return listaContar(u.l, CADENA, kSinTexto) == 0;
+         }},
+        {"ElementoMax y Min sin posicion",
+         [] {
+             Una u;
+             return listaElementoMax(u.l, ENTERO, nullptr).valor.entero == 7 &&
+                    listaElementoMin(u.l, ENTERO, nullptr).valor.entero == 7;
+         }},
+        {"Actualizar",
+         [=] {
+             Una u;
+             return listaActualizar(u.l, 1, CADENA, kSinTexto) == 0 && u.intacta();
+         }},
+        {"EliminarElemento",
+         [=] {
+             Una u;
+             return listaEliminarElemento(kSinLista, ENTERO, 7) == 0 &&
+                    listaEliminarElemento(&u.l, CADENA, kSinTexto) == 0 && u.intacta();
+         }},
+        {"Invertir",
+         [=] {
+             listaInvertir(kSinLista);
+             return true;
+         }},
+        {"Ordenar", [=] { return listaOrdenar(kSinLista, 0) == 0; }},
+        {"DesdeCSV",
+         [=] {
+             const Lista l = listaDesdeCSV(kSinTexto);
+             return l.cabeza == nullptr && l.longitud == 0;
+         }},
+    });
 }
 
 }  // namespace

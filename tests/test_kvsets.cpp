@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "listas.h"
 #include "referencias.h"
 #include "salida.h"
@@ -521,6 +522,35 @@ TEST(ConjuntoSinMemoria, FailedInsertionChangesNothing) {
             });
         EXPECT_EQ(fallidas, 1) << texto(c.c);  // the node
     }
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own.
+TEST(ConjuntoNulos, ANullPointerIsRefusedAsTheCallsFailure) {
+    Conjunto* const kSinConjunto = nullptr;
+    const char* const kSinTexto = nullptr;
+    prueba::comprobarEnHijos({
+        {"Inicializar",
+         [=] {
+             conjuntoInicializar(kSinConjunto);
+             return true;
+         }},
+        {"Insertar",
+         [=] {
+             conjuntoInsertar(kSinConjunto, ENTERO, 1);
+             Conjunto c;
+             conjuntoInicializar(&c);
+             conjuntoInsertar(&c, CADENA, kSinTexto);
+             return c.longitud == 0 && c.cabeza == nullptr;
+         }},
+        {"Eliminar", [=] { return conjuntoEliminar(kSinConjunto, 1) == 0; }},
+        {"Vaciar",
+         [=] {
+             conjuntoVaciar(kSinConjunto);
+             return true;
+         }},
+    });
 }
 
 }  // namespace

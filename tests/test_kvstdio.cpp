@@ -1,11 +1,13 @@
 #include "kvstdio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "salida.h"
 #include "terminal.h"
 
@@ -73,6 +76,46 @@ TEST(Impresoras, CallerFormatGoesToPrintfUnchanged) {
     EXPECT_EQ(imprimirCon([] { return imprimirFlotante(0.1f, "%.9f", 0); }).salida,
               "0.100000001");  // the float's own value, widened
     EXPECT_EQ(imprimirCon([] { return imprimirCadena("ab", "<%5s>", 0); }).salida, "<   ab>");
+}
+
+// Standard output line-buffered, as on a terminal, and every byte of it lost: each printer
+// says so, also when only the newline (and the flush it sets off) is lost.
+TEST(Impresoras, LostOutputGivesANegativeResult) {
+    const std::string largo(3 * BUFSIZ, 'x');  // fills the buffer: printf itself must write
+    const std::pair<const char*, std::function<int()>> casos[] = {
+        {"entero", [] { return imprimirEntero(41, "", 1); }},
+        {"caracter", [] { return imprimirCaracter('A', "'%c'", 1); }},
+        {"doble", [] { return imprimirDoble(2.5, "", 1); }},
+        {"flotante", [] { return imprimirFlotante(0.1f, "%.2f", 1); }},
+        {"cadena", [] { return imprimirCadena("José", "", 1); }},
+        {"solo la linea", [] { return imprimirCadena("", "", 1); }},
+        {"cadena larga sin linea", [&] { return imprimirCadena(largo.c_str(), "", 0); }},
+    };
+    const int lleno = open("/dev/full", O_WRONLY);
+    ASSERT_GE(lleno, 0) << "/dev/full";
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    close(tubo[0]);  // nobody reads: a closed pipe
+    for (const auto& caso : casos) {
+        const std::function<int()>& imprimir = caso.second;
+        EXPECT_EQ(prueba::enProcesoHijo([&] { return imprimir() < 0; }, lleno), "") << caso.first;
+        const auto enTuboCerrado = [&] {
+            std::signal(SIGPIPE, SIG_IGN);
+            return imprimir() < 0;
+        };
+        EXPECT_EQ(prueba::enProcesoHijo(enTuboCerrado, tubo[1]), "") << caso.first << ", pipe";
+    }
+    // An error an earlier call left on the stream is not this call's: the value and the
+    // newline written, the count is printf's.
+    const auto despuesDeUnFallo = [] {
+        const bool perdida = imprimirEntero(1, "", 1) < 0;
+        const int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, STDOUT_FILENO);  // the output works again; the stream's error flag stays
+        return perdida && std::ferror(stdout) != 0 && imprimirEntero(41, "", 1) == 2;
+    };
+    EXPECT_EQ(prueba::enProcesoHijo(despuesDeUnFallo, lleno), "");
+    close(lleno);
+    close(tubo[1]);
 }
 
 // ---- Formats a printer lets through ------------------------------------------------------
@@ -975,6 +1018,51 @@ TEST(LectoresSinMemoria, WorkingTextsAreReleased) {
     EXPECT_EQ(n, 12);
     EXPECT_EQ(d, 3.5);
     EXPECT_EQ(vigilancia.vivas(), 0);
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own: the failure
+// result at once, nothing written and the buffer as it was, never a crash.
+TEST(NulosEnEntradaYSalida, ANullPointerIsRefusedAsTheCallsFailure) {
+    const char* const kSinTexto = nullptr;
+    // The result, when the call writes nothing.
+    const auto callado = [](const std::function<int()>& llamada) {
+        int resultado = 0;
+        const std::string salida = capturarSalida([&] { resultado = llamada(); });
+        return salida.empty() ? resultado : -1000;
+    };
+    // The buffer as it was and nothing written.
+    const auto intacto = [&](const std::function<int(char*)>& leer) {
+        char destino[8] = "previo";
+        return callado([&] { return leer(destino); }) == 0 && std::string(destino) == "previo";
+    };
+    prueba::comprobarEnHijos({
+        {"imprimirCadena",
+         [&] { return callado([&] { return imprimirCadena(kSinTexto, "", 1); }) == -1; }},
+        {"formato nulo",
+         [] {
+             return capturarSalida([] { imprimirEntero(41, nullptr, 1); }) == "41\n" &&
+                    capturarSalida([] { imprimirCadena("a", nullptr, 0); }) == "a";
+         }},
+        {"leerCadena",
+         [&] {
+             return callado([] { return leerCadena(nullptr, "", 5); }) == 0 &&
+                    intacto([](char* d) { return leerCadena(d, nullptr, 5); });
+         }},
+        {"leerClave",
+         [&] {
+             return callado([] { return leerClave(nullptr, "", 5); }) == 0 &&
+                    intacto([](char* d) { return leerClave(d, nullptr, 5); });
+         }},
+        {"leerCadenaFormato",
+         [&] {
+             return callado([] { return leerCadenaFormato(nullptr, "NN"); }) == 0 &&
+                    intacto([](char* d) { return leerCadenaFormato(d, nullptr); });
+         }},
+        {"leerCaracter", [&] { return callado([] { return leerCaracter(nullptr); }) == -1; }},
+        {"leerCaracterD", [&] { return callado([] { return leerCaracterD(nullptr); }) == -1; }},
+    });
 }
 
 }  // namespace

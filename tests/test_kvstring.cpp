@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "referencias.h"
 
 namespace {
@@ -280,7 +281,7 @@ TEST(CadenaBuscar, CaseInsensitiveOperationsAgreeWithUpperCaseCopies) {
 
 // ---- Derived strings ----------------------------------------------------------------------
 
-TEST(CadenaDerivada, TrimmingRemovesEveryByteUpTo32AndFrom127) {
+TEST(CadenaDerivada, TrimmingRemovesBytes1To32And127AndKeepsLetters) {
     struct Caso {
         std::string texto, todo, izquierda, derecha;
     };
@@ -289,9 +290,14 @@ TEST(CadenaDerivada, TrimmingRemovesEveryByteUpTo32AndFrom127) {
         {"  a b  ", "ab", "a b  ", "  a b"},
         {" \t\r\x7f\x01 ", "", "", ""},
         {"", "", "", ""},
-        {"ca\xf1" "a", "caa", "ca\xf1" "a", "ca\xf1" "a"},  // an accented letter counts as a blank
-        {"\xe9x\xff", "x", "x\xff", "\xe9x"},
         {"!~", "!~", "!~", "!~"},  // 33 and 126 are never blank
+        // UTF-8 letters, whole
+        {"José ", "José", "José ", "José"},
+        {"  San José  ", "SanJosé", "San José  ", "  San José"},
+        {"\t Ñandú", "Ñandú", "Ñandú", "\t Ñandú"},
+        // single-byte code pages and stray bytes: 128 to 255 are kept as they are
+        {"ca\xf1" "a \xa0", "ca\xf1" "a\xa0", "ca\xf1" "a \xa0", "ca\xf1" "a \xa0"},
+        {"\x80\xff \xc3", "\x80\xff\xc3", "\x80\xff \xc3", "\x80\xff \xc3"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(tomar(cadenaDepurar(c.texto.c_str())), c.todo) << c.texto;
@@ -359,10 +365,26 @@ TEST(CadenaDerivada, SubCadenaTestsTheStartFirst) {
     }
 }
 
-TEST(CadenaDerivada, InvertirAndCaseChangeCopyEveryByte) {
-    EXPECT_EQ(tomar(cadenaInvertir("abc")), "cba");
-    EXPECT_EQ(tomar(cadenaInvertir("")), "");
-    EXPECT_EQ(tomar(cadenaInvertir("a\xe1z")), "z\xe1" "a");
+TEST(CadenaDerivada, InvertirKeepsEachUtf8CharacterWhole) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"abc", "cba"},
+        {"", ""},
+        {"añb", "bña"},
+        {"San José", "ésoJ naS"},
+        {"Ñandú", "údnaÑ"},
+        {"€ y 😀", "😀 y €"},  // three and four bytes
+        // bytes that form no character move one by one
+        {"a\xe1z", "z\xe1" "a"},                     // single-byte code page
+        {"\xc3", "\xc3"},                            // a character cut short
+        {"x\xc3\xb1\xb1", "\xb1\xc3\xb1x"},            // a stray continuation after ñ
+        {"\xc0\x80|\xed\xa0\x80", "\x80\xa0\xed|\x80\xc0"},  // overlong form, surrogate
+    };
+    for (const auto& [texto, invertido] : casos) {
+        EXPECT_EQ(tomar(cadenaInvertir(texto.c_str())), invertido) << texto;
+    }
+}
+
+TEST(CadenaDerivada, CaseChangeCopiesEveryOtherByte) {
     EXPECT_EQ(tomar(cadenaMayusculas("Hola 2 @[`{ \xe1\xf1")), "HOLA 2 @[`{ \xe1\xf1");
     EXPECT_EQ(tomar(cadenaMinusculas("HoLA 2 @[`{ \xc1\xd1")), "hola 2 @[`{ \xc1\xd1");
     EXPECT_EQ(tomar(cadenaMayusculas("")), "");
@@ -838,6 +860,146 @@ TEST(CadenaFormato, FechaHoraIsALocalTimeOfTheZone) {
         ZonaHoraria enVigor(c.zona);
         EXPECT_EQ(cadenaEsFechaHora(c.texto), c.esperado) << c.zona << " " << c.texto;
     }
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call with a null in each of its pointers, in a child process of its own: the failure
+// result, the buffer untouched, no crash. A count out-parameter may be null and the call works.
+TEST(CadenaNulos, ANullPointerIsRefusedAsTheCallsFailure) {
+    constexpr const char* kNulo = nullptr;
+    const auto nulo = [](char* bloque) { return bloque == nullptr; };
+    // The buffer is left as it was.
+    const auto intacto = [](void (*llenar)(char*)) {
+        Buffer b;
+        llenar(b.datos);
+        return std::memcmp(b.datos, Buffer().datos, sizeof b.datos) == 0;
+    };
+    prueba::comprobarEnHijos({
+        {"ADoble", [] { return cadenaADoble(nullptr) == 0; }},
+        {"AFlotante", [] { return cadenaAFlotante(nullptr) == 0; }},
+        {"AEntero", [] { return cadenaAEntero(nullptr) == 0; }},
+        {"AEnteroLargo", [] { return cadenaAEnteroLargo(nullptr) == 0; }},
+        {"Longitud", [] { return cadenaLongitud(nullptr) == 0; }},
+        {"Asignar destino",
+         [] {
+             cadenaAsignar(nullptr, "a");
+             return true;
+         }},
+        {"Asignar origen", [&] { return intacto([](char* d) { cadenaAsignar(d, nullptr); }); }},
+        {"AsignarN destino",
+         [] {
+             cadenaAsignarN(nullptr, "a", 1);
+             return true;
+         }},
+        {"AsignarN origen",
+         [&] { return intacto([](char* d) { cadenaAsignarN(d, nullptr, 3); }); }},
+        {"Agregar destino",
+         [] {
+             cadenaAgregar(nullptr, "a");
+             return true;
+         }},
+        {"Agregar origen", [&] { return intacto([](char* d) { cadenaAgregar(d, nullptr); }); }},
+        {"Comparar",
+         [=] {
+             return cadenaComparar(nullptr, "", 1) < 0 && cadenaComparar("", nullptr, 0) > 0 &&
+                    cadenaComparar(kNulo, kNulo, 1) == 0;
+         }},
+        {"CompararN",
+         [=] {
+             return cadenaCompararN(nullptr, "a", 0, 1) < 0 &&
+                    cadenaCompararN("a", nullptr, 5, 0) > 0 &&
+                    cadenaCompararN(kNulo, kNulo, 5, 0) == 0;
+         }},
+        {"Iguales",
+         [=] {
+             return cadenaIguales(nullptr, "", 1) == 0 && cadenaIguales("", nullptr, 0) == 0 &&
+                    cadenaIguales(kNulo, kNulo, 1) == 1;
+         }},
+        {"Contiene",
+         [] {
+             return cadenaContiene(nullptr, "a", 1) == -1 && cadenaContiene("a", nullptr, 0) == -1;
+         }},
+        {"ContieneAlguno",
+         [] {
+             return cadenaContieneAlguno(nullptr, "a") == -1 &&
+                    cadenaContieneAlguno("a", nullptr) == -1;
+         }},
+        {"ContieneUltima",
+         [] {
+             int cuenta = 7;
+             const bool texto = cadenaContieneUltima(nullptr, "a", 1, &cuenta) == -1 && cuenta == 0;
+             cuenta = 7;
+             const bool buscada =
+                 cadenaContieneUltima("a", nullptr, 0, &cuenta) == -1 && cuenta == 0;
+             return texto && buscada;
+         }},
+        {"ContieneUltima sin cuenta",
+         [] {
+             return cadenaContieneUltima("banana", "an", 1, nullptr) == 3 &&
+                    cadenaContieneUltima("banana", "", 0, nullptr) == 6;
+         }},
+        {"IniciaCon",
+         [] {
+             return cadenaIniciaCon(nullptr, "a", 1) == 0 && cadenaIniciaCon("a", nullptr, 0) == 0;
+         }},
+        {"TerminaCon",
+         [] {
+             return cadenaTerminaCon(nullptr, "a", 1) == 0 &&
+                    cadenaTerminaCon("a", nullptr, 0) == 0;
+         }},
+        {"IniciaCuenta",
+         [] {
+             return cadenaIniciaCuenta(nullptr, "a") == 0 && cadenaIniciaCuenta("a", nullptr) == 0;
+         }},
+        {"Depurar", [&] { return nulo(cadenaDepurar(nullptr)); }},
+        {"DepurarIzquierda", [&] { return nulo(cadenaDepurarIzquierda(nullptr)); }},
+        {"DepurarDerecha", [&] { return nulo(cadenaDepurarDerecha(nullptr)); }},
+        {"Eliminar",
+         [&] {
+             int cuenta = 7;
+             return nulo(cadenaEliminar(nullptr, 'a', 1, &cuenta)) && cuenta == 0;
+         }},
+        {"Eliminar sin cuenta",
+         [] { return tomar(cadenaEliminar("Banana", 'a', 1, nullptr)) == "Bnn"; }},
+        {"Izquierda", [&] { return nulo(cadenaIzquierda(nullptr, 2)); }},
+        {"Derecha", [&] { return nulo(cadenaDerecha(nullptr, 2)); }},
+        {"SubCadena", [&] { return nulo(cadenaSubCadena(nullptr, 0, 1)); }},
+        {"Invertir", [&] { return nulo(cadenaInvertir(nullptr)); }},
+        {"Mayusculas", [&] { return nulo(cadenaMayusculas(nullptr)); }},
+        {"Minusculas", [&] { return nulo(cadenaMinusculas(nullptr)); }},
+        {"Justificar", [&] { return nulo(cadenaJustificar(nullptr, 5, 'C', '*')); }},
+        {"Reemplazar",
+         [&] {
+             return nulo(cadenaReemplazar(nullptr, "a", "b")) &&
+                    nulo(cadenaReemplazar("a", nullptr, "b")) &&
+                    nulo(cadenaReemplazar("a", "a", nullptr));
+         }},
+        {"ReemplazarO",
+         [&] {
+             int texto = 7, buscada = 7, reemplazo = 7;
+             return nulo(cadenaReemplazarO(nullptr, "a", "b", &texto)) && texto == 0 &&
+                    nulo(cadenaReemplazarO("a", nullptr, "b", &buscada)) && buscada == 0 &&
+                    nulo(cadenaReemplazarO("a", "a", nullptr, &reemplazo)) && reemplazo == 0;
+         }},
+        {"ReemplazarO sin cuenta",
+         [] { return tomar(cadenaReemplazarO("aXa", "a", "o", nullptr)) == "oXo"; }},
+        {"ReemplazarN",
+         [&] {
+             int texto = 7, buscada = 7, reemplazo = 7;
+             return nulo(cadenaReemplazarN(nullptr, "a", "b", 1, &texto)) && texto == 0 &&
+                    nulo(cadenaReemplazarN("a", nullptr, "b", 1, &buscada)) && buscada == 0 &&
+                    nulo(cadenaReemplazarN("a", "a", nullptr, 1, &reemplazo)) && reemplazo == 0;
+         }},
+        {"ReemplazarN sin cuenta",
+         [] { return tomar(cadenaReemplazarN("aXa", "a", "o", 1, nullptr)) == "oXa"; }},
+        {"ReemplazarCaracter", [] { return cadenaReemplazarCaracter(nullptr, 'a', 'b') == 0; }},
+        {"EsEntero", [] { return cadenaEsEntero(nullptr) == 0; }},
+        {"EsDecimal", [] { return cadenaEsDecimal(nullptr) == 0; }},
+        {"EsFecha", [] { return cadenaEsFecha(nullptr) == 0; }},
+        {"EsFechaHora", [] { return cadenaEsFechaHora(nullptr) == 0; }},
+        {"EsHora", [] { return cadenaEsHora(nullptr) == 0; }},
+    });
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fallos.h"
+#include "proceso.h"
 #include "kvcalendario.h"
 
 namespace {
@@ -403,6 +405,56 @@ TEST(FechaHora, AClockThatCannotBeReadChangesNothing) {
     }
 }
 
+// ---- Reading a record from text -------------------------------------------------------
+
+TEST_P(EnCadaZona, DesdeCadenaReadsADateOrADateAndTimeAndCompletesIt) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"25/12/2024 18:30:05", "25/12/2024 18:30:05 ds3 da360"},
+        {"25/12/2024", "25/12/2024 00:00:00 ds3 da360"},
+        {"29/02/2024 23:59:59", "29/02/2024 23:59:59 ds4 da60"},
+        {"15/07/2024 12:00:00", "15/07/2024 12:00:00 ds1 da197"},
+        {"01/01/2024 00:00:00", "01/01/2024 00:00:00 ds1 da1"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        FechaHora f = fh(1, 1, 1999);
+        EXPECT_EQ(fechaHoraDesdeCadena(texto, &f), 1) << texto;
+        EXPECT_EQ(completo(f), esperado) << texto;
+        // as fechaHoraCrear fills the same record, the daylight-saving flag included
+        FechaHora creado = f;
+        ASSERT_EQ(fechaHoraCrear(&creado), 1);
+        EXPECT_TRUE(iguales(f, creado)) << texto;
+    }
+}
+
+TEST(FechaHoraDesdeCadena, RefusesOtherTextsAndLeavesTheRecordAsItWas) {
+    const char* const rechazados[] = {
+        // dates and times that do not exist
+        "29/02/2023", "31/04/2024", "00/01/2024", "15/13/2024", "##/##/####",
+        "15/07/2024 24:00:00", "15/07/2024 12:60:00", "15/07/2024 12:00:60",
+        // other shapes
+        "", "1/7/2024", "15-07-2024", "15/07/24", "15/07/2024 ", "15/07/2024 12:00",
+        "15/07/2024T12:00:00", "15/07/2024 12:00:00 ", " 15/07/2024", "15/07/2024 12:00:00x",
+        "+5/07/2024", "15/07/2024  2:00:00",
+    };
+    const FechaHora inicio = fh(31, 4, 2024, 10);
+    for (const char* texto : rechazados) {
+        FechaHora f = inicio;
+        EXPECT_EQ(fechaHoraDesdeCadena(texto, &f), 0) << '"' << texto << '"';
+        EXPECT_TRUE(iguales(f, inicio)) << texto << ": " << completo(f);
+    }
+    // a time that the zone skips, and a clock that cannot be read
+    FechaHora f = inicio;
+    {
+        ZonaHoraria madrid("Europe/Madrid");
+        EXPECT_EQ(fechaHoraDesdeCadena("31/03/2024 02:30:00", &f), 0);
+        EXPECT_EQ(fechaHoraDesdeCadena("31/03/2024 03:00:00", &f), 1);
+        f = inicio;
+    }
+    RelojDePrueba roto(relojRoto);
+    EXPECT_EQ(fechaHoraDesdeCadena("15/07/2024", &f), 0);
+    EXPECT_TRUE(iguales(f, inicio)) << completo(f);
+}
+
 // ---- The calendar check ---------------------------------------------------------------
 
 TEST_P(EnCadaZona, FechaExisteAgreesWithTheCalendar) {
@@ -591,6 +643,25 @@ TEST(TextosDeFecha, GiveNullWhenMemoryRunsOut) {
         EXPECT_EQ(fallidas, 1) << c.que;  // the text's block
         EXPECT_NE(ultimo, "<null>") << c.que;
     }
+}
+
+// ---- Null pointers --------------------------------------------------------------------------
+
+// Every call that takes a pointer, given a null one, in a child process of its own.
+TEST(FechaHoraNulos, ANullPointerIsRefusedWithZero) {
+    FechaHora* const kSinFecha = nullptr;
+    prueba::comprobarEnHijos({
+        {"Obtener", [=] { return fechaHoraObtener(kSinFecha) == 0; }},
+        {"Crear", [=] { return fechaHoraCrear(kSinFecha) == 0; }},
+        {"Sumar", [=] { return fechaHoraSumar(kSinFecha, 1, 3) == 0; }},
+        {"DesdeCadena",
+         [=] {
+             const FechaHora inicio = fh(31, 4, 2024, 10);
+             FechaHora f = inicio;
+             return fechaHoraDesdeCadena(nullptr, &f) == 0 && iguales(f, inicio) &&
+                    fechaHoraDesdeCadena("25/12/2024", kSinFecha) == 0;
+         }},
+    });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
  * whatever the locale (the library never changes it, and these functions do not consult it):
  * codes 0 to 127 are classified as the default "C" locale does; every other code, EOF and the
  * bytes 128 to 255 included, is in no class and is left unchanged by the case mappings.
- * Predicates return exactly 1 or 0. None of these functions can fail.
+ * Predicates return exactly 1 or 0. None of these functions takes a pointer or can fail.
  *
  * Cost: O(1) each. They keep no state and read no locale: any thread may call them at any
  * time. No call throws or lets a C++ exception out.

@@ -10,8 +10,8 @@
  * - DOBLE: a double
  * - CADENA: a const char* to a NUL-terminated string, whose characters are copied
  *
- * Strings longer than 511 characters are refused: an insertion returns 0 and changes
- * nothing, and a search for one finds nothing.
+ * Strings longer than 511 characters, and null string pointers, are refused: an insertion
+ * returns 0 and changes nothing, and a search for one finds nothing.
  *
  * Positions count from 1 to longitud. The caller owns the header; the header owns its
  * nodes. Make a header empty with listaInicializar before first use and release its nodes
@@ -30,6 +30,11 @@
  * An operation that refuses or fails leaves the list exactly as it was, with one exception:
  * the bulk appends (listaInsertarN, listaAgregarLista, listaAgregarVector) keep the values
  * they appended before an allocation failed, as their comments say.
+ *
+ * Null pointers. A null list address is refused and nothing is done: the calls that return a
+ * count or a flag give 0 (listaOrdenar too), the others return at once. listaDesdeCSV of a
+ * null text gives the empty list, and listaAgregarVector of a null array appends nothing. The
+ * position out-parameter of listaElementoMax and listaElementoMin may be null.
  *
  * Cost. The header has no tail pointer: each declaration states its cost, n being the list's
  * longitud. The calls that take a position (listaElemento, listaInsertarIndice,
@@ -65,13 +70,14 @@ extern "C" {
  * Cost: O(1): one allocation. */
 KV_API Nodo* NodoCrear(int tipo, ...);
 
-/* Makes *lista empty without freeing anything: empty a list that holds nodes first.
- * Cost: O(1). */
+/* Makes *lista empty without freeing anything: empty a list that holds nodes first. A null
+ * lista: nothing is done. Cost: O(1). */
 KV_API void listaInicializar(Lista* lista);
 
 /* Inserts the value at posicion (1 .. longitud + 1; longitud + 1 appends). Returns 1, or 0
- * with the list unchanged for a position outside that range (no argument read), a bad type
- * code (no argument read), an over-long string, or no memory for the node.
+ * with the list unchanged for a null lista or a position outside that range (no argument
+ * read), a bad type code (no argument read), an over-long or null string, or no memory for the
+ * node.
  * Cost: O(posicion): walks from the head to the place. */
 KV_API int listaInsertarIndice(Lista* lista, int tipo, int posicion, ...);
 
@@ -83,17 +89,19 @@ KV_API int listaInsertar(Lista* lista, int tipo, ...);
  * Cost: O(posicion): walks from the head. */
 KV_API Elemento listaElemento(Lista lista, int posicion);
 
-/* Position of the first element of the same type and an equal value, 0 when there is none.
+/* Position of the first element of the same type and an equal value, 0 when there is none
+ * (or the lista is null).
  * Ints and chars compare by value, doubles by floating-point equality (a NaN matches
  * nothing, 0.0 matches -0.0), strings by strcmp. A bad type code gives 0. Changes nothing.
  * Cost: O(n): walks from the head to the first match. */
 KV_API int listaBuscar(Lista* lista, int tipo, ...);
 
-/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud.
- * Cost: O(posicion): walks from the head. */
+/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud or for a
+ * null lista. Cost: O(posicion): walks from the head. */
 KV_API int listaEliminarIndice(Lista* lista, int posicion);
 
-/* Frees every node; the list is left empty and ready for use. Cannot fail. Cost: O(n). */
+/* Frees every node; the list is left empty and ready for use. A null lista: nothing is done.
+ * Cost: O(n). */
 KV_API void listaVaciar(Lista* lista);
 
 /* Writes the list on one line: [7,'a',2.500000,"texto"] and a newline; [] when empty.
@@ -120,14 +128,15 @@ KV_API int listaTipoElemento(Lista lista, int posicion);
 /* ---- Insertion variants ---------------------------------------------------------------- */
 
 /* Inserts the value at position 1; the other elements move one place back. Returns 1, or 0
- * with the list unchanged for a bad type code, an over-long string, or no memory.
+ * with the list unchanged for a null lista, a bad type code, an over-long or null string, or
+ * no memory.
  * Cost: O(1). */
 KV_API int listaInsertarInicio(Lista* lista, int tipo, ...);
 
 /* Appends n values of one type, given as n further arguments, in argument order (a string
  * argument is copied, so the caller may reuse its buffer). Returns the number of values
- * appended: 0 for n of 0 or less or a bad type code (no argument read). An over-long string
- * is passed over and the next values still appended. When memory runs out the call stops:
+ * appended: 0 for a null lista, n of 0 or less or a bad type code (no argument read). An
+ * over-long or null string is passed over and the next values still appended. When memory runs out the call stops:
  * the values appended before stay and the result counts them.
  * Cost: O(longitud + n): one walk to the end, then the n values.
  *
@@ -140,7 +149,8 @@ KV_API int listaInsertarN(Lista* lista, int tipo, int n, ...);
 
 /* Appends a copy of every element of origen to *destino, in order and with its type; origen
  * keeps its nodes. Given the destination's own list, each element it held at the call is
- * appended once more. When memory runs out the call stops: the copies made before stay.
+ * appended once more. When memory runs out the call stops: the copies made before stay. A
+ * null destino: nothing is done.
  * Cost: O(n + m), m the length of origen: one walk to the end of *destino. */
 KV_API void listaAgregarLista(Lista* destino, Lista origen);
 
@@ -151,7 +161,8 @@ KV_API void listaAgregarLista(Lista* destino, Lista origen);
  * - DOBLE: double[n]
  * - CADENA: char[n][MAX_CADENA], one NUL-terminated string per row
  *
- * Nothing is appended (and the pointer not read) for n of 0 or less or a bad type code. A row
+ * Nothing is appended (and the pointer not read) for a null lista, n of 0 or less or a bad
+ * type code, and nothing for a null array. A row
  * with no NUL in its MAX_CADENA chars is passed over. When memory runs out the call stops:
  * the values appended before stay.
  * Cost: O(longitud + n): one walk to the end, then the n values. */
@@ -182,12 +193,14 @@ KV_API Elemento listaElementoMin(Lista lista, int tipo, int* posicion);
 KV_API int listaActualizar(Lista lista, int posicion, int tipo, ...);
 
 /* Removes the first element of that type equal to the value. Returns 1, or 0 with the list
- * unchanged when there is none (or for a bad type code or an over-long string).
+ * unchanged when there is none (or for a null lista, a bad type code or an over-long or null
+ * string).
  * Cost: O(n): walks from the head to the first match. */
 KV_API int listaEliminarElemento(Lista* lista, int tipo, ...);
 
 /* Reverses the order of the elements by relinking the nodes in place: it allocates nothing
- * and cannot fail, and pointers to the nodes stay valid, each node keeping its value.
+ * and cannot fail (a null lista: nothing is done), and pointers to the nodes stay valid, each
+ * node keeping its value.
  * Cost: O(n). */
 KV_API void listaInvertir(Lista* lista);
 
@@ -195,7 +208,7 @@ KV_API void listaInvertir(Lista* lista);
 
 /* Sorts a list whose elements all have one type: ascending for direccion 0, descending for
  * any other value (order as in listaElementoMax). Returns 1 (an empty list too), or 0 with
- * the list untouched for a list that mixes types or when memory runs out. The nodes are
+ * the list untouched for a list that mixes types, when memory runs out, or for a null lista. The nodes are
  * relinked, not copied: pointers to them stay valid, each node keeping its value. The order
  * among equal values is that of an exchange sort into descending order, reversed for
  * ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a descending
@@ -217,7 +230,7 @@ KV_API void* listaConvertirAVector(Lista lista, int tipo);
 
 /* A new list of strings, one per comma-separated field of texto, in order and unchanged (no
  * quoting, escaping or trimming): "a,b" gives "a" and "b", "," two empty strings, and the
- * empty text an empty list. A non-empty text of k commas gives k + 1 elements, unless it is
+ * empty text (or a null one) an empty list. A non-empty text of k commas gives k + 1 elements, unless it is
  * refused: a field of more than 511 characters refuses the whole text and gives an empty
  * list, and so does no memory (after the node message), with nothing left allocated. The
  * caller owns the nodes and releases them with listaVaciar. Cost: O(length of texto). */

@@ -14,6 +14,9 @@
  *     conjuntoImprimir(c);                   // [41]
  *     conjuntoVaciar(&c);
  *
+ * Null pointers. A null set address is refused and nothing is done: conjuntoEliminar gives 0,
+ * the other calls return at once; a null string value is never inserted.
+ *
  * Cost. A set is a list, with no index kept between calls: each declaration states its cost,
  * n being the set's longitud (n and m those of A and B). conjuntoInsertar searches the whole
  * set and then walks to its end, so filling a set one value at a time is quadratic; the
@@ -42,12 +45,13 @@ typedef Lista Conjunto;
 /* ---- Core ------------------------------------------------------------------------------ */
 
 /* Makes *conjunto empty without freeing anything: empty a set that holds nodes first.
- * Cost: O(1). */
+ * A null conjunto: nothing is done. Cost: O(1). */
 KV_API void conjuntoInicializar(Conjunto* conjunto);
 
 /* Appends the value (type code, then one value as for listaInsertar) unless an equal element
- * is already there. A duplicate, a bad type code (the value is not read), a string of more
- * than 511 characters, or no memory for the node leaves the set unchanged; nothing is
+ * is already there. A null conjunto or a bad type code (the value is not read), a duplicate, a
+ * string of more than 511 characters or a null one, or no memory for the node leaves the set
+ * unchanged; nothing is
  * reported but NodoCrear's out-of-memory message.
  * Cost: O(n): one walk, which finds an equal element or reaches the end. */
 KV_API void conjuntoInsertar(Conjunto* conjunto, int tipo, ...);
@@ -56,8 +60,8 @@ KV_API void conjuntoInsertar(Conjunto* conjunto, int tipo, ...);
  * Cost: O(posicion): walks from the head. */
 KV_API Elemento conjuntoElemento(Conjunto conjunto, int posicion);
 
-/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud.
- * Cost: O(posicion): walks from the head. */
+/* Removes and frees the element at posicion. Returns 1, or 0 outside 1 .. longitud or for a
+ * null conjunto. Cost: O(posicion): walks from the head. */
 KV_API int conjuntoEliminar(Conjunto* conjunto, int posicion);
 
 /* Writes the set as listaImprimir writes a list: [41,'A',2.500000,"texto"] and a newline.
@@ -73,7 +77,8 @@ KV_API int conjuntoLongitud(Conjunto conjunto);
 /* The type code every element shares; -1 for an empty or a mixed set. Cost: O(n). */
 KV_API int conjuntoTipo(Conjunto conjunto);
 
-/* Frees every node; the set is left empty and ready for use. Cannot fail. Cost: O(n). */
+/* Frees every node; the set is left empty and ready for use. A null conjunto: nothing is
+ * done. Cost: O(n). */
 KV_API void conjuntoVaciar(Conjunto* conjunto);
 
 /* 1 when the set has no elements, else 0. Cost: O(1). */

@@ -3,8 +3,12 @@
  *
  * Each printer writes one value with printf, using the caller's format or, when the format is
  * the empty text (or NULL), the printer's default. A nonzero nuevaLinea adds a newline. The
- * result is printf's result for the value (the newline is not counted); a negative result
- * reports an output error. The printers allocate nothing and do not flush.
+ * result is the number of characters printf wrote for the value (the newline is not counted),
+ * or -1 when any output of the call is lost: the value, the newline, or the flush that the
+ * newline sets off on a line-buffered standard output (a terminal), such as on a full disk or
+ * a closed pipe. An error that an earlier call left on standard output is not counted again.
+ * The printers allocate nothing and add no flush of their own: on a fully buffered standard
+ * output (a file, a pipe) the loss may show only when the buffer is written.
  *
  * A caller's format must hold exactly one conversion, of a letter that its printer lists
  * below: '%', any of the flags - + space # 0, a width and a precision written as digits
@@ -69,6 +73,11 @@
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
  *
+ * Null pointers. A null format is a printer's default; a null string for imprimirCadena
+ * gives -1, writing nothing. A null buffer, set of keys or picture makes a reader return at
+ * once, reading no key and writing nothing (the buffer, if any, as it was): the text readers
+ * give 0, the single-key readers -1.
+ *
  * Cost. A printer costs what its printf costs; a reader's work is linear in the keys typed
  * (and in the list of permitted keys, which each key is checked against).
  *
@@ -113,7 +122,7 @@ KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
 /* Letter s. Default format "%s". Returns -1, writing nothing, for a format that does not
- * fit. */
+ * fit or a null valor. */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
 
 /* ---- Keyboard text input ------------------------------------------------------------------ */
@@ -122,7 +131,7 @@ KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea
  * non-empty permitidos lists the characters accepted (case matters; "" accepts every key).
  * A control character is stored only when permitidos names it. Returns the number of bytes
  * stored; destino holds them and the terminator (the empty text and 0 after Escape). Allocates
- * nothing; cannot fail. */
+ * nothing. A null destino or permitidos: 0 at once, reading no key. */
 KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
 
 /* As leerCadena, echoing one asterisk per character. */
@@ -138,13 +147,14 @@ KV_API int leerClave(char* destino, const char* permitidos, int maximo);
  * and a buffer sized by the picture always holds what is stored. A control character is
  * stored only where the picture holds that very character, never at an X. destino must hold
  * strlen(formato) + 1 bytes. Enter ends at any count. Returns the number of bytes stored, as
- * leerCadena; cannot fail. */
+ * leerCadena; a null destino or formato: 0 at once, reading no key. */
 KV_API int leerCadenaFormato(char* destino, const char* formato);
 
 /* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and
  * returns its code, 0 to 255, without echo; no key edits. Backspace is 8, Enter 13, Escape 27;
  * an extended key (arrow, Home, End, Delete, F1 to F12) comes as two codes, 224 or 0 and then
- * the key's code, over two calls. Returns -1 at the end of input. */
+ * the key's code, over two calls. Returns -1 at the end of input, and at once for a null
+ * permitidos. */
 KV_API int leerCaracter(const char* permitidos);
 
 /* As leerCaracter, with echo: with "" the key is written whatever it is; with a set, only a

@@ -9,7 +9,7 @@
  * MAX_CADENA (512) bytes: at most 511 characters and the NUL. When a result would not fit,
  * the buffer receives instead the 40-character overflow message
  * "Error en longitud de la cadena a asignar" (its previous text is lost); there is no other
- * report. These operations allocate nothing and cannot fail.
+ * report. These operations allocate nothing.
  *
  * Case flag. Operations that take one treat a nonzero flag as case-sensitive and 0 as
  * case-insensitive: the texts are then compared as if their ASCII letters a to z were upper
@@ -32,6 +32,14 @@
  *         puts(r);
  *         if (r != s) free(r);                  // never free the caller's own string
  *     }
+ *
+ * Null pointers. A null text, sought text, set or buffer is refused with the call's failure
+ * result, and nothing is changed: the conversions and cadenaLongitud give 0, the searches -1,
+ * the tests and validators 0, the derived strings and replacements null, and the buffer
+ * operations and cadenaReemplazarCaracter change nothing (the latter gives 0). In the
+ * comparisons a null text comes before every text, the empty one included, and equals only
+ * another null. A count out-parameter (cuenta) may be null: the call then works as ever and
+ * writes no count; a non-null one receives 0 when the call is refused.
  *
  * Cost. Each operation is linear in the lengths of its texts, but for the searches, which may
  * take up to the product of the two lengths (as strstr may), and the replacements: for a text
@@ -58,22 +66,23 @@ extern "C" {
 /* ---- Conversion and length ------------------------------------------------------------ */
 
 /* strtod of the text: leading white space skipped, the longest leading number converted,
- * 0 when the text begins with no number. Cannot fail; reports nothing. */
+ * 0 when the text begins with no number or is null. Reports nothing. */
 KV_API double cadenaADoble(const char* texto);
 
-/* strtof of the text, as cadenaADoble. Cannot fail. */
+/* strtof of the text, as cadenaADoble (0 for null). */
 KV_API float cadenaAFlotante(const char* texto);
 
-/* atoi of the text: '12abc' gives 12, 'abc' gives 0. Cannot fail. */
+/* atoi of the text: '12abc' gives 12, 'abc' and null give 0. */
 KV_API int cadenaAEntero(const char* texto);
 
-/* atol of the text. Cannot fail. */
+/* atol of the text; 0 for null. */
 KV_API long cadenaAEnteroLargo(const char* texto);
 
-/* The number of bytes before the terminator (strlen). Cannot fail. */
+/* The number of bytes before the terminator (strlen); 0 for null. */
 KV_API int cadenaLongitud(const char* texto);
 
 /* ---- Text buffers (destino holds MAX_CADENA bytes) ------------------------------------- */
+/* A null destino or origen: nothing is written. */
 
 /* Copies origen with its NUL into destino when it has at most 511 characters; otherwise
  * destino receives the overflow message. Reads at most 512 bytes of origen. Source and
@@ -95,47 +104,52 @@ KV_API void cadenaAgregar(char* destino, const char* origen);
 /* ---- Comparison and search ------------------------------------------------------------- */
 
 /* The value of strcmp of the two texts (of their upper-case forms when conCaso is 0): negative,
- * zero or positive, bytes compared as unsigned values. Cannot fail. */
+ * zero or positive, bytes compared as unsigned values. A null text comes before every text,
+ * and two nulls are equal. */
 KV_API int cadenaComparar(const char* primera, const char* segunda, int conCaso);
 
-/* As cadenaComparar over at most n characters (strncmp): 0 when n is 0. A negative n stands
- * for no limit (strncmp receives it as an unsigned size). Cannot fail. */
+/* As cadenaComparar over at most n characters (strncmp): 0 when n is 0 (and neither text is
+ * null). A negative n stands for no limit (strncmp receives it as an unsigned size). */
 KV_API int cadenaCompararN(const char* primera, const char* segunda, int n, int conCaso);
 
-/* 1 when the two texts are equal (under the case flag), else 0. Cannot fail. */
+/* 1 when the two texts are equal (under the case flag), else 0; a null text equals only a
+ * null. */
 KV_API int cadenaIguales(const char* primera, const char* segunda, int conCaso);
 
-/* Position of the first occurrence of buscada in texto, or -1; an empty buscada is found at
- * position 0. Cannot fail. */
+/* Position of the first occurrence of buscada in texto, or -1 (also for a null text); an
+ * empty buscada is found at position 0. */
 KV_API int cadenaContiene(const char* texto, const char* buscada, int conCaso);
 
-/* Position of the first character of texto that occurs in conjunto, or -1 (always
- * case-sensitive). Cannot fail. */
+/* Position of the first character of texto that occurs in conjunto, or -1 (also for a null
+ * text); always case-sensitive. */
 KV_API int cadenaContieneAlguno(const char* texto, const char* conjunto);
 
 /* Scans texto from the left for buscada, jumping past each match, so overlapping occurrences
  * are not counted ('aaa' holds one 'aa', at 0). Returns the position of the last match of
- * that scan, or -1, and writes the number of matches to *cuenta. An empty buscada matches at
- * every position, the terminator's included: the result is the length of texto and the count
- * that length plus 1. Cannot fail. */
+ * that scan, or -1, and writes the number of matches to *cuenta (unless cuenta is null). An
+ * empty buscada matches at every position, the terminator's included: the result is the
+ * length of texto and the count that length plus 1. A null texto or buscada gives -1 and the
+ * count 0. */
 KV_API int cadenaContieneUltima(const char* texto, const char* buscada, int conCaso, int* cuenta);
 
-/* 1 when texto begins with prefijo and prefijo is not empty, else 0 (an empty prefix gives 0).
- * Cannot fail. */
+/* 1 when texto begins with prefijo and prefijo is not empty, else 0 (an empty prefix, or a
+ * null text, gives 0). */
 KV_API int cadenaIniciaCon(const char* texto, const char* prefijo, int conCaso);
 
-/* 1 when texto ends with sufijo and sufijo is not empty, else 0 (an empty suffix gives 0).
- * Cannot fail. */
+/* 1 when texto ends with sufijo and sufijo is not empty, else 0 (an empty suffix, or a null
+ * text, gives 0). */
 KV_API int cadenaTerminaCon(const char* texto, const char* sufijo, int conCaso);
 
 /* The number of leading characters of texto that all occur in conjunto (strspn; always
- * case-sensitive). Cannot fail. */
+ * case-sensitive); 0 for a null text. */
 KV_API int cadenaIniciaCuenta(const char* texto, const char* conjunto);
 
 /* ---- Derived strings (new blocks, released with free; null when memory runs out) -------- */
+/* A null text gives null. */
 
-/* A blank is a byte whose value read as a signed char is 32 or less, or 127: the space, the
- * control characters, DEL and every byte from 128 to 255. */
+/* A blank is a byte from 1 to 32 or the byte 127: the space, the control characters and DEL.
+ * The bytes 128 to 255 are never blank, so letters beyond ASCII stay whole, in UTF-8 and in a
+ * single-byte code page alike: cadenaDepurar("  San José  ") gives "SanJosé". */
 
 /* The text without any blank. Block of length + 1 bytes. */
 KV_API char* cadenaDepurar(const char* texto);
@@ -147,7 +161,8 @@ KV_API char* cadenaDepurarIzquierda(const char* texto);
 KV_API char* cadenaDepurarDerecha(const char* texto);
 
 /* The text without every occurrence of c (compared by upper-case forms when conCaso is 0);
- * *cuenta receives the number removed (0 when memory runs out). Block of length + 1 bytes. */
+ * *cuenta receives the number removed (0 when memory runs out or the text is null; a null
+ * cuenta is not written). Block of length + 1 bytes. */
 KV_API char* cadenaEliminar(const char* texto, char c, int conCaso, int* cuenta);
 
 /* The first n characters, or the whole text when it is shorter. Block of n + 1 bytes; a
@@ -164,7 +179,10 @@ KV_API char* cadenaDerecha(const char* texto, int n);
  * text. */
 KV_API char* cadenaSubCadena(const char* texto, int desde, int hasta);
 
-/* The characters in reverse order. Block of length + 1 bytes. */
+/* The characters in reverse order: a well-formed UTF-8 character (such as the two bytes of
+ * an accented letter) moves as one unit with its bytes in their order, and any other byte
+ * moves alone, so "añb" gives "bña", and an ASCII or single-byte text comes out byte by byte
+ * reversed. Block of length + 1 bytes. */
 KV_API char* cadenaInvertir(const char* texto);
 
 /* The text with a to z made upper case, every other byte unchanged. Block of length + 1. */
@@ -183,6 +201,7 @@ KV_API char* cadenaMinusculas(const char* texto);
 KV_API char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno);
 
 /* ---- Replacement ----------------------------------------------------------------------- */
+/* A null texto, buscada or reemplazo gives null, and a count of 0. */
 
 /* Replaces the left-most occurrence of buscada by reemplazo, then searches again from the
  * start of the new text, and so on until no occurrence is left (so 'aabb', 'ab', '' gives '':
@@ -199,15 +218,16 @@ KV_API char* cadenaJustificar(const char* texto, int ancho, char lado, char rell
  * ends within the bound gives the result of its steps. */
 KV_API char* cadenaReemplazar(const char* texto, const char* buscada, const char* reemplazo);
 
-/* As cadenaReemplazar; *cuenta receives the number of steps made (k when the bound above
- * stopped the run; 0 when buscada does not occur or is empty, or when memory runs out). Every
- * call counts from 0. */
+/* As cadenaReemplazar; *cuenta (unless cuenta is null) receives the number of steps made (k
+ * when the bound above stopped the run; 0 when buscada does not occur or is empty, or when
+ * memory runs out). Every call counts from 0. */
 KV_API char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo,
                                int* cuenta);
 
 /* As cadenaReemplazar, but stops after n steps, and makes at least one when buscada occurs
  * (n of 0 or less allows one step): it always ends, and has no other bound. *cuenta receives
- * the number of steps made (0 when buscada does not occur or memory runs out). An empty
+ * the number of steps made (0 when buscada does not occur or memory runs out), unless cuenta
+ * is null. An empty
  * buscada is found at position 0, so reemplazo is put in front max(n, 1) times. The result is
  * texto itself, a new block or null, as for cadenaReemplazar. Every call counts from 0. */
 KV_API char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo,
@@ -215,10 +235,10 @@ KV_API char* cadenaReemplazarN(const char* texto, const char* buscada, const cha
 
 /* Changes texto in place: every byte equal to c (read as a signed char), or every byte when c
  * is -1, becomes nuevo. A NUL nuevo ends the string at the first byte replaced. Returns the
- * number of bytes replaced. Cannot fail. */
+ * number of bytes replaced; 0 for a null text. */
 KV_API int cadenaReemplazarCaracter(char* texto, int c, char nuevo);
 
-/* ---- Format validation (1 or 0; cannot fail) ------------------------------------------- */
+/* ---- Format validation (1 or 0; a null text gives 0) ----------------------------------- */
 
 /* Only digits 0 to 9; the empty text included. No sign, space or point. */
 KV_API int cadenaEsEntero(const char* texto);

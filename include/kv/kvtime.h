@@ -4,7 +4,8 @@
  * A FechaHora holds a calendar date and a time of day in the local time zone. Its first six
  * fields (segundo, minuto, hora, dia, mes, anio) are the input of every operation; the last
  * three (diaSemana, diaAnio, horarioVerano) are outputs, filled by fechaHoraObtener,
- * fechaHoraCrear and fechaHoraSumar, and may be left unset in a record built by hand:
+ * fechaHoraCrear, fechaHoraSumar and fechaHoraDesdeCadena, and may be left unset in a record
+ * built by hand:
  *
  *     FechaHora f = {0};
  *     f.dia = 31; f.mes = 4; f.anio = 2024; f.hora = 10;
@@ -20,11 +21,11 @@
  * local time that the zone skips is not valid. The range of representable date-times is the
  * platform's (time_t and mktime); values outside it are refused.
  *
- * A failing operation leaves the caller's record exactly as it was. Each call takes constant
- * time.
+ * A failing operation leaves the caller's record exactly as it was. A null record or text is
+ * refused: the call gives 0. Each call takes constant time.
  *
- * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar and
- * fechaHoraValidar (and cadenaEsFechaHora, which validates as it does) read the clock
+ * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar, fechaHoraValidar
+ * and fechaHoraDesdeCadena (and cadenaEsFechaHora, which validates as it does) read the clock
  * through the standard library's single broken-down time, the one localtime hands out, and
  * overwrite it: they serve one thread, or callers that serialise them with each other and
  * with every other use of localtime, gmtime or the values these return. fechaHoraComparar and
@@ -75,6 +76,16 @@ KV_API int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad);
  * changes none of them), else 0: an impossible value, a local time that the zone skips, a
  * date-time that cannot be represented, or a clock that cannot be read. */
 KV_API int fechaHoraValidar(FechaHora fecha);
+
+/* Reads the text "dd/mm/aaaa" (the time 00:00:00) or "dd/mm/aaaa hh:mm:ss", two digits for
+ * each field and four for the year, the whole text and nothing around it: the date that
+ * leerFecha(0, '/') returns, the texts that cadenaEsFecha and cadenaEsFechaHora accept. When the
+ * date-time is one that fechaHoraValidar accepts, fills all nine fields as fechaHoraCrear does
+ * and returns 1: "25/12/2024 18:30:05" gives a record with diaSemana 3 (Wednesday) and
+ * diaAnio 360. Returns 0, with the record unchanged, for another layout, an impossible date
+ * or time ("31/04/2024", "24:00:00"), a local time that the zone skips, or a clock that
+ * cannot be read. */
+KV_API int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha);
 
 /* Compares the instants that two records name, both read as standard time (no daylight
  * saving); fields outside their ranges are normalised first. Returns 0 for the same instant,

@@ -22,6 +22,12 @@ constexpr int kDistanciaDeCaso = 'a' - 'A';
 constexpr int aMayuscula(int c) { return esMinuscula(c) ? c - kDistanciaDeCaso : c; }
 constexpr int aMinuscula(int c) { return esMayuscula(c) ? c + kDistanciaDeCaso : c; }
 
+// The byte's upper-case form, as an unsigned value: the form that case-insensitive string
+// operations compare.
+constexpr unsigned char plegado(char c) {
+    return static_cast<unsigned char>(aMayuscula(static_cast<unsigned char>(c)));
+}
+
 }  // namespace kv::ascii
 
 #endif  // KV_ASCII_H

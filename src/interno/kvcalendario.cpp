@@ -49,8 +49,6 @@ std::time_t relojEstandar(std::time_t* destino) { return std::time(destino); }
 
 kv::Reloj relojActual = relojEstandar;
 
-bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
-
 bool mismosCampos(const std::tm& t, const kv::Momento& m) {
     return t.tm_sec == m.segundo && t.tm_min == m.minuto && t.tm_hour == m.hora &&
            t.tm_mday == m.dia && t.tm_mon == m.mes - 1 && t.tm_year == m.anio - 1900;
@@ -103,6 +101,18 @@ bool leerHoraEscrita(const char* texto, Momento* momento) {
     return true;
 }
 
+bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento) {
+    constexpr std::size_t kHora = kLargoFechaEscrita + 1;  // after the space
+    Momento leido;
+    if (!leerFechaEscrita(texto, '/', false, &leido)) return false;
+    const char tras = texto[kLargoFechaEscrita];
+    const bool completo = (tras == '\0' && horaOpcional) ||
+                          (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) &&
+                           texto[kHora + kLargoHoraEscrita] == '\0');
+    if (completo) *momento = leido;
+    return completo;
+}
+
 // ---- Local time -----------------------------------------------------------------------
 
 Reloj cambiarReloj(Reloj nuevo) {
@@ -120,7 +130,7 @@ std::tm* ahoraLocal() {
 bool volcarEnTm(const Momento& momento, std::tm& t) {
     const long long mes = static_cast<long long>(momento.mes) - 1;
     const long long anio = static_cast<long long>(momento.anio) - 1900;
-    if (!cabeEnInt(mes) || !cabeEnInt(anio)) return false;
+    if (!kv::cabeEnInt(mes) || !kv::cabeEnInt(anio)) return false;
     t.tm_sec = momento.segundo;
     t.tm_min = momento.minuto;
     t.tm_hour = momento.hora;

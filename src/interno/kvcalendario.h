@@ -5,6 +5,7 @@
 #ifndef KV_CALENDARIO_H
 #define KV_CALENDARIO_H
 
+#include <climits>
 #include <cstddef>
 #include <ctime>
 
@@ -20,6 +21,10 @@ struct Momento {
     int minuto = 0;
     int segundo = 0;
 };
+
+// Whether a sum or difference worked out in long long is a value of int: a field that leaves
+// that range cannot stand in a record or a broken-down time.
+constexpr bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
 
 // ---- Calendar -------------------------------------------------------------------------
 
@@ -50,6 +55,11 @@ constexpr std::size_t kLargoHoraEscrita = 8;
 // Reads a written time at the start of texto into hora, minuto and segundo of *momento, as
 // leerFechaEscrita reads a date.
 bool leerHoraEscrita(const char* texto, Momento* momento);
+
+// Reads the whole of texto as a written date, a space and a written time ("dd/mm/aaaa
+// hh:mm:ss"), or, with horaOpcional, as a written date alone (the time is then 00:00:00).
+// false, with *momento untouched, for any other text.
+bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento);
 
 // ---- Local time -----------------------------------------------------------------------
 

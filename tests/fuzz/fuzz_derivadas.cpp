@@ -17,7 +17,53 @@ namespace {
 using fuzz::comprobar;
 using fuzz::tomar;
 
-bool esBlanco(char c) { return static_cast<signed char>(c) <= 32 || c == 127; }
+bool esBlanco(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 1 && b <= 32) || b == 127;
+}
+
+// The well-formed UTF-8 sequences, as the rows of Unicode's table of them: the range of the
+// first byte, then of each byte after it.
+struct Forma {
+    int largo;
+    unsigned char desde[4], hasta[4];
+};
+constexpr Forma kFormas[] = {
+    {1, {0x01}, {0x7F}},
+    {2, {0xC2, 0x80}, {0xDF, 0xBF}},
+    {3, {0xE0, 0xA0, 0x80}, {0xE0, 0xBF, 0xBF}},
+    {3, {0xE1, 0x80, 0x80}, {0xEC, 0xBF, 0xBF}},
+    {3, {0xED, 0x80, 0x80}, {0xED, 0x9F, 0xBF}},
+    {3, {0xEE, 0x80, 0x80}, {0xEF, 0xBF, 0xBF}},
+    {4, {0xF0, 0x90, 0x80, 0x80}, {0xF0, 0xBF, 0xBF, 0xBF}},
+    {4, {0xF1, 0x80, 0x80, 0x80}, {0xF3, 0xBF, 0xBF, 0xBF}},
+    {4, {0xF4, 0x80, 0x80, 0x80}, {0xF4, 0x8F, 0xBF, 0xBF}},
+};
+
+// The bytes of the unit at i: a well-formed character, else the one byte.
+std::size_t unidad(const std::string& s, std::size_t i) {
+    for (const Forma& f : kFormas) {
+        const auto largo = static_cast<std::size_t>(f.largo);
+        if (i + largo > s.size()) continue;
+        bool cabe = true;
+        for (std::size_t k = 0; k < largo && cabe; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            cabe = b >= f.desde[k] && b <= f.hasta[k];
+        }
+        if (cabe) return largo;
+    }
+    return 1;
+}
+
+std::string invertido(const std::string& s) {
+    std::string r;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t k = unidad(s, i);
+        r.insert(0, s, i, k);
+        i += k;
+    }
+    return r;
+}
 
 char mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -86,7 +132,7 @@ void copias(const char* t) {
         mayusculas += mayuscula(c);
         minusculas += minuscula(c);
     }
-    comprobar(tomar(cadenaInvertir(t)) == std::string(s.rbegin(), s.rend()), "cadenaInvertir");
+    comprobar(tomar(cadenaInvertir(t)) == invertido(s), "cadenaInvertir");
     comprobar(tomar(cadenaMayusculas(t)) == mayusculas, "cadenaMayusculas");
     comprobar(tomar(cadenaMinusculas(t)) == minusculas, "cadenaMinusculas");
 }
