@@ -50,15 +50,15 @@
  *
  * The screen. What a line reader leaves from its start to its end is the echo of what it
  * stored, at any width. On a terminal (standard input and output both) the reader learns the
- * width (TIOCGWINSZ) and the column it starts in (it asks with ESC [ 6 n and reads the reply
- * from standard input within 250 ms; keys typed before the reply stay for the reader), lays
- * the echo out as the terminal wraps it (a wide character that does not fit in the last column
- * goes to the next line after a blank) and erases with cursor controls (CR, up, forward) and
- * spaces. On a Windows console the screen buffer gives the width and the cursor. Otherwise
- * (output to a file or a pipe, an unknown width, a terminal that does not reply) Backspace
- * writes the erase sequence backspace, space, backspace, once for each column the character
- * takes (twice for a wide one, such as CJK or most emoji), and Escape one such sequence per
- * column shown; a terminal that did not reply is not asked again.
+ * width (TIOCGWINSZ) and the column it starts in (it asks with ESC [ 6 n, when no key typed
+ * ahead is waiting, and reads the reply from standard input within 250 ms), lays the echo out
+ * as the terminal wraps it (a wide character that does not fit in the last column goes to the
+ * next line after a blank) and erases with cursor controls (CR, up, forward) and spaces. On a
+ * Windows console the screen buffer gives the width and the cursor. Otherwise (output to a
+ * file or a pipe, an unknown width, keys typed ahead, a terminal that does not reply)
+ * Backspace writes the erase sequence backspace, space, backspace, once for each column the
+ * character takes (twice for a wide one, such as CJK or most emoji), and Escape one such
+ * sequence per column shown; a terminal that did not reply is not asked again.
  *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or

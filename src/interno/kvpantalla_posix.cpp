@@ -2,9 +2,13 @@
 // terminal's cursor-position report, cursor controls, and the field drawn again on SIGCONT.
 //
 // The report is asked for (ESC [ 6 n) only when standard input and output are both the
-// terminal; the reply (ESC [ row ; column R) is read from standard input within 250 ms, and the
-// keys that came before it are given back to the key layer. A terminal that gave no reply in
-// time is not asked again: its late reply is a sequence the key layer drops.
+// terminal and nothing typed is waiting to be read: the reply comes behind what the terminal
+// holds, and what is typed ahead (a paste) belongs to the readers that follow, or to the
+// program's own reads, which must find it where it is. Such a field keeps the erase sequence.
+// The reply (ESC [ row ; column R) is read from standard input within 250 ms; keys typed in
+// the moment between the question and the reply are given back to the key layer. A terminal
+// that sent nothing at all in time is not asked again: its late reply is a sequence the key
+// layer drops.
 #include "kvpantalla.h"
 
 #ifndef _WIN32
@@ -45,8 +49,10 @@ bool esRespuesta(const unsigned char* leidos, int n, int* columna, int* inicio) 
     return true;
 }
 
+enum class Respuesta { columna, ninguna, otrosBytes };
+
 // The cursor's column (from 0), as the terminal reports it.
-bool preguntarColumna(int* columna) {
+Respuesta preguntarColumna(int* columna) {
     std::fflush(stdout);
     kv::mostrarEco("\x1b[6n", 4);
     unsigned char leidos[kv::bytes::kDevolvibles];
@@ -63,11 +69,11 @@ bool preguntarColumna(int* columna) {
         if (esRespuesta(leidos, n, &reportada, &inicio)) {
             kv::bytes::devolver(leidos, inicio);
             *columna = reportada - 1;
-            return true;
+            return Respuesta::columna;
         }
     }
     kv::bytes::devolver(leidos, n);
-    return false;
+    return n == 0 ? Respuesta::ninguna : Respuesta::otrosBytes;
 }
 
 Campo* seguido = nullptr;
@@ -93,11 +99,11 @@ Medida medir() {
     if (!leyendoDeTerminal() || ::isatty(STDOUT_FILENO) != 1 || sinRespuesta) return {0, 0};
     winsize tamano{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &tamano) != 0 || tamano.ws_col < 2) return {0, 0};
+    if (bytes::hay(0)) return {0, 0};
     int columna = 0;
-    if (!preguntarColumna(&columna)) {
-        sinRespuesta = true;
-        return {0, 0};
-    }
+    const Respuesta respuesta = preguntarColumna(&columna);
+    if (respuesta == Respuesta::ninguna) sinRespuesta = true;
+    if (respuesta != Respuesta::columna) return {0, 0};
     return {tamano.ws_col, columna};
 }
 
