@@ -1,6 +1,7 @@
 #include "kvstdio.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "kvformato.h"
 #include "kvletras.h"
 #include "kvmemoria.h"
+#include "kvpantalla.h"
 #include "kvtecla.h"
 #include "kvutf8.h"
 
@@ -52,17 +54,6 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
 void mostrar(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
 
 void mostrar(char c) { mostrar(&c, 1); }
-
-// The erase sequence, once for each column the character took: back one column, blank it,
-// back onto the blank.
-void borrarEnPantalla(int columnas) {
-    for (int i = 0; i < columnas; ++i) {
-        std::putchar('\b');
-        std::putchar(' ');
-        std::putchar('\b');
-    }
-    std::fflush(stdout);
-}
 
 // ---- Characters --------------------------------------------------------------------------
 
@@ -109,8 +100,12 @@ private:
 
 // ---- The key loop of the line readers ----------------------------------------------------
 
-// A line being typed: the text stored so far and what each reader makes of the keys.
-class Linea {
+// Codes that are not text: C0 (Tab among them), DEL and C1.
+bool esControl(char32_t punto) { return punto < 0x20 || (punto >= 0x7F && punto <= 0x9F); }
+
+// A line being typed: the text stored so far and what each reader makes of the keys. Its
+// characters, each with the marks that follow it, are what the field shows.
+class Linea : public kv::pantalla::Contenido {
 public:
     Linea(char* texto, bool porCaracteres) : texto_(texto), porCaracteres_(porCaracteres) {}
     virtual ~Linea() = default;
@@ -124,10 +119,15 @@ public:
         if (cuenta_ > 0) quitarUltimo();
     }
     // Enter: whether it ends the line.
-    virtual bool terminaConEnter() const { return true; }
+    virtual bool alPulsarEnter() { return true; }
     // End of input: by default, as on Enter.
     virtual void alFinDeEntrada() {}
 
+    // Where the echo goes, and whether the keys come from a terminal.
+    void mostrarEn(kv::pantalla::Campo* campo, bool desdeTerminal) {
+        campo_ = campo;
+        desdeTerminal_ = desdeTerminal;
+    }
     // Escape: every character shown is erased.
     void cancelar() {
         while (cuenta_ > 0) quitarUltimo();
@@ -138,30 +138,81 @@ public:
         return cuenta_;
     }
 
+    bool siguiente(int* desde, kv::pantalla::Unidad* unidad) const override {
+        if (*desde >= cuenta_) return false;
+        const int hasta = finDeUnidad(*desde);
+        *unidad = unidadEn(*desde, hasta);
+        *desde = hasta;
+        return true;
+    }
+
 protected:
-    // Stores and echoes (as eco, one character on the screen).
-    void guardar(std::string_view bytes, std::string_view eco) {
+    // Stores a character and shows it.
+    void guardar(std::string_view bytes) {
+        const int desde = cuenta_;
         std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
         cuenta_ += static_cast<int>(bytes.size());
-        mostrar(eco.data(), static_cast<int>(eco.size()));
+        campo_->agregada(unidadEn(desde, cuenta_));
     }
-    void guardar(std::string_view bytes) { guardar(bytes, bytes); }
-    // Takes the last character off and erases it on the screen; returns its first byte.
-    char quitarUltimo() {
-        const int hasta = cuenta_--;
-        while (porCaracteres_ && cuenta_ > 0 && kv::utf8::esContinuacion(texto_[cuenta_])) {
-            --cuenta_;
+    // Stores a mark with the last character; the terminal draws it over that character where
+    // the character's own bytes are its echo.
+    void marcar(std::string_view bytes) {
+        const int desde = inicioDeUltima();
+        std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
+        cuenta_ += static_cast<int>(bytes.size());
+        const kv::pantalla::Unidad u = unidadEn(desde, cuenta_);
+        if (u.columnas > 0 && u.eco == texto_ + desde) {
+            campo_->marcada(bytes.data(), static_cast<int>(bytes.size()));
         }
-        borrarEnPantalla(columnasDelEco(kv::utf8::punto(texto_ + cuenta_, hasta - cuenta_)));
+    }
+    // Takes the last character (with its marks) off and erases it; returns its first byte.
+    char quitarUltimo() {
+        const int desde = inicioDeUltima();
+        const kv::pantalla::Unidad u = unidadEn(desde, cuenta_);
+        cuenta_ = desde;
+        campo_->quitada(u);
         return texto_[cuenta_];
     }
-    // The columns that the echo of a stored character takes on the screen.
-    virtual int columnasDelEco(char32_t punto) const { return kv::columnas(punto); }
+    // How the character stored from byte desde to hasta shows: by default its own bytes, in
+    // the columns the terminal gives it; nothing for a control character.
+    virtual kv::pantalla::Unidad unidadEn(int desde, int hasta) const {
+        if (!porCaracteres_) return {texto_ + desde, hasta - desde, 1};
+        const char32_t base = puntoEn(desde, nullptr);
+        if (esControl(base)) return {texto_ + desde, 0, 0};
+        return {texto_ + desde, hasta - desde, kv::columnas(base)};
+    }
+    // The code point at byte i, and its bytes into *largo.
+    char32_t puntoEn(int i, int* largo) const {
+        int n = kv::utf8::largoValido(texto_ + i, static_cast<std::size_t>(cuenta_ - i));
+        if (n == 0) n = 1;
+        if (largo != nullptr) *largo = n;
+        return kv::utf8::punto(texto_ + i, n);
+    }
+    bool mostrandoTerminal() const { return desdeTerminal_; }
     char* texto_;
     int cuenta_ = 0;
 
 private:
+    int finDeUnidad(int desde) const {
+        if (!porCaracteres_) return desde + 1;
+        int largo = 0;
+        puntoEn(desde, &largo);
+        int i = desde + largo;
+        while (i < cuenta_ && kv::esMarca(puntoEn(i, &largo))) i += largo;
+        return i;
+    }
+    int inicioDeUltima() const {
+        int i = cuenta_ - 1;
+        if (!porCaracteres_) return i;
+        for (;;) {
+            while (i > 0 && kv::utf8::esContinuacion(static_cast<unsigned char>(texto_[i]))) --i;
+            if (i == 0 || !kv::esMarca(puntoEn(i, nullptr))) return i;
+            --i;
+        }
+    }
+    kv::pantalla::Campo* campo_ = nullptr;
     bool porCaracteres_;
+    bool desdeTerminal_ = false;
 };
 
 // Keys go to the line until Enter ends it, Escape cancels it or the input ends; then the
@@ -169,6 +220,8 @@ private:
 int atenderTeclas(Linea& linea) {
     {
         kv::Teclado teclado;
+        kv::pantalla::Campo campo(linea);
+        linea.mostrarEn(&campo, kv::leyendoDeTerminal());
         Ensamblador ensamblador;
         for (bool seguir = true; seguir;) {
             const kv::Tecla tecla = teclado.leer();
@@ -181,7 +234,7 @@ int atenderTeclas(Linea& linea) {
                        c.esUnaTecla(0)) {
                 // not a character: ignored
             } else if (c.esUnaTecla(kv::kEnter)) {
-                seguir = !linea.terminaConEnter();
+                seguir = !linea.alPulsarEnter();
             } else if (c.esUnaTecla(kv::kRetroceso)) {
                 linea.retroceder();
             } else if (c.esUnaTecla(kv::kEscape)) {
@@ -191,6 +244,7 @@ int atenderTeclas(Linea& linea) {
                 linea.agregar(c);
             }
         }
+        linea.mostrarEn(nullptr, false);
     }
     mostrar('\n');
     return linea.cerrar();
@@ -211,12 +265,20 @@ public:
           permitidos_(permitidos),
           maximo_(maximo),
           enmascarada_(enmascarada) {}
+    // A control character only where the caller's set names it; a mark only on a character.
     void agregar(const Caracter& c) override {
         if (!permitido(permitidos_, c) || c.largo > maximo_ - cuenta_) return;
-        guardar(c.texto(), enmascarada_ ? "*" : c.texto());
+        if (esControl(c.punto()) && permitidos_[0] == '\0') return;
+        if (!kv::esMarca(c.punto())) {
+            guardar(c.texto());
+        } else if (cuenta_ > 0) {
+            marcar(c.texto());
+        }
     }
-    int columnasDelEco(char32_t punto) const override {
-        return enmascarada_ ? 1 : Linea::columnasDelEco(punto);
+    kv::pantalla::Unidad unidadEn(int desde, int hasta) const override {
+        const kv::pantalla::Unidad u = Linea::unidadEn(desde, hasta);
+        if (!enmascarada_ || u.columnas == 0) return u;
+        return {"*", 1, 1};
     }
 
 private:
@@ -245,13 +307,19 @@ class LineaConFormato : public Linea {
 public:
     LineaConFormato(char* destino, const char* formato)
         : Linea(destino, true), formato_(formato), largo_(std::strlen(formato)) {}
+    // A control character only where the picture names it; a mark only on a character.
     void agregar(const Caracter& c) override {
         const std::size_t desde = static_cast<std::size_t>(cuenta_);
         if (desde + static_cast<std::size_t>(c.largo) > largo_) return;
         for (int i = 0; i < c.largo; ++i) {
             if (!admite(formato_[desde + i], c, i)) return;
         }
-        guardar(c.texto());
+        if (esControl(c.punto()) && std::memcmp(formato_ + desde, c.bytes, c.largo) != 0) return;
+        if (!kv::esMarca(c.punto())) {
+            guardar(c.texto());
+        } else if (cuenta_ > 0) {
+            marcar(c.texto());
+        }
     }
 
 private:
@@ -265,11 +333,23 @@ bool esDigito(const Caracter& c) { return c.largo == 1 && kv::ascii::esDigito(c.
 
 int noNegativo(int n) { return n > 0 ? n : 0; }
 
+// The digits, which never go past INT_MAX; 0 for none.
+int valorDeEntero(const char* cifras, int largo) {
+    int valor = 0;
+    std::from_chars(cifras, cifras + largo, valor);
+    return valor;
+}
+
 class LineaDeEntero : public Linea {
 public:
     LineaDeEntero(char* texto, int maximo) : Linea(texto, false), maximo_(maximo) {}
+    // A digit that would take the number past INT_MAX is not taken: the number is the one
+    // shown.
     void agregar(const Caracter& c) override {
-        if (esDigito(c) && cuenta_ < maximo_) guardar(c.texto());
+        if (!esDigito(c) || cuenta_ >= maximo_) return;
+        const int cifra = c.codigo() - '0';
+        if (valorDeEntero(texto_, cuenta_) > (INT_MAX - cifra) / 10) return;
+        guardar(c.texto());
     }
 
 private:
@@ -362,7 +442,14 @@ public:
         quitarUltimo();
         if (posicionDeSeparador(cuenta_)) quitarUltimo();
     }
-    bool terminaConEnter() const override { return cuenta_ == 0 || cuenta_ == kLargoFecha; }
+    // A part-filled mask cannot be ended on a terminal; from a pipe or a file, where no one
+    // can go on typing, Enter leaves it empty, and the next line is the next reader's.
+    bool alPulsarEnter() override {
+        if (cuenta_ == 0 || cuenta_ == kLargoFecha) return true;
+        if (mostrandoTerminal()) return false;
+        cancelar();
+        return true;
+    }
     void alFinDeEntrada() override {
         if (cuenta_ != kLargoFecha) cancelar();
     }
@@ -467,9 +554,8 @@ int leerEntero(int maximo) {
     kv::Arreglo<char> texto(static_cast<std::size_t>(maximo) + 1);
     if (!texto) return 0;
     LineaDeEntero linea(texto.datos(), maximo);
-    atenderTeclas(linea);
-    // atoi by contract: beyond the range of int the result is what atoi gives.
-    return std::atoi(texto.datos());  // NOLINT(cert-err34-c)
+    const int cifras = atenderTeclas(linea);
+    return valorDeEntero(texto.datos(), cifras);
 }
 
 double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }

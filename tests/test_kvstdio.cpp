@@ -275,7 +275,7 @@ TEST(LeerCadena, KeysAllowedSetsAndTheMaximum) {
         {"", 3, {"the maximum", "abcd\r", "abc\n", "3:abc"}},
         {"0123456789", 9, {"digits only", "a1b2-3\r", "123\n", "3:123"}},
         {"", 0, {"maximum 0", "ab\x7f\r", "\n", "0:"}},
-        {"", 5, {"Enter as LF, tab and space", "a b\t\n", "a b\t\n", "4:a b\t"}},
+        {"", 5, {"Enter as LF, tab ignored", "a b\t\n", "a b\n", "3:a b"}},
         {"ab", 5, {"case matters", "AaBb\r", "ab\n", "2:ab"}},
         {"\r\b\x1b", 5, {"editing keys are never stored", "\r", "\n", "0:"}},
         {"", 5, {"code 0 is ignored", std::string("a\0b\r", 4), "ab\n", "2:ab"}},
@@ -334,6 +334,31 @@ TEST(LeerCadena, AWideCharacterIsErasedOverBothItsColumns) {
     for (const auto& c : casos) comprobarEnTerminal(cadena("", 20), c);
 }
 
+// Keys that are not text are not stored and take no column, unless the caller's set names
+// them; a mark goes with the character before it.
+TEST(LeerCadena, ControlsAreNotTextAndMarksGoWithTheirCharacter) {
+    const struct {
+        const char* permitidos;
+        int maximo;
+        CasoDeLectura caso;
+    } casos[] = {
+        {"", 10, {"Ctrl-D, Ctrl-U, Ctrl-W, Ctrl-A", "ab\x04\x15\x17\x01" "cd\r", "abcd\n", "4:abcd"}},
+        {"", 10, {"Tab and the other C0 codes", "a\t\x02\x07\x0b\x0c\x1e\x1f" "b\r", "ab\n", "2:ab"}},
+        {"", 10, {"C1 codes typed as UTF-8", "a\xc2\x80\xc2\x85\xc2\x9f" "b\xc2\xa0\r", "ab\xc2\xa0\n",
+                  "4:ab\xc2\xa0"}},
+        {"ab\t", 10, {"a set that names Tab keeps it, without echo", "a\tb\x04\r", "ab\n",
+                       "3:a\tb"}},
+        {"ab\t", 10, {"and Backspace takes it", "a\t\x7f" "b\r", "ab\n", "2:ab"}},
+        {"", 10, {"a mark with its character", "Pen\u0303" "a\x7f\x7f" "xy\r",
+                  "Pen\u0303" "a" + borrados(2) + "xy\n", "4:Pexy"}},
+        {"", 10, {"Escape erases one column per character", "n\u0303\ufe0f" "a\x1b",
+                  "n\u0303\ufe0f" "a" + borrados(2) + "\n", "0:"}},
+        {"", 10, {"a mark with nothing before it", "\u0301" "a\r", "a\n", "1:a"}},
+        {"", 3, {"the maximum counts a mark's bytes", "an\u0303\r", "an\n", "2:an"}},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
+}
+
 TEST(LeerCadena, PromptAndEchoShowAtOnce) {
     Terminal t([] {
         std::printf("Nombre: ");
@@ -364,6 +389,8 @@ TEST(LeerClave, EchoesOneAsteriskPerCharacter) {
                                        "*" + kBorrado + "\n", "0:"});
     comprobarEnTerminal(clave("0123456789", 4), {"set and maximum", "1a23456\r", "****\n",
                                                  "4:1234"});
+    comprobarEnTerminal(clave("", 8), {"controls and marks", "se\x04\u0301" "c\t\x7f\r",
+                                       "***" + kBorrado + "\n", "4:se\u0301"});
 }
 
 Programa conFormato(const char* formato) {
@@ -385,7 +412,8 @@ TEST(LeerCadenaFormato, ThePictureDecidesEachPosition) {
         {"NN/NN", {"full picture", "12/345/\r", "12/34\n", "5:12/34"}},
         {"LLL", {"letters", "a1B2c\r", "aBc\n", "3:aBc"}},
         {"AAA", {"letters and digits", "-a1+b\r", "a1b\n", "3:a1b"}},
-        {"XXX", {"any key", "!\t~\r", "!\t~\n", "3:!\t~"}},
+        {"XXX", {"any key but a control", "!\t~\x04?\r", "!~?\n", "3:!~?"}},
+        {"X\tX", {"a control the picture names", "a\tb\r", "ab\n", "3:a\tb"}},
         {"XXX", {"Enter before the end", "ab\r", "ab\n", "2:ab"}},
         {"nlax", {"lower-case picture", "1b2?\r", "1b2?\n", "4:1b2?"}},
         {"NN/NN", {"Backspace erases a literal", "12/\x7f\x7f\r", "12/" + borrados(2) + "\n",
@@ -487,8 +515,13 @@ TEST(LeerEntero, DigitsUpToTheMaximum) {
         {0, {"maximum 0", "12\r", "\n", "0"}},
         {-2, {"a negative maximum", "12\r", "\n", "0"}},
         {9, {"keys of sequences", "1\x1b[A2\x1bOP\r", "12\n", "12"}},
-        {10, {"beyond int, as atoi gives", "99999999999\r", "9999999999\n",
-              std::to_string(std::atoi("9999999999"))}},
+        {10, {"a digit past INT_MAX is not taken", "9999999999\r", "999999999\n",
+              "999999999"}},
+        {10, {"nor one just past it", "2147483648\r", "214748364\n", "214748364"}},
+        {10, {"INT_MAX itself", "2147483647\r", "2147483647\n", "2147483647"}},
+        {12, {"leading zeros", "002147483647\r", "002147483647\n", "2147483647"}},
+        {10, {"Backspace frees the place", "21474836489\x7f" "7\r",
+              "214748364" + kBorrado + "7\n", "214748367"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(entero(c.maximo), c.caso);
 }
@@ -716,7 +749,7 @@ TEST(LectoresYSenales, CtrlZStopsWithTheTerminalRestoredAndContinuesReading) {
     ASSERT_TRUE(t.esperarModoDeLectura());
     t.teclear("c\r");
     EXPECT_EQ(t.esperarResultado(), "3:abc");
-    EXPECT_EQ(t.pantalla(), "abc\n");
+    EXPECT_EQ(t.pantalla(), "ab" "ab" "c\n");  // the field drawn again on SIGCONT
     EXPECT_TRUE(t.modoRestaurado());
 }
 
@@ -836,6 +869,22 @@ TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {
     EXPECT_EQ(conEntrada("2512", [&] { f = leerFecha(0, '/'); }), "25/12/" + borrados(6) + "\n");
     EXPECT_STREQ(f, "");
     std::free(f);
+
+    // Enter on a part-filled mask, from a pipe or a file, leaves it empty: the next line is
+    // the next reader's.
+    for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+        char* fechas[2] = {};
+        EXPECT_EQ(conEntrada("1205\n25122024\n",
+                             [&] {
+                                 fechas[0] = leerFecha(0, '/');
+                                 fechas[1] = leerFecha(0, '/');
+                             },
+                             fuente),
+                  "12/05/" + borrados(6) + "\n25/12/2024\nDia:25 Mes:12 Ani:2024\n");
+        EXPECT_STREQ(fechas[0], "");
+        EXPECT_STREQ(fechas[1], "25/12/2024");
+        for (char* fecha : fechas) std::free(fecha);
+    }
 
     // A NUL separator ends the text after the day: not a 10-character date, so no field line
     // and no check, whatever the digits.

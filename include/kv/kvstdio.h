@@ -25,11 +25,9 @@
  * The keyboard readers take keys one at a time, without the terminal's echo or line editing,
  * echo what they accept themselves (flushing standard output at once, and before the first
  * key, so a prompt printed without a newline shows) and ignore every other key without output.
- * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character
- * with the erase sequence backspace, space, backspace (once for each column the character
- * takes: twice for a wide one, such as CJK or most emoji); Escape erases everything shown and
- * ends with the empty result; arrows, Home, End, Delete and function keys are ignored; every line
- * reader ends by writing a newline. At the end of input (standard input closed) a line reader
+ * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character;
+ * Escape erases everything shown and ends with the empty result; arrows, Home, End, Delete and
+ * function keys are ignored; every line reader ends by writing a newline. At the end of input (standard input closed) a line reader
  * ends as on Enter with what it holds (leerFecha: only when the mask is full, else with the
  * empty text) and a single-key reader returns -1.
  *
@@ -66,10 +64,30 @@
  * not form a UTF-8 character (a lone byte of 128 or more, a sequence that breaks off): the
  * readers expect a UTF-8 terminal.
  *
+ * Text readers store no control character: codes 1 to 31 (Tab, Ctrl-D, Ctrl-U, ...) and the
+ * C1 codes U+0080 to U+009F are ignored, unless a non-empty permitidos names them (then they
+ * are stored, echo nothing and take no column). A combining mark (U+0300 to U+036F and the
+ * other nonspacing marks, the variation selectors) is stored with the character before it and
+ * erased together with it; one typed first is ignored.
+ *
+ * The screen. What a line reader leaves from its start to its end is the echo of what it
+ * stored, at any width. On a terminal (standard input and output both) the reader learns the
+ * width (TIOCGWINSZ) and the column it starts in (it asks with ESC [ 6 n, when no key typed
+ * ahead is waiting, and reads the reply from standard input within 250 ms), lays the echo out
+ * as the terminal wraps it (a wide character that does not fit in the last column goes to the
+ * next line after a blank) and erases with cursor controls (CR, up, forward) and spaces. On a
+ * Windows console the screen buffer gives the width and the cursor. Otherwise (output to a
+ * file or a pipe, an unknown width, keys typed ahead, a terminal that does not reply)
+ * Backspace writes the erase sequence backspace, space, backspace, once for each column the
+ * character takes (twice for a wide one, such as CJK or most emoji), and Escape one such
+ * sequence per column shown; a terminal that did not reply is not asked again.
+ *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or
  * stop the program (a crash too: abort, SIGSEGV, SIGBUS, SIGFPE, SIGILL, after which the
- * program ends as it would have, its core dump included), and at exit.
+ * program ends as it would have, its core dump included), and at exit. After Ctrl-Z and fg the
+ * reader writes the field's echo again (at the start of the line where the shell leaves the
+ * cursor), so the screen matches what it holds.
  *
  *     char nombre[31];
  *     printf("Nombre: ");
@@ -134,9 +152,9 @@ KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea
 
 /* Reads a text of at most maximo bytes into destino, which must hold maximo + 1 bytes; a
  * non-empty permitidos lists the characters accepted (case matters; "" accepts every key).
- * Returns the number of bytes stored; destino holds them and the terminator (the empty text
- * and 0 after Escape). Allocates nothing. A null destino or permitidos: 0 at once, reading
- * no key. */
+ * A control character is stored only when permitidos names it. Returns the number of bytes
+ * stored; destino holds them and the terminator (the empty text and 0 after Escape). Allocates
+ * nothing. A null destino or permitidos: 0 at once, reading no key. */
 KV_API int leerCadena(char* destino, const char* permitidos, int maximo);
 
 /* As leerCadena, echoing one asterisk per character. */
@@ -149,7 +167,8 @@ KV_API int leerClave(char* destino, const char* permitidos, int maximo);
  * symbols are not. A character of several bytes takes as many positions, each of which must
  * accept it: L, A or X positions for a letter, X positions for any other (or, position by
  * position, the same character in the picture); so "LLLLLLLLLL" takes "Muñoz" as 6 bytes,
- * and a buffer sized by the picture always holds what is stored. destino must hold
+ * and a buffer sized by the picture always holds what is stored. A control character is
+ * stored only where the picture holds that very character, never at an X. destino must hold
  * strlen(formato) + 1 bytes. Enter ends at any count. Returns the number of bytes stored, as
  * leerCadena; a null destino or formato: 0 at once, reading no key. */
 KV_API int leerCadenaFormato(char* destino, const char* formato);
@@ -167,9 +186,10 @@ KV_API int leerCaracterD(const char* permitidos);
 
 /* ---- Keyboard number input ---------------------------------------------------------------- */
 
-/* Reads an unsigned whole number of at most maximo digits; other keys are ignored. Returns
- * its value by atoi (beyond the range of int, what atoi gives), 0 for nothing typed or
- * Escape; 0 at once, reading no key, when its working text cannot be allocated. */
+/* Reads an unsigned whole number of at most maximo digits; other keys are ignored, and so is
+ * a digit that would take the number past INT_MAX (given 9999999999 it shows and returns
+ * 999999999), so the number returned is the one shown. Returns 0 for nothing typed or Escape;
+ * 0 at once, reading no key, when its working text cannot be allocated. */
 KV_API int leerEntero(int maximo);
 
 /* Reads an unsigned decimal number of at most enteros digits before the point and decimales
@@ -185,8 +205,10 @@ KV_API float leerFlotante(int enteros, int decimales);
 /* ---- Keyboard date input ------------------------------------------------------------------ */
 
 /* Reads a date as eight digits into the mask dd/mm/yyyy (orden 0) or mm/dd/yyyy (any other
- * orden), writing separador between the fields itself. Enter ends only with the mask empty or
- * full; Backspace on a separator erases the digit before it too. After a full mask writes the
+ * orden), writing separador between the fields itself. On a terminal Enter ends only with the
+ * mask empty or full; from a pipe or a file, Enter on a part-filled mask erases it and ends
+ * with the empty text, so the next line goes to the next reader. Backspace on a separator
+ * erases the digit before it too. After a full mask writes the
  * line "Dia:dd Mes:mm Ani:yyyy" and checks the date against the calendar. Returns a new block
  * of 11 bytes, released with free, holding the date typed, "##/##/####" for a date that does
  * not exist, or the empty text (nothing typed, Escape); NULL, reading no key, when the block

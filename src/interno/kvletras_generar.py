@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Prints the two tables of kvletras.cpp from the Unicode data of Python's unicodedata module.
+"""Prints the three tables of kvletras.cpp from the Unicode data of Python's unicodedata module.
 
 Letters: every code point of general category L (Lu, Ll, Lt, Lm, Lo). Wide: every assigned code
 point whose East Asian Width is W or F, and the two ideograph planes (2 and 3) whole, which
-that property gives as wide even where nothing is assigned yet.
+that property gives as wide even where nothing is assigned yet. Marks: the nonspacing and
+enclosing marks (Mn, Me: the combining accents, the variation selectors), which a terminal
+draws over the character before them, taking no column of their own.
 Usage: python3 src/interno/kvletras_generar.py
 """
 import unicodedata
@@ -33,6 +35,10 @@ def ancha(c):
     return unicodedata.category(c) != "Cn" and unicodedata.east_asian_width(c) in ("W", "F")
 
 
+def marca(c):
+    return unicodedata.category(c) in ("Mn", "Me")
+
+
 def imprimir(nombre, lista):
     print(f"constexpr Rango {nombre}[] = {{")
     linea = "   "
@@ -49,3 +55,4 @@ def imprimir(nombre, lista):
 print(f"// Unicode {unicodedata.unidata_version}, from kvletras_generar.py.")
 imprimir("kLetras", rangos(letra))
 imprimir("kAnchas", rangos(ancha))
+imprimir("kMarcas", rangos(marca))

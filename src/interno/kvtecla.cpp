@@ -54,6 +54,20 @@ std::size_t enElFlujo() {
 #endif
 }
 
+// Bytes given back by the readers' screen (keys typed ahead of a terminal's reply), read
+// before the stream's.
+unsigned char devueltos[kv::bytes::kDevolvibles];
+int cuantosDevueltos = 0;
+int primeroDevuelto = 0;
+
+bool hayDevueltos() { return primeroDevuelto < cuantosDevueltos; }
+
+int leerDevuelto() {
+    const int byte = devueltos[primeroDevuelto++];
+    if (primeroDevuelto == cuantosDevueltos) primeroDevuelto = cuantosDevueltos = 0;
+    return byte;
+}
+
 }  // namespace
 
 namespace kv {
@@ -63,6 +77,7 @@ namespace bytes {
 // getc only when the stream holds a byte: it never reads the system's input itself, whose
 // bytes it would buffer ahead beyond the readers' reach and the wait's.
 int leer() {
+    if (hayDevueltos()) return leerDevuelto();
     if (enElFlujo() > 0) {
         const int byte = std::getc(stdin);
         if (byte != EOF) return byte;
@@ -70,9 +85,17 @@ int leer() {
     return leerDelSistema();
 }
 
-bool hay(int milisegundos) { return enElFlujo() > 0 || hayEnElSistema(milisegundos); }
+bool hay(int milisegundos) {
+    return hayDevueltos() || enElFlujo() > 0 || hayEnElSistema(milisegundos);
+}
 
 int leerEnEspera(int milisegundos) { return hay(milisegundos) ? leer() : kNinguno; }
+
+void devolver(const unsigned char* leidos, int n) {
+    for (int i = 0; i < n && cuantosDevueltos < kDevolvibles; ++i) {
+        devueltos[cuantosDevueltos++] = leidos[i];
+    }
+}
 
 bool devolver(int byte) {
     return byte >= 0 && byte <= 255 && std::ungetc(byte, stdin) != EOF;
@@ -103,6 +126,7 @@ void olvidarRetenidos() {
     while (enElFlujo() > 0 && std::getc(stdin) != EOF) {
     }
     std::clearerr(stdin);
+    cuantosDevueltos = primeroDevuelto = 0;
 }
 
 Tecla Teclado::leer() {

@@ -126,6 +126,19 @@ void olvidarRetenidos();
 // Cannot fail.
 void mostrarEco(const char* bytes, int largo);
 
+// ---- What the readers' screen needs of the layer -------------------------------------------
+
+// Whether the Teclado in use reads a terminal (on Windows, a console), where keys come as they
+// are typed; false for a pipe or a file.
+bool leyendoDeTerminal();
+
+namespace bytes {
+// Bytes read ahead of a terminal's reply (keys typed before it came), given back to be read
+// again first, in order. At most kDevolvibles at a time; the rest are dropped.
+constexpr int kDevolvibles = 64;
+void devolver(const unsigned char* leidos, int n);
+}  // namespace bytes
+
 #ifndef _WIN32
 // The calls the layer makes to the system, all through this one point so that tests can put
 // a scripted keyboard in their place.

@@ -423,6 +423,8 @@ Teclado::Teclado() {
 
 Teclado::~Teclado() { salirDelModo(); }
 
+bool leyendoDeTerminal() { return enModo != 0; }
+
 Tecla Teclado::siguiente() {
     for (;;) {
         const int byte = bytes::deTecla();

@@ -318,6 +318,8 @@ Teclado::Teclado() {
 
 Teclado::~Teclado() = default;
 
+bool leyendoDeTerminal() { return desdeConsola; }
+
 Tecla Teclado::siguiente() {
     if (entregados < cuantos) return codigo(porEntregar[entregados++]);
     return desdeConsola ? teclaDeConsola() : teclaDeBytes();

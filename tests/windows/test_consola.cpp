@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kvpantalla_windows.h"
 #include "kvstdio.h"
 #include "kvtecla.h"
 #include "kvtecla_windows.h"
@@ -78,6 +79,13 @@ struct Guion {
     int lecturasTrasElFin = 0;
     std::wstring escrito;                // what reached WriteConsoleW
     std::vector<long> salidaAlEscribir;  // bytes already on standard output at each such call
+    // The screen buffer, when ancho is set: the console's cells, written as the console writes
+    // (backspace stops at the line start; the last column written, the cursor goes to the next
+    // line), and its cursor.
+    SHORT ancho = 0;
+    std::vector<std::wstring> celdas;
+    COORD cursor{0, 0};
+    int cursorPuesto = 0;  // SetConsoleCursorPosition calls
 };
 
 Guion* guion = nullptr;
@@ -136,6 +144,28 @@ BOOL WINAPI mirarTuberiaGuion(HANDLE manejador, LPVOID, DWORD, LPDWORD, LPDWORD 
 // Sleeps less than the pause lasts.
 void WINAPI dormirGuion(DWORD) { ++guion->dormidas; }
 
+// One unit written to the screen buffer.
+void escribirEnCeldas(Guion& g, wchar_t unidad) {
+    COORD& c = g.cursor;
+    if (unidad == L'\b') {
+        if (c.X > 0) --c.X;
+        return;
+    }
+    if (unidad == L'\r' || unidad == L'\n') {
+        c.X = 0;
+        if (unidad == L'\n') ++c.Y;
+        return;
+    }
+    while (g.celdas.size() <= static_cast<std::size_t>(c.Y)) {
+        g.celdas.emplace_back(static_cast<std::size_t>(g.ancho), L' ');
+    }
+    g.celdas[static_cast<std::size_t>(c.Y)][static_cast<std::size_t>(c.X)] = unidad;
+    if (++c.X == g.ancho) {
+        c.X = 0;
+        ++c.Y;
+    }
+}
+
 BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPDWORD escritas,
                                LPVOID) {
     *escritas = 0;
@@ -143,8 +173,40 @@ BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPD
     if (guion->escriturasAceptadas > 0) --guion->escriturasAceptadas;
     guion->salidaAlEscribir.push_back(_tell(1));
     guion->escrito.append(static_cast<const wchar_t*>(texto), n);
+    if (guion->ancho > 0) {
+        for (DWORD i = 0; i < n; ++i) escribirEnCeldas(*guion, static_cast<const wchar_t*>(texto)[i]);
+    }
     *escritas = n;
     return TRUE;
+}
+
+BOOL WINAPI informacionGuion(HANDLE manejador, PCONSOLE_SCREEN_BUFFER_INFO info) {
+    if (manejador != kSalida || !guion->salidaEsConsola || guion->ancho == 0) return FALSE;
+    *info = {};
+    info->dwSize = {guion->ancho, 300};
+    info->dwCursorPosition = guion->cursor;
+    return TRUE;
+}
+
+BOOL WINAPI ponerCursorGuion(HANDLE manejador, COORD donde) {
+    if (manejador != kSalida || guion->ancho == 0 || donde.X < 0 || donde.X >= guion->ancho ||
+        donde.Y < 0) {
+        return FALSE;
+    }
+    guion->cursor = donde;
+    ++guion->cursorPuesto;
+    return TRUE;
+}
+
+// The screen buffer's rows, without the blanks at their ends.
+std::vector<std::wstring> filas(const Guion& g) {
+    std::vector<std::wstring> r;
+    for (std::wstring fila : g.celdas) {
+        fila.erase(fila.find_last_not_of(L' ') + 1);
+        r.push_back(fila);
+    }
+    while (!r.empty() && r.back().empty()) r.pop_back();
+    return r;
 }
 
 // The scripted console in place for one case.
@@ -155,8 +217,11 @@ public:
         anterior_ = kv::cambiarConsola({&manejadorGuion, &obtenerModoGuion, &leerEventosGuion,
                                         &leerBytesGuion, &escribirAnchoGuion, &tipoDeArchivoGuion,
                                         &mirarTuberiaGuion, &dormirGuion});
+        pantallaAnterior_ =
+            kv::pantalla::cambiarLlamadas({&manejadorGuion, &informacionGuion, &ponerCursorGuion});
     }
     ~ConGuion() {
+        kv::pantalla::cambiarLlamadas(pantallaAnterior_);
         kv::cambiarConsola(anterior_);
         guion = nullptr;
     }
@@ -165,6 +230,7 @@ public:
 
 private:
     kv::Consola anterior_;
+    kv::pantalla::LlamadasDeConsola pantallaAnterior_;
 };
 
 // ---- Input records -----------------------------------------------------------------------
@@ -298,7 +364,8 @@ void edicionSinCaracter() {
     CHECK_TEXT(texto, "a");
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "");
-    CHECK_TEXT(captura.texto(), "\b \b\b \b\b \b");
+    CHECK(g.escrito == L"ab\b \b\n" L"cd\b \b\b \b\n");
+    CHECK_TEXT(captura.texto(), "");
 }
 
 void loQueNoTeclea() {
@@ -378,8 +445,8 @@ void ecoYBorrado() {
         salida = captura.texto();
     }
     CHECK_TEXT(texto, "Muoz");
-    CHECK(g.escrito == L"Mu\u00F1oz\n");
-    CHECK_TEXT(salida, "Nombre: \b \b");
+    CHECK(g.escrito == L"Mu\u00F1\b \boz\n");
+    CHECK_TEXT(salida, "Nombre: ");
     // The prompt was on its way before the first character of the echo.
     CHECK(!g.salidaAlEscribir.empty() && g.salidaAlEscribir.front() == 8);
 }
@@ -555,6 +622,95 @@ void consolaYPrograma() {
     CHECK(leerEntero(3) == 25);
 }
 
+// ---- The field on a console of 20 columns -----------------------------------------------
+
+struct CasoDePantalla {
+    const char* nombre;
+    SHORT columna;  // where the prompt left the cursor
+    std::wstring teclas;
+    const char* guardado;
+    std::vector<std::wstring> filas;
+    COORD cursor;  // after the reader's newline
+};
+
+// Teclas: \b is Backspace, \x1b Escape, \r Enter.
+void teclearConEdicion(Guion& g, const std::wstring& teclas) {
+    for (wchar_t unidad : teclas) {
+        if (unidad == L'\b') {
+            pulsar(g, VK_BACK, L'\b');
+        } else if (unidad == L'\x1b') {
+            pulsar(g, VK_ESCAPE, 0);
+        } else if (unidad == L'\r') {
+            enter(g);
+        } else {
+            pulsar(g, 0, unidad);
+        }
+    }
+}
+
+void campoEnPantalla() {
+    const std::wstring letras = L"abcdefghijklmnopqrstuvwxyz";
+    const std::wstring bs14(14, L'\b');
+    const CasoDePantalla casos[] = {
+        {"wrapped text, Escape", 7, letras + L"\x1b", "", {}, {0, 1}},
+        {"Backspace back across the line start", 7, letras + bs14 + L"\r", "abcdefghijkl",
+         {L"       abcdefghijkl"}, {0, 1}},
+        {"the last column, Backspace, Z", 7, L"abcdefghijklm\bZ\r", "abcdefghijklZ",
+         {L"       abcdefghijklZ"}, {0, 2}},
+        {"erased back to the last column, then more", 7, L"abcdefghijklmn\bop\r",
+         "abcdefghijklmop", {L"       abcdefghijklm", L"op"}, {0, 2}},
+        {"controls take no column", 3, L"ab\x04\t\x15" L"cd\b\b\b\b\r", "", {}, {0, 1}},
+        {"Spanish text", 10, L"Mu\u00F1oz P\u00E9rez \u00D1and\u00FA\b\b\b\b\b\b\b\b\r",
+         "Mu\xC3\xB1oz P\xC3\xA9r", {L"          Mu\u00F1oz P\u00E9r"}, {0, 1}},
+    };
+    for (const CasoDePantalla& c : casos) {
+        casoActual = c.nombre;
+        Guion g;
+        g.ancho = 20;
+        g.cursor = {c.columna, 0};
+        teclearConEdicion(g, c.teclas);
+        const ConGuion con(g);
+        char texto[64];
+        {
+            Captura captura;
+            leerCadena(texto, "", 60);
+        }
+        CHECK_TEXT(texto, c.guardado);
+        CHECK(filas(g) == c.filas);
+        CHECK(g.cursor.X == c.cursor.X && g.cursor.Y == c.cursor.Y);
+        CHECK(g.cursorPuesto > 0 || c.filas.empty());
+    }
+
+    casoActual = "a password across the line start";
+    Guion g;
+    g.ancho = 20;
+    g.cursor = {6, 0};
+    teclearConEdicion(g, L"secreto-de-veinte-letras" + std::wstring(11, L'\b') + L"\r");
+    const ConGuion con(g);
+    char texto[64];
+    {
+        Captura captura;
+        leerClave(texto, "", 60);
+    }
+    CHECK_TEXT(texto, "secreto-de-ve");
+    CHECK(filas(g) == std::vector<std::wstring>{L"      *************"});
+}
+
+void sinAnchoElBorradoDeSiempre() {
+    casoActual = "without the screen buffer's information the erase is the erase sequence";
+    Guion g;
+    teclearConEdicion(g, L"abc\b\r");
+    const ConGuion con(g);
+    char texto[8];
+    {
+        Captura captura;
+        leerCadena(texto, "", 5);
+    }
+    CHECK_TEXT(texto, "ab");
+    CHECK(g.escrito == L"abc\b \b\n");
+    CHECK(g.cursorPuesto == 0);
+}
+
 }  // namespace
 
 int main() {
@@ -574,6 +730,8 @@ int main() {
     sinEntrada();
     tuberiaYPrograma();
     consolaYPrograma();
+    campoEnPantalla();
+    sinAnchoElBorradoDeSiempre();
     std::printf("%d passed, %d failed\n", aprobadas, fallidas);
     return fallidas == 0 ? 0 : 1;
 }

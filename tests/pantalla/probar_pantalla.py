@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""The readers' screen against a terminal model: each case runs one reader (lector_en_pantalla)
+on a real pseudo-terminal of 20 columns, types its keys, and compares what the reader stored
+and what the screen shows, line by line.
+
+Two models: pyte (Debian's python3-pyte), which answers the cursor-position report and, as
+xterm and the Windows console, does not wrap backwards and waits after the last column; and
+tmux, whose capture-pane gives the screen of a detached session.
+
+Usage: probar_pantalla.py [--tmux] LECTOR
+Exit status: 0 when every case holds, 1 when one does not, 77 (skipped) when the model is not
+installed, after saying so.
+"""
+import fcntl
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unicodedata
+
+ANCHO = 20
+ALTO = 8
+SALTAR = 77
+PLAZO = 10.0  # seconds; a working reader needs milliseconds
+
+LETRAS = "abcdefghijklmnopqrstuvwxyz"
+BS = "\x7f"
+ESC = "\x1b"
+
+
+class Parada:
+    """The reader stopped (SIGSTOP), a shell's lines written to its terminal meanwhile, and the
+    reader continued (SIGCONT), as Ctrl-Z and fg do."""
+
+    def __init__(self, shell):
+        self.shell = shell
+
+
+def parar_y_seguir(pid, tty, parada):
+    os.kill(pid, signal.SIGSTOP)
+    limite = time.monotonic() + PLAZO
+    while time.monotonic() < limite:
+        with open("/proc/%d/stat" % pid) as f:
+            if f.read().rsplit(")", 1)[1].split()[0] in ("T", "t"):
+                break
+        time.sleep(0.005)
+    os.write(tty, parada.shell.encode())
+    time.sleep(0.05)
+    os.kill(pid, signal.SIGCONT)
+
+
+class Caso:
+    """A prompt, a reader, the keys (a list of chunks, typed apart so that a lone Escape is
+    one; a Parada among them stops and continues the reader), the bytes it must store and the
+    screen lines it must leave."""
+
+    def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, antes=False,
+                 responde=True):
+        self.nombre = nombre
+        self.prompt = prompt
+        self.lector = lector
+        self.teclas = teclas
+        self.guardado = guardado
+        self.lineas = lineas
+        self.antes = antes        # the keys come before the terminal's reply
+        self.responde = responde  # whether the terminal answers the report
+
+
+CADENA = ["cadena", "", "60"]
+CASOS = [
+    Caso("wrapped text, Escape", "Nombre:", CADENA, [LETRAS, ESC], "", ["Nombre:"]),
+    Caso("Backspace back across the line start", "Nombre:", CADENA, [LETRAS + BS * 14 + "\r"],
+         "abcdefghijkl", ["Nombre:abcdefghijkl"]),
+    Caso("Backspace across two line starts", "Nombre:", CADENA,
+         [LETRAS + LETRAS + BS * 40 + "Z\r"], "abcdefghijklZ", ["Nombre:abcdefghijklZ"]),
+    Caso("text ending in the last column, Backspace, Z", "Nombre:", CADENA,
+         ["abcdefghijklm" + BS + "Z\r"], "abcdefghijklZ", ["Nombre:abcdefghijklZ"]),
+    Caso("erased back to the last column, then more", "Nombre:", CADENA,
+         ["abcdefghijklmn" + BS + "op\r"], "abcdefghijklmop", ["Nombre:abcdefghijklm", "op"]),
+    Caso("a wide character that does not fit goes to the next line", "Nombre:", CADENA,
+         ["abcdefghijkl中x\r"], "abcdefghijkl中x", ["Nombre:abcdefghijkl", "中x"]),
+    Caso("and is erased there", "Nombre:", CADENA, ["abcdefghijkl中" + BS + "xy\r"],
+         "abcdefghijklxy", ["Nombre:abcdefghijklx", "y"]),
+    Caso("emoji across the edge, Escape", "Nombre:", CADENA, ["abcdefghijk😀😀a", ESC], "",
+         ["Nombre:"]),
+    Caso("Spanish text wrapped, Backspace", "Apellido: ", CADENA,
+         ["Muñoz Pérez Ñandú" + BS * 8 + "\r"], "Muñoz Pér", ["Apellido: Muñoz Pér"]),
+    Caso("a combining mark goes with its character", "Nombre:", CADENA,
+         ["Pen\u0303a" + BS * 2 + "xy\r"], "Pexy", ["Nombre:Pexy"]),
+    Caso("Escape after marks leaves the prompt whole", "Nombre:", CADENA, ["n\u0303o\u0301", ESC],
+         "", ["Nombre:"]),
+    Caso("control keys take no column", "Nombre:", CADENA, ["ab\x04\x15\x17\x01\tcd" + BS * 4 + "\r"],
+         "", ["Nombre:"]),
+    Caso("password, wrapped and erased", "Clave:", ["clave", "", "60"],
+         ["secreto-de-veinte-letras" + BS * 11 + "\r"], "secreto-de-ve", ["Clave:*************"]),
+    Caso("password, Escape", "Clave:", ["clave", "", "60"], ["ñandú中😀" * 3, ESC], "", ["Clave:"]),
+    Caso("picture, wrapped and erased", "Codigo: ", ["formato", "LLLL-NNNN-LLLL-NNNN"],
+         ["ABCD-1234-EFGH-5678" + BS * 9 + "\r"], "ABCD-1234-", ["Codigo: ABCD-1234-"]),
+    Caso("number, wrapped and erased", "Cantidad en metros:", ["entero", "10"],
+         ["1234567" + BS * 6 + "\r"], "1", ["Cantidad en metros:1"]),
+    Caso("number past INT_MAX", "Numero:", ["entero", "10"], ["99999999999\r"], "999999999",
+         ["Numero:999999999"]),
+    Caso("decimal across the edge, Backspace over the point", "Estatura en metros:",
+         ["doble", "3", "2"], ["12345" + BS * 5 + "\r"], "0.0000", ["Estatura en metros:"]),
+    Caso("decimal, erased back to the last column", "Estatura en metros:", ["doble", "3", "2"],
+         ["12" + BS + "3" + "45" + BS * 2 + "\r"], "13.0000", ["Estatura en metros:1", "3"]),
+    Caso("date typed across the edge, Escape", "Fecha nacimiento:", ["fecha", "0", "/"],
+         ["251220", ESC], "", ["Fecha nacimiento:"]),
+    Caso("a prompt that fills the line", "Fecha de nacimiento:", ["fecha", "0", "/"],
+         ["251220", ESC], "", ["Fecha de nacimiento:"]),
+    Caso("date erased back over a separator", "Nacimiento (d/m/a):", ["fecha", "0", "/"],
+         ["251" + BS * 2 + "5122024\r"], "25/12/2024",
+         ["Nacimiento (d/m/a):2", "5/12/2024", "Dia:25 Mes:12 Ani:20", "24"]),
+    Caso("keys typed before the terminal's reply", "Nombre:", CADENA,
+         ["abcdefghijklmn" + BS * 3 + "\r"], "abcdefghijk", ["Nombre:abcdefghijk"], antes=True),
+    Caso("after a stop the field is drawn again, and erased from there", "Nombre:", CADENA,
+         [LETRAS[:23], Parada("\r\n$ fg\r\n"), BS * 10 + "XY\r"], "abcdefghijklmXY",
+         ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
+    Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
+         "ab", ["Nombre:ab"], responde=False),
+]
+
+
+def visible(texto):
+    return texto.encode("unicode_escape").decode("ascii")
+
+
+def lineas(pantalla):
+    r = [unicodedata.normalize("NFC", linea.rstrip()) for linea in pantalla]
+    while r and not r[-1]:
+        r.pop()
+    return r
+
+
+def orden(lector, resultado, caso):
+    return [lector, resultado, caso.prompt] + caso.lector
+
+
+# ---- pyte -------------------------------------------------------------------------------------
+
+def con_pyte(lector, caso):
+    import pyte
+
+    class Pantalla(pyte.Screen):
+        def __init__(self):
+            super().__init__(ANCHO, ALTO)
+            self.respuestas = []
+
+        def write_process_input(self, data):
+            self.respuestas.append(data)
+
+    maestro, esclavo = os.openpty()
+    fcntl.ioctl(esclavo, termios.TIOCSWINSZ, struct.pack("HHHH", ALTO, ANCHO, 0, 0))
+    pantalla = Pantalla()
+    flujo = pyte.ByteStream(pantalla)
+    with tempfile.TemporaryDirectory() as carpeta:
+        resultado = os.path.join(carpeta, "resultado")
+
+        def hijo():
+            os.setsid()
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+        proceso = subprocess.Popen(orden(lector, resultado, caso), stdin=esclavo, stdout=esclavo,
+                                   stderr=esclavo, preexec_fn=hijo, close_fds=True)
+
+        def bombear(segundos):
+            listos, _, _ = select.select([maestro], [], [], segundos)
+            if listos:
+                try:
+                    flujo.feed(os.read(maestro, 4096))
+                except OSError:
+                    pass
+
+        def esperar(condicion, segundos=PLAZO):
+            limite = time.monotonic() + segundos
+            while not condicion() and time.monotonic() < limite:
+                bombear(0.005)
+            return condicion()
+
+        try:
+            if not esperar(lambda: not termios.tcgetattr(esclavo)[3] & termios.ICANON):
+                return None, ["<never reached the reading mode>"]
+            esperar(lambda: pantalla.respuestas, 1.0)
+            respuestas, pantalla.respuestas = pantalla.respuestas, []
+            if caso.antes:
+                os.write(maestro, caso.teclas[0].encode())
+                time.sleep(0.05)
+            if caso.responde:
+                for r in respuestas:
+                    os.write(maestro, r.encode())
+            for i, trozo in enumerate(caso.teclas):
+                if isinstance(trozo, Parada):
+                    parar_y_seguir(proceso.pid, esclavo, trozo)
+                elif i > 0 or not caso.antes:
+                    os.write(maestro, trozo.encode())
+                esperar(lambda: False, 0.15)
+            esperar(lambda: proceso.poll() is not None)
+            esperar(lambda: False, 0.05)
+        finally:
+            if proceso.poll() is None:
+                proceso.kill()
+            proceso.wait()
+            os.close(maestro)
+            os.close(esclavo)
+        guardado = open(resultado, "rb").read().decode() if os.path.exists(resultado) else None
+    return guardado, lineas(pantalla.display)
+
+
+# ---- tmux -------------------------------------------------------------------------------------
+
+def con_tmux(lector, caso):
+    with tempfile.TemporaryDirectory() as carpeta:
+        resultado = os.path.join(carpeta, "resultado")
+        configuracion = os.path.join(carpeta, "tmux.conf")
+        with open(configuracion, "w") as f:
+            f.write("set -g remain-on-exit on\nset -g status off\nset -g escape-time 0\n")
+        base = ["tmux", "-L", "kv-pantalla-%d" % os.getpid(), "-f", configuracion]
+        orden_ = " ".join("'%s'" % a.replace("'", "'\\''") for a in orden(lector, resultado, caso))
+        subprocess.run(base + ["new-session", "-d", "-x", str(ANCHO), "-y", str(ALTO), orden_],
+                       check=True, env=dict(os.environ, LANG="C.UTF-8"))
+        try:
+            tty = subprocess.run(base + ["display", "-p", "#{pane_tty}"], check=True,
+                                 capture_output=True, text=True).stdout.strip()
+            fd = os.open(tty, os.O_RDWR | os.O_NOCTTY)
+            limite = time.monotonic() + PLAZO
+            while termios.tcgetattr(fd)[3] & termios.ICANON and time.monotonic() < limite:
+                time.sleep(0.005)
+            time.sleep(0.1)  # tmux answers the report
+            pid = int(subprocess.run(base + ["display", "-p", "#{pane_pid}"], check=True,
+                                     capture_output=True, text=True).stdout.strip())
+            for trozo in caso.teclas:
+                if isinstance(trozo, Parada):
+                    parar_y_seguir(pid, fd, trozo)
+                else:
+                    subprocess.run(base + ["send-keys", "-H"] +
+                                   ["%02x" % b for b in trozo.encode()], check=True)
+                time.sleep(0.15)
+            os.close(fd)
+            while time.monotonic() < limite:
+                muerto = subprocess.run(base + ["display", "-p", "#{pane_dead}"],
+                                        capture_output=True, text=True).stdout.strip()
+                if muerto == "1":
+                    break
+                time.sleep(0.02)
+            captura = subprocess.run(base + ["capture-pane", "-p", "-S", "-"], check=True,
+                                     capture_output=True).stdout.decode("utf-8", "replace")
+        finally:
+            subprocess.run(base + ["kill-server"], capture_output=True)
+        guardado = open(resultado, "rb").read().decode() if os.path.exists(resultado) else None
+    pantalla = captura.split("\n")
+    # tmux ends a dead pane with a line of its own, after scrolling the screen into the history.
+    pantalla = [linea for linea in pantalla if not linea.startswith("Pane is dead")]
+    return guardado, lineas(pantalla)
+
+
+def main():
+    argumentos = sys.argv[1:]
+    usar_tmux = "--tmux" in argumentos
+    argumentos = [a for a in argumentos if a != "--tmux"]
+    if len(argumentos) != 1:
+        print(__doc__)
+        return 2
+    lector = argumentos[0]
+    if usar_tmux:
+        if shutil.which("tmux") is None:
+            print("SKIPPED: tmux is not installed (Debian: apt-get install tmux); "
+                  "no case was run against it")
+            return SALTAR
+        modelo, nombre = con_tmux, "tmux"
+    else:
+        try:
+            import pyte  # noqa: F401
+        except ImportError:
+            print("SKIPPED: the terminal model pyte is not installed for %s (Debian: apt-get "
+                  "install python3-pyte); no case was run against it" % sys.executable)
+            return SALTAR
+        modelo, nombre = con_pyte, "pyte"
+    fallidos = 0
+    for caso in CASOS:
+        if usar_tmux and not caso.responde:
+            continue  # tmux always answers
+        if usar_tmux and any(isinstance(t, Parada) for t in caso.teclas):
+            continue  # tmux continues a stopped pane by itself, before the shell's lines
+        guardado, pantalla = modelo(lector, caso)
+        bien = guardado == caso.guardado and pantalla == caso.lineas
+        if not bien:
+            fallidos += 1
+            print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"
+                  "  expected screen: %r" % (nombre, caso.nombre,
+                                             visible("".join(t for t in caso.teclas
+                                                             if isinstance(t, str))),
+                                             guardado, caso.guardado, pantalla, caso.lineas))
+        else:
+            print("ok (%s) %s" % (nombre, caso.nombre))
+    print("%d cases on %s, %d failed" % (len(CASOS), nombre, fallidos))
+    return 1 if fallidos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
