@@ -694,4 +694,12 @@ FechaHora fechaHora(std::chrono::year_month_day d) {
     return registroDe(normalizado(momento, &segundos));
 }
 
+std::optional<FechaHora> fechaHoraDesdeCadena(std::string_view texto) {
+    if (texto.find('\0') != std::string_view::npos) return std::nullopt;
+    const std::string terminado(texto);
+    FechaHora fecha{};
+    if (::fechaHoraDesdeCadena(terminado.c_str(), &fecha) == 0) return std::nullopt;
+    return fecha;
+}
+
 }  // namespace kv

@@ -1251,6 +1251,23 @@ TEST(FechaHora, ToAndFromTimePoints) {
     EXPECT_LT(std::chrono::abs(diferencia), std::chrono::seconds(3));
 }
 
+TEST(FechaHora, FromTheTextADateReaderGives) {
+    const std::optional<FechaHora> f = kv::fechaHoraDesdeCadena("25/12/2024 18:30:05");
+    ASSERT_TRUE(f.has_value());
+    FechaHora c{};
+    ASSERT_EQ(fechaHoraDesdeCadena("25/12/2024 18:30:05", &c), 1);
+    EXPECT_EQ(std::memcmp(&*f, &c, sizeof c), 0);
+    EXPECT_EQ(f->diaSemana, 3);
+    EXPECT_EQ(kv::fecha(*kv::fechaHoraDesdeCadena(std::string("01/03/2024"))),
+              std::chrono::year_month_day(std::chrono::year(2024), std::chrono::March,
+                                          std::chrono::day(1)));
+    for (const std::string_view texto : {std::string_view("31/02/2024"), std::string_view(""),
+                                         std::string_view("##/##/####"),
+                                         std::string_view("25/12/2024\0 18:30:05", 20)}) {
+        EXPECT_FALSE(kv::fechaHoraDesdeCadena(texto).has_value()) << texto;
+    }
+}
+
 TEST(FechaHora, LocalTimeInAZoneWithDaylightSaving) {
     const char* antes = std::getenv("TZ");
     const std::string guardada = antes != nullptr ? antes : "";

@@ -882,6 +882,11 @@ template <class Duracion>
 // std::out_of_range for one that cannot be represented.
 [[nodiscard]] KV_API FechaHora fechaHora(std::chrono::year_month_day d);
 
+// The record a text "dd/mm/aaaa" or "dd/mm/aaaa hh:mm:ss" names (the text leerFecha returns),
+// checked and filled as fechaHoraDesdeCadena does; std::nullopt when the text is no such date
+// (a NUL inside it included). No memory throws std::bad_alloc.
+[[nodiscard]] KV_API std::optional<FechaHora> fechaHoraDesdeCadena(std::string_view texto);
+
 }  // namespace kv
 
 // ---- Formatting -------------------------------------------------------------------------
