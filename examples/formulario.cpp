@@ -32,6 +32,16 @@ void escribirTexto(const char* texto) {
     std::fputs(texto, stdout);
 }
 
+// A password is not shown back: an asterisk for each of its characters, as the reader echoed
+// them (the bytes that continue a UTF-8 character add none).
+void mostrarOculta(const char* etiqueta, const char* clave) {
+    std::fputs(etiqueta, stdout);
+    for (const char* byte = clave; *byte != '\0'; ++byte) {
+        if ((static_cast<unsigned char>(*byte) & 0xC0) != 0x80) std::putchar('*');
+    }
+    std::putchar('\n');
+}
+
 // One line of the summary: its label, then the text read.
 void mostrar(const char* etiqueta, const char* texto) {
     std::fputs(etiqueta, stdout);
@@ -63,7 +73,7 @@ int main() {
     std::printf("\n\n");
 
     mostrar("Nombre:   ", nombre);
-    mostrar("Clave:    ", clave);
+    mostrarOculta("Clave:    ", clave);
     mostrar("Codigo:   ", codigo);
     std::printf("Edad:     %d\n", edad);
     std::printf("Estatura: %.2f\n", estatura);

@@ -75,7 +75,7 @@ echo "test_consola under wine: ${salida##*$'\n'}"
 entrada=$'Mu\xc3\xb1oz\r\nclave\r\nABC-123\r\n42\r\n175\r\n25122024\r\ns'
 esperado=$'Nombre: Mu\xc3\xb1oz\nClave: *****\nCodigo (LLL-NNN): ABC-123\nEdad: 42\nEstatura (m.cc): 1.75
 Fecha de nacimiento (dd/mm/aaaa): 25/12/2024\nDia:25 Mes:12 Ani:2024\nConfirmar (s/n): s\n
-Nombre:   Mu\xc3\xb1oz\nClave:    clave\nCodigo:   ABC-123\nEdad:     42\nEstatura: 1.75
+Nombre:   Mu\xc3\xb1oz\nClave:    *****\nCodigo:   ABC-123\nEdad:     42\nEstatura: 1.75
 Fecha:    25/12/2024\nConfirma: si'
 comparar "formulario, typed through a pipe" "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
 
