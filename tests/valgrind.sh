@@ -10,6 +10,10 @@ construccion="${1:-$fuentes/build/default}"
 # and raised again from its handler: valgrind takes those for its own.
 fuera_de_valgrind='LectoresYSenales.CtrlZStopsWithTheTerminalRestoredAndContinuesReading'
 fuera_de_valgrind+=':LectoresYSenales.FaultsDuringAReadRestoreTheTerminalAndEndTheProgramAsTheyWould'
+# And valgrind puts its own operator new in place of the test program's, so the sweeps that
+# make the C++ face's allocations fail through it never see one fail.
+fuera_de_valgrind+=':SinMemoria.EveryOperationThatAllocatesIsAllOrNothing'
+fuera_de_valgrind+=':SinMemoria.EveryMemberOfTheVocabularyIsAllOrNothing'
 estado=0
 for programa in "$construccion"/tests/test_*; do
     [ -x "$programa" ] || continue
