@@ -46,7 +46,10 @@
  *
  * On a terminal, stdin holds only what the program's own reads left of a line typed for them:
  * after scanf("%d", ...) the rest of that line, its newline included, which the next reader
- * takes (the newline as Enter, ending it at once, as it would end fgets). On a pipe or a file,
+ * takes (the newline as Enter, ending it at once, as it would end fgets). Keys typed or pasted
+ * ahead while a reader holds the terminal in its mode come to the program's own next read as
+ * they were sent, without the terminal's line translation: a pasted CR stays a CR, which fgets
+ * does not take for the end of a line. On a pipe or a file,
  * the program's own reads take a block of the input ahead into stdin's buffer; the readers go
  * on from where the program's reads stopped, in order. A program that reads std::cin with
  * sync_with_stdio(false), or the descriptor 0 with read(2), reads past stdin: bytes that stdin
