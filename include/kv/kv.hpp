@@ -107,9 +107,27 @@ public:
     valor() noexcept = default;
     // A text, copied.
     explicit valor(std::string_view texto) : variante(std::in_place_type<std::string>, texto) {}
+    // The copy is made by the alternative's own constructor: libstdc++ 12's copy of the
+    // variant, when copying the text throws std::bad_alloc, goes on to destroy an alternative
+    // it never made (undefined behaviour).
+    valor(const valor& otro) : variante(copia(otro)) {}
+    valor(valor&&) noexcept = default;
+    valor& operator=(const valor&) = default;
+    valor& operator=(valor&&) noexcept = default;
+    ~valor() = default;
 
     friend bool operator==(const valor& a, const valor& b) {
         return static_cast<const variante&>(a) == static_cast<const variante&>(b);
+    }
+
+private:
+    static variante copia(const variante& v) {
+        return std::visit(
+            [](const auto& alternativa) {
+                using Tipo = std::decay_t<decltype(alternativa)>;
+                return variante(std::in_place_type<Tipo>, alternativa);
+            },
+            v);
     }
 };
 
