@@ -98,6 +98,9 @@ def elementos(modulo: str) -> tuple:
         codigo = codigo.strip()
         comentario = limpiar(m.group(1))
         seccion = re.match(r"-+ (.+?) -+(?:\n|$)", comentario)
+        if seccion and seccion.group(1).startswith("Workings"):
+            # What follows is how the header does its work, not what a program calls.
+            break
         if seccion:
             # A ruler may open a comment that introduces its section.
             items.append(("seccion", seccion.group(1), comentario[seccion.end():].strip("\n")))

@@ -70,7 +70,7 @@ KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
 }
 #endif
 
-/* ---- The macro layer ---------------------------------------------------------------------
+/* ---- Workings: the macro layer -----------------------------------------------------------
  * KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros: C11 or
  * C++11 and later, unless KV_SIN_COMPROBAR_TIPOS is defined. The compile-time part needs
  * GCC's or Clang's __builtin_constant_p; other compilers get the run-time part alone. */
