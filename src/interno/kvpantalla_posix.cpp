@@ -76,6 +76,23 @@ Respuesta preguntarColumna(int* columna) {
     return n == 0 ? Respuesta::ninguna : Respuesta::otrosBytes;
 }
 
+// xterm reports the last column both for a cursor there and for one that waits after it
+// (a prompt that fills the line): a blank written there tells them apart, by whether it wraps.
+// Then the field starts in the last column, or at the start of the next line.
+bool enLaUltimaColumna(int ancho, int* columna) {
+    kv::mostrarEco(" ", 1);
+    int despues = 0;
+    if (preguntarColumna(&despues) != Respuesta::columna) return false;
+    if (despues < ancho - 1) {
+        kv::mostrarEco("\r", 1);
+        *columna = 0;
+    } else {
+        kv::pantalla::moverCursor({0, ancho}, {0, ancho - 1}, ancho);
+        *columna = ancho - 1;
+    }
+    return true;
+}
+
 Campo* seguido = nullptr;
 
 void redibujarSeguido() {
@@ -104,6 +121,7 @@ Medida medir() {
     const Respuesta respuesta = preguntarColumna(&columna);
     if (respuesta == Respuesta::ninguna) sinRespuesta = true;
     if (respuesta != Respuesta::columna) return {0, 0};
+    if (columna == tamano.ws_col - 1 && !enLaUltimaColumna(tamano.ws_col, &columna)) return {0, 0};
     return {tamano.ws_col, columna};
 }
 

@@ -155,6 +155,15 @@ def con_pyte(lector, caso):
         def write_process_input(self, data):
             self.respuestas.append(data)
 
+        def report_device_status(self, mode, **kwargs):
+            # As xterm: a cursor that waits after the last column is reported in it.
+            if mode == 6 and self.cursor.x >= self.columns:
+                self.cursor.x = self.columns - 1
+                super().report_device_status(mode, **kwargs)
+                self.cursor.x = self.columns
+                return
+            super().report_device_status(mode, **kwargs)
+
     maestro, esclavo = os.openpty()
     fcntl.ioctl(esclavo, termios.TIOCSWINSZ, struct.pack("HHHH", ALTO, ANCHO, 0, 0))
     pantalla = Pantalla()
@@ -169,6 +178,8 @@ def con_pyte(lector, caso):
         proceso = subprocess.Popen(orden(lector, resultado, caso), stdin=esclavo, stdout=esclavo,
                                    stderr=esclavo, preexec_fn=hijo, close_fds=True)
 
+        contestar = []  # once the first report is answered, every later one is, at once
+
         def bombear(segundos):
             listos, _, _ = select.select([maestro], [], [], segundos)
             if listos:
@@ -176,6 +187,10 @@ def con_pyte(lector, caso):
                     flujo.feed(os.read(maestro, 4096))
                 except OSError:
                     pass
+            if contestar and pantalla.respuestas:
+                for r in pantalla.respuestas:
+                    os.write(maestro, r.encode())
+                pantalla.respuestas = []
 
         def esperar(condicion, segundos=PLAZO):
             limite = time.monotonic() + segundos
@@ -194,6 +209,7 @@ def con_pyte(lector, caso):
             if caso.responde:
                 for r in respuestas:
                     os.write(maestro, r.encode())
+                contestar.append(True)
             for i, trozo in enumerate(caso.teclas):
                 if isinstance(trozo, Parada):
                     parar_y_seguir(proceso.pid, esclavo, trozo)
