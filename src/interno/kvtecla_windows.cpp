@@ -246,14 +246,15 @@ namespace {
 
 // ---- The echo ----------------------------------------------------------------------------
 
-bool esContinuacion(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 constexpr int kPieza = 256;  // bytes converted at a time
 
 // The length of the next piece: at most kPieza bytes, never ending inside a character.
 int largoDePieza(const char* bytes, int largo) {
     int pieza = largo < kPieza ? largo : kPieza;
-    while (pieza < largo && pieza > 1 && esContinuacion(bytes[pieza])) --pieza;
+    while (pieza < largo && pieza > 1 &&
+           kv::utf8::esContinuacion(static_cast<unsigned char>(bytes[pieza]))) {
+        --pieza;
+    }
     return pieza;
 }
 
