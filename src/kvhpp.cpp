@@ -28,6 +28,13 @@ namespace {
 
 [[noreturn]] void sinMemoria() { throw std::bad_alloc(); }
 
+bool tieneNul(std::string_view texto) { return texto.find('\0') != std::string_view::npos; }
+
+// A C string would cut the text at its NUL: std::invalid_argument instead.
+void exigirSinNul(std::string_view texto) {
+    if (tieneNul(texto)) throw std::invalid_argument("kv: a text value holds a NUL character");
+}
+
 // The typed value of a view into *dato and its type code into *tipo. A text holding a NUL is
 // refused (std::invalid_argument): C would cut it there. false for a text too long for a node,
 // which only a search may take (it finds nothing).
@@ -40,9 +47,7 @@ bool tomar(const vista& v, int* tipo, Valor* dato) {
         default: break;
     }
     const std::string_view texto = std::get<std::string_view>(v);
-    if (texto.find('\0') != std::string_view::npos) {
-        throw std::invalid_argument("kv: a text value holds a NUL character");
-    }
+    exigirSinNul(texto);
     if (texto.size() >= MAX_CADENA) return false;
     std::memcpy(dato->cadena, texto.data(), texto.size());
     dato->cadena[texto.size()] = '\0';
@@ -434,9 +439,7 @@ bool lista::ordenar(int direccion) {
 }
 
 lista lista::desdeCSV(std::string_view texto) {
-    if (texto.find('\0') != std::string_view::npos) {
-        throw std::invalid_argument("kv: a text value holds a NUL character");
-    }
+    exigirSinNul(texto);
     Lista hecha;
     const Estado estado = kv::desdeCSV(texto, &hecha);
     if (estado == Estado::rechazado) {
@@ -695,7 +698,7 @@ FechaHora fechaHora(std::chrono::year_month_day d) {
 }
 
 std::optional<FechaHora> fechaHoraDesdeCadena(std::string_view texto) {
-    if (texto.find('\0') != std::string_view::npos) return std::nullopt;
+    if (tieneNul(texto)) return std::nullopt;
     const std::string terminado(texto);
     FechaHora fecha{};
     if (::fechaHoraDesdeCadena(terminado.c_str(), &fecha) == 0) return std::nullopt;

@@ -7,14 +7,14 @@
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 
-# The names a caller calls, read from the headers themselves (kvversion.h from its template);
-# a macro whose name ends in an underscore is a macro's own helper, not called by a program,
-# and so is all that a header holds after a "---- Workings" ruler.
+# The names a caller calls, read from the headers themselves (kvversion.h from its template):
+# what a header holds after a "---- Workings" ruler is how its macros work, not called by a
+# program.
 nombres_publicos() {
     cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
         s{^/\* ---- Workings.*?^#endif /\* KV_\w+_H \*/}{}msg;
         while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
-        while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" unless $1 =~ /_$/ }' | sort -u
+        while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u
 }
 if [ "${1:-}" = --nombres ]; then
     nombres_publicos
