@@ -15,6 +15,7 @@
 #include "kvmemoria.h"
 #include "kvpantalla.h"
 #include "kvtecla.h"
+#include "kvterminal.h"
 #include "kvutf8.h"
 
 namespace {
@@ -51,7 +52,7 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
 
 // ---- Screen ------------------------------------------------------------------------------
 
-void mostrar(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
+void mostrar(const char* bytes, int largo) { kv::terminal::escribir(bytes, largo); }
 
 void mostrar(char c) { mostrar(&c, 1); }
 
@@ -221,7 +222,7 @@ int atenderTeclas(Linea& linea) {
     {
         kv::Teclado teclado;
         kv::pantalla::Campo campo(linea);
-        linea.mostrarEn(&campo, kv::leyendoDeTerminal());
+        linea.mostrarEn(&campo, kv::terminal::esTerminal());
         Ensamblador ensamblador;
         for (bool seguir = true; seguir;) {
             const kv::Tecla tecla = teclado.leer();
@@ -229,6 +230,8 @@ int atenderTeclas(Linea& linea) {
             if (tecla.tipo == kv::Tecla::Tipo::fin) {
                 linea.alFinDeEntrada();
                 seguir = false;
+            } else if (tecla.tipo == kv::Tecla::Tipo::aviso) {
+                campo.avisada(kv::terminal::avisos());
             } else if (tecla.tipo == kv::Tecla::Tipo::extendida ||
                        !ensamblador.tomar(static_cast<unsigned char>(tecla.codigo), &c) ||
                        c.esUnaTecla(0)) {

@@ -749,7 +749,7 @@ TEST(LectoresYSenales, CtrlZStopsWithTheTerminalRestoredAndContinuesReading) {
     ASSERT_TRUE(t.esperarModoDeLectura());
     t.teclear("c\r");
     EXPECT_EQ(t.esperarResultado(), "3:abc");
-    EXPECT_EQ(t.pantalla(), "ab" "ab" "c\n");  // the field drawn again on SIGCONT
+    EXPECT_EQ(t.pantalla(), "ab" "\rab" "c\n");  // the field drawn again from the line start
     EXPECT_TRUE(t.modoRestaurado());
 }
 
@@ -980,6 +980,7 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
                     close(tubo[1]);
                     dup2(tubo[0], STDIN_FILENO);
                     close(tubo[0]);
+                    std::clearerr(stdin);  // the last run's end of input
                 },
                 [&] {
                     const prueba::Vigilancia vigilancia;

@@ -35,7 +35,7 @@ ESC = "\x1b"
 
 
 class Parada:
-    """The reader stopped (SIGSTOP), a shell's lines written to its terminal meanwhile, and the
+    """The reader stopped (SIGTSTP), a shell's lines written to its terminal meanwhile, and the
     reader continued (SIGCONT), as Ctrl-Z and fg do."""
 
     def __init__(self, shell):
@@ -43,7 +43,7 @@ class Parada:
 
 
 def parar_y_seguir(pid, tty, parada):
-    os.kill(pid, signal.SIGSTOP)
+    os.kill(pid, signal.SIGTSTP)
     limite = time.monotonic() + PLAZO
     while time.monotonic() < limite:
         with open("/proc/%d/stat" % pid) as f:
