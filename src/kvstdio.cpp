@@ -124,11 +124,8 @@ public:
     // End of input: by default, as on Enter.
     virtual void alFinDeEntrada() {}
 
-    // Where the echo goes, and whether the keys come from a terminal.
-    void mostrarEn(kv::pantalla::Campo* campo, bool desdeTerminal) {
-        campo_ = campo;
-        desdeTerminal_ = desdeTerminal;
-    }
+    // Where the echo goes.
+    void mostrarEn(kv::pantalla::Campo* campo) { campo_ = campo; }
     // Escape: every character shown is erased.
     void cancelar() {
         while (cuenta_ > 0) quitarUltimo();
@@ -189,7 +186,8 @@ protected:
         if (largo != nullptr) *largo = n;
         return kv::utf8::punto(texto_ + i, n);
     }
-    bool mostrandoTerminal() const { return desdeTerminal_; }
+    // Whether the keys come from a terminal, asked only when it matters.
+    bool mostrandoTerminal() const { return kv::terminal::esTerminal(); }
     char* texto_;
     int cuenta_ = 0;
 
@@ -213,7 +211,6 @@ private:
     }
     kv::pantalla::Campo* campo_ = nullptr;
     bool porCaracteres_;
-    bool desdeTerminal_ = false;
 };
 
 // Keys go to the line until Enter ends it, Escape cancels it or the input ends; then the
@@ -222,7 +219,7 @@ int atenderTeclas(Linea& linea) {
     {
         kv::Teclado teclado;
         kv::pantalla::Campo campo(linea);
-        linea.mostrarEn(&campo, kv::terminal::esTerminal());
+        linea.mostrarEn(&campo);
         Ensamblador ensamblador;
         for (bool seguir = true; seguir;) {
             const kv::Tecla tecla = teclado.leer();
@@ -247,7 +244,7 @@ int atenderTeclas(Linea& linea) {
                 linea.agregar(c);
             }
         }
-        linea.mostrarEn(nullptr, false);
+        linea.mostrarEn(nullptr);
     }
     mostrar('\n');
     return linea.cerrar();

@@ -416,9 +416,10 @@ TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
     g.rafagas = {"ab"};
     {
         kv::Teclado teclado;
-        EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // set before the first key is awaited
-        EXPECT_EQ(g.lecturas, 0);
+        EXPECT_TRUE(g.registro.empty());  // set when the first key is awaited, not before
         teclado.leer();
+        EXPECT_EQ(g.registro, (Teclas{"lectura"}));
+        EXPECT_EQ(g.lecturas, 1);
         teclado.leer();
         EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // not left between keys
     }
@@ -456,6 +457,8 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
     };
     {
         kv::Teclado teclado;
+        EXPECT_EQ(accion(SIGINT), SIG_DFL);  // not before the terminal is read
+        ASSERT_TRUE(kv::terminal::esTerminal());
         EXPECT_NE(accion(SIGINT), SIG_DFL);
         EXPECT_NE(accion(SIGTSTP), SIG_DFL);
         EXPECT_EQ(accion(SIGUSR1), SIG_IGN);
@@ -510,6 +513,7 @@ TEST_F(TecladoDePrueba, InTheBackgroundTheModeIsLeftAlone) {
     kv::terminal::cambiarLlamadas(llamadas);
     {
         kv::Teclado teclado;
+        EXPECT_TRUE(kv::terminal::esTerminal());
         raise(SIGCONT);
     }
     EXPECT_TRUE(g.registro.empty());

@@ -60,11 +60,20 @@ void olvidarFlujo() {
     std::clearerr(stdin);
 }
 
+// The readers serve one thread (kvstdio.h): the stream's lock is not taken byte by byte.
+int tomarDelFlujo() {
+#if defined(_WIN32)
+    return _getc_nolock(stdin);
+#else
+    return getc_unlocked(stdin);
+#endif
+}
+
 // getc only when the stream holds a byte: the system's input is each side's to read, one
 // byte at a time on a terminal, so nothing is taken ahead of what a reader needs.
 int leer() {
     if (enElFlujo() > 0) {
-        const int byte = std::getc(stdin);
+        const int byte = tomarDelFlujo();
         if (byte != EOF) return byte;
     }
     return leerDelSistema();

@@ -195,10 +195,21 @@ void salirDelModo() {
 
 // ---- The echo ----------------------------------------------------------------------------
 
-bool porLotes = false;       // the last session read a pipe or a file
+bool porLotes = false;       // the last session that read the system read a pipe or a file
 bool ecoPendiente = false;  // echo (or a prompt) in stdout's buffer meanwhile
 
+// Off a terminal the echo of a line gathers here and goes into stdout's buffer in one call,
+// ahead of anything the program prints after the reader.
+char lote[512];
+std::size_t enLote = 0;
+
+void pasarLote() {
+    if (enLote > 0) std::fwrite(lote, 1, enLote, stdout);
+    enLote = 0;
+}
+
 void vaciarEco() {
+    pasarLote();
     if (!ecoPendiente) return;
     ecoPendiente = false;
     std::fflush(stdout);
@@ -245,6 +256,22 @@ bool esperarRespuesta(int* columna) {
     return false;
 }
 
+// ---- The session ---------------------------------------------------------------------------
+
+bool enSesion = false;
+bool determinada = false;
+
+// Whether the session reads a terminal is learnt when it first matters (a read of the system's
+// input, a question of the layout): a reader that takes its line from what stdin holds (a pipe's
+// block read ahead) makes no system call for it.
+void determinar() {
+    if (determinada || !enSesion) return;
+    determinada = true;
+    entrarEnModo();
+    porLotes = enModo == 0;
+    if (!porLotes) vaciarEco();
+}
+
 }  // namespace
 
 // ---- The system's input --------------------------------------------------------------------
@@ -266,6 +293,7 @@ bool hayEnElSistema(int milisegundos) {
 // On a terminal one byte per read; elsewhere through stdin, which reads ahead in blocks and
 // keeps what the readers leave for the program's own reads.
 int leerDelSistema() {
+    determinar();
     if (enModo == 0) {
         vaciarEco();
         const int byte = std::getc(stdin);
@@ -302,30 +330,46 @@ void olvidar() {
 }
 
 Sesion::Sesion() {
-    entrarEnModo();
-    porLotes = enModo == 0;
-    if (porLotes) {
-        ecoPendiente = true;  // the prompt goes out with the first batch
-    } else {
-        std::fflush(stdout);
-    }
+    enSesion = true;
+    determinada = false;
+    ecoPendiente = true;  // the prompt goes out before the first wait
 }
 
-Sesion::~Sesion() { salirDelModo(); }
+Sesion::~Sesion() {
+    salirDelModo();
+    enSesion = false;
+    pasarLote();
+    if (!porLotes) vaciarEco();
+}
 
-bool esTerminal() { return enModo != 0; }
+bool esTerminal() {
+    determinar();
+    return enModo != 0;
+}
 
 void escribir(const char* bytes, int largo) {
-    if (largo > 0) std::fwrite(bytes, 1, static_cast<std::size_t>(largo), stdout);
-    if (porLotes) {
-        ecoPendiente = true;
-    } else {
+    if (largo <= 0) return;
+    const auto n = static_cast<std::size_t>(largo);
+    if (!porLotes) {
+        pasarLote();
+        std::fwrite(bytes, 1, n, stdout);
         std::fflush(stdout);
+        return;
+    }
+    ecoPendiente = true;
+    if (!enSesion || enLote + n > sizeof lote) pasarLote();
+    if (!enSesion || n > sizeof lote) {
+        std::fwrite(bytes, 1, n, stdout);
+    } else {
+        std::memcpy(lote + enLote, bytes, n);
+        enLote += n;
     }
 }
 
 int ancho() {
-    if (enModo == 0 || llamadas.esTerminal(STDOUT_FILENO) != 1 || !terminoConControles()) return 0;
+    if (!esTerminal() || llamadas.esTerminal(STDOUT_FILENO) != 1 || !terminoConControles()) {
+        return 0;
+    }
     winsize tamano{};
     if (llamadas.tamano(STDOUT_FILENO, &tamano) != 0 || tamano.ws_col < 2) return 0;
     return tamano.ws_col;
