@@ -266,6 +266,7 @@ constexpr Rango kMarcas[] = {
 // Whether one of the ranges, sorted and apart, holds the code point.
 template <std::size_t N>
 bool enTabla(const Rango (&tabla)[N], char32_t punto) {
+    if (punto < tabla[0].desde) return false;  // the common case, ASCII text, at once
     const Rango* despues = std::upper_bound(std::begin(tabla), std::end(tabla), punto,
                                             [](char32_t p, const Rango& r) { return p < r.desde; });
     return despues != std::begin(tabla) && punto <= std::prev(despues)->hasta;
