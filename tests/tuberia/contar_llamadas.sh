@@ -15,8 +15,9 @@ lineas=100000
 for lector in cadena entero; do
     if [ "$lector" = cadena ]; then linea='Ana Luisa'; else linea='12345678'; fi
     awk -v n="$lineas" -v l="$linea" 'BEGIN { for (i = 0; i < n; i++) print l }' >"$tmp/entrada"
-    cat "$tmp/entrada" | strace -f -c -e trace=read,write -o "$tmp/cuenta" \
-        "$programa" "$lector" >"$tmp/salida"
+    # LeakSanitizer cannot run under ptrace: a sanitized build counts without it.
+    cat "$tmp/entrada" | ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -c -e trace=read,write -o "$tmp/cuenta" "$programa" "$lector" >"$tmp/salida"
     # Each line shows twice: the reader's echo and newline, then the program's own print.
     esperado=$(awk '{print; print}' "$tmp/entrada" | md5sum)
     if [ "$(md5sum <"$tmp/salida")" != "$esperado" ]; then
