@@ -999,6 +999,7 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
                     std::free(fecha);
                     fecha = nullptr;
                     dup2(original, STDIN_FILENO);
+                    std::clearerr(stdin);
                 });
         });
         close(original);
