@@ -79,6 +79,13 @@ Nombre:   Mu\xc3\xb1oz\nClave:    *****\nC\xc3\xb3digo:   ABC-123\nEdad:     42\
 Fecha:    25/12/2024\nConfirma: s\xc3\xad'
 comparar "formulario, typed through a pipe" "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
 
+# The C examples with the keys their ctest tests pipe in, against the same expected output.
+for ejemplo in tareas agenda cursos; do
+    comparar "$ejemplo, its keys through a pipe" \
+        "$(TZ=UTC correr "examples/$ejemplo.exe" <"$fuentes/tests/ejemplos/$ejemplo.entrada")" \
+        "$(cat "$fuentes/tests/ejemplos/$ejemplo.salida")"
+done
+
 # The same lines ended by CR alone, as a paste sends them: the byte read after each CR to look
 # for an LF goes back to standard input, and the next field starts with it.
 entrada=$'Mu\xc3\xb1oz\rclave\rABC-123\r42\r175\r25122024\rs'
