@@ -359,6 +359,30 @@ TEST(LeerCadena, ControlsAreNotTextAndMarksGoWithTheirCharacter) {
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
 }
 
+// What the user sees as one character is stored whole, erased by one Backspace and counted in
+// the columns the terminal draws for it; one that grows wider is drawn again whole.
+TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
+    const std::string familia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string pulgar = "\U0001F44D\U0001F3FD";
+    const CasoDeLectura casos[] = {
+        {"a family joined by zero-width joiners", familia + "\x7f" "a\r",
+         "\U0001F468\u200D" + borrados(2) + "\U0001F468\u200D\U0001F469\u200D" + borrados(4) +
+             familia + borrados(6) + "a\n",
+         "1:a"},
+        {"a flag", "\U0001F1EA\U0001F1F8\x7f\r",
+         "\U0001F1EA" + borrados(1) + "\U0001F1EA\U0001F1F8" + borrados(2) + "\n", "0:"},
+        {"a skin tone", "a" + pulgar + "\x7f\r",
+         "a\U0001F44D" + borrados(2) + pulgar + borrados(4) + "\n", "1:a"},
+        {"a syllable typed as jamo", "\u1100\u1161\u11A8\x7f" "b\r",
+         "\u1100\u1161\u11A8" + borrados(2) + "b\n", "1:b"},
+        {"zero-width characters take no column", "a\u200Bb\uFEFF\x7f\x7f\x7f\r",
+         "a\u200Bb\uFEFF" + borrados(1) + "\n", "1:a"},
+        {"a joiner with nothing to join", "\u200D\u093F" "a\u200D\x7f\r", "a\u200D" + borrados(1) + "\n",
+         "0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(cadena("", 40), c);
+}
+
 TEST(LeerCadena, PromptAndEchoShowAtOnce) {
     Terminal t([] {
         std::printf("Nombre: ");
