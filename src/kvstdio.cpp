@@ -471,18 +471,80 @@ void comprobarFecha(char* fecha, int orden, char separador) {
 
 // ---- Single-key readers ------------------------------------------------------------------
 
-// The set's test of a single key: "" admits every code; a set, only the characters it lists.
+// The set's test of a single code: "" admits every code; a set, only the codes it lists.
 bool codigoPermitido(const char* permitidos, int codigo) {
     return permitidos[0] == '\0' || (codigo != 0 && std::strchr(permitidos, codigo) != nullptr);
 }
 
-// The first key the set admits, or kFinDeEntrada.
-int teclaPermitida(const char* permitidos) {
-    kv::Teclado teclado;
-    for (;;) {
-        const int codigo = teclado.leerCodigo();
-        if (codigo == kv::kFinDeEntrada || codigoPermitido(permitidos, codigo)) return codigo;
+// Whether a character is text to show: printable ASCII, or a character of several bytes that
+// is no control. A control written to a terminal would start a control sequence.
+bool esTexto(const Caracter& c) {
+    return c.largo == 1 ? kv::ascii::esImprimible(c.codigo()) : !esControl(c.punto());
+}
+
+// A key that a single-key reader returns: its code and, on the call that completes or takes a
+// character whole, the character (largo 0 on any other).
+struct Pulsada {
+    int codigo;
+    Caracter caracter;
+};
+
+// The bytes of a character typed with the empty set so far: that set gives every code as it
+// comes, and the character is known, to be shown whole, with its last byte.
+Ensamblador conTodo;
+
+// A key the empty set admits: every code.
+Pulsada cualquierTecla(kv::Teclado& teclado) {
+    if (teclado.hayRetenidos()) {
+        conTodo = {};
+        return {teclado.leerCodigo(), {}};
     }
+    const kv::Tecla tecla = teclado.leer();
+    if (tecla.tipo == kv::Tecla::Tipo::fin) return {kv::kFinDeEntrada, {}};
+    if (tecla.tipo == kv::Tecla::Tipo::extendida) {
+        conTodo = {};
+        const auto segundo = static_cast<unsigned char>(tecla.codigo);
+        teclado.retener(&segundo, 1);
+        return {tecla.prefijo, {}};
+    }
+    Caracter c{};
+    if (!conTodo.tomar(static_cast<unsigned char>(tecla.codigo), &c)) c = {};
+    return {tecla.codigo, c};
+}
+
+// The first key a set admits, or kFinDeEntrada. A character typed as several bytes is taken
+// whole when the set lists it, its first byte now and the rest over the next calls (as an
+// extended key gives its two codes), and skipped whole when it does not; codes kept from an
+// earlier call, and an extended key's, pass the set's test one by one.
+Pulsada teclaDelConjunto(kv::Teclado& teclado, const char* permitidos) {
+    conTodo = {};
+    Ensamblador ensamblador;
+    for (;;) {
+        if (teclado.hayRetenidos()) {
+            const int codigo = teclado.leerCodigo();
+            if (codigoPermitido(permitidos, codigo)) return {codigo, {}};
+            continue;
+        }
+        const kv::Tecla tecla = teclado.leer();
+        if (tecla.tipo == kv::Tecla::Tipo::fin) return {kv::kFinDeEntrada, {}};
+        if (tecla.tipo == kv::Tecla::Tipo::extendida) {
+            const auto segundo = static_cast<unsigned char>(tecla.codigo);
+            teclado.retener(&segundo, 1);
+            if (codigoPermitido(permitidos, tecla.prefijo)) return {tecla.prefijo, {}};
+            continue;
+        }
+        Caracter c{};
+        if (!ensamblador.tomar(static_cast<unsigned char>(tecla.codigo), &c)) continue;
+        if (c.largo == 1 ? codigoPermitido(permitidos, c.codigo()) : permitido(permitidos, c)) {
+            teclado.retener(reinterpret_cast<const unsigned char*>(c.bytes) + 1, c.largo - 1);
+            return {c.codigo(), c};
+        }
+    }
+}
+
+Pulsada teclaPermitida(const char* permitidos) {
+    kv::Teclado teclado;
+    return permitidos[0] == '\0' ? cualquierTecla(teclado) : teclaDelConjunto(teclado, permitidos);
 }
 
 }  // namespace
@@ -534,16 +596,16 @@ int leerCadenaFormato(char* destino, const char* formato) {
 
 int leerCaracter(const char* permitidos) {
     if (permitidos == nullptr) return kv::kFinDeEntrada;
-    return teclaPermitida(permitidos);
+    return teclaPermitida(permitidos).codigo;
 }
 
 int leerCaracterD(const char* permitidos) {
     if (permitidos == nullptr) return kv::kFinDeEntrada;
-    const int codigo = teclaPermitida(permitidos);
-    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
-        mostrar(static_cast<char>(codigo));
+    const Pulsada p = teclaPermitida(permitidos);
+    if (p.caracter.largo > 0 && esTexto(p.caracter)) {
+        mostrar(p.caracter.bytes, p.caracter.largo);
     }
-    return codigo;
+    return p.codigo;
 }
 
 // ---- Keyboard number input ---------------------------------------------------------------
