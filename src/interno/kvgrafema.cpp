@@ -1,10 +1,9 @@
 #include "kvgrafema.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 #include "kvletras.h"
+#include "kvrangos.h"
 #include "kvutf8.h"
 
 namespace {
@@ -28,11 +27,7 @@ enum Clase : unsigned char {
     kPictografico,
 };
 
-// Code points desde to hasta, both included.
-struct Rango {
-    char32_t desde;
-    char32_t hasta;
-};
+using kv::rangos::Rango;
 
 struct RangoDeClase {
     char32_t desde;
@@ -345,15 +340,6 @@ constexpr Rango kSinColumna[] = {
     {0xE0100, 0xE01EF},
 };
 
-// The range of the table, sorted and apart, that holds the code point; null for none.
-template <typename R, std::size_t N>
-const R* rangoDe(const R (&tabla)[N], char32_t punto) {
-    const R* despues = std::upper_bound(std::begin(tabla), std::end(tabla), punto,
-                                        [](char32_t p, const R& r) { return p < r.desde; });
-    if (despues == std::begin(tabla) || punto > std::prev(despues)->hasta) return nullptr;
-    return std::prev(despues);
-}
-
 // The Hangul syllables, each a leading consonant and a vowel (LV), or those and one of the 27
 // finals (LVT): U+AC00 + (consonant * 21 + vowel) * 28 + final.
 constexpr char32_t kPrimeraSilaba = 0xAC00;
@@ -364,7 +350,7 @@ Clase claseDe(char32_t punto) {
     if (punto >= kPrimeraSilaba && punto <= kUltimaSilaba) {
         return (punto - kPrimeraSilaba) % kFinalesPorSilaba == 0 ? kLV : kLVT;
     }
-    const RangoDeClase* r = rangoDe(kClases, punto);
+    const RangoDeClase* r = kv::rangos::buscar(kClases, punto);
     return r != nullptr ? r->clase : kOtra;
 }
 
@@ -511,6 +497,6 @@ bool soloUne(const char* texto, int largo) {
     return c == kExtend || c == kZwj || c == kSpacingMark;
 }
 
-bool sinColumna(char32_t punto) { return rangoDe(kSinColumna, punto) != nullptr; }
+bool sinColumna(char32_t punto) { return kv::rangos::buscar(kSinColumna, punto) != nullptr; }
 
 }  // namespace kv::grafema

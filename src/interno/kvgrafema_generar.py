@@ -18,9 +18,13 @@ every such code point is East Asian Wide, which kvletras's wide table already ho
 checks it), but the regional indicators, which terminals give one column each, a flag two.
 Usage: python3 src/interno/kvgrafema_generar.py
 """
+import os
 import subprocess
 import sys
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kvletras_generar import ancha, imprimir  # noqa: E402
 
 # The order of the enum Clase in kvgrafema.cpp.
 CLASES = ["CR", "LF", "Control", "Extend", "ZWJ", "Regional_Indicator", "Prepend", "SpacingMark",
@@ -65,27 +69,6 @@ def sin_columna(p, concatenacion):
     return 0x1160 <= p <= 0x11FF or 0xD7B0 <= p <= 0xD7FF
 
 
-def ancha(p):
-    if 0x20000 <= p <= 0x3FFFD:
-        return True
-    c = chr(p)
-    return unicodedata.category(c) != "Cn" and unicodedata.east_asian_width(c) in ("W", "F")
-
-
-def imprimir_tabla(nombre, lista, tipo, clase=None):
-    print(f"constexpr {tipo} {nombre}[] = {{")
-    linea = "   "
-    for desde, hasta, *resto in lista:
-        extra = f", {resto[0]}" if resto else ""
-        par = f" {{0x{desde:04X}, 0x{hasta:04X}{extra}}},"
-        if len(linea) + len(par) > 100:
-            print(linea)
-            linea = "   "
-        linea += par
-    print(linea)
-    print("};")
-
-
 def main():
     version = perl("print Unicode::UCD::UnicodeVersion()").strip()
     if version != unicodedata.unidata_version:
@@ -112,13 +95,13 @@ def main():
                 inicio = p
     regionales = conjunto("Grapheme_Cluster_Break=Regional_Indicator")
     for p in conjunto("Emoji_Presentation"):
-        if not ancha(p) and p not in regionales:
+        if not ancha(chr(p)) and p not in regionales:
             sys.exit(f"U+{p:04X} is Emoji_Presentation but not East Asian Wide")
     concatenacion = conjunto("Prepended_Concatenation_Mark")
     ceros = [p for p in range(0x110000) if sin_columna(p, concatenacion)]
     print(f"// Unicode {version}, from kvgrafema_generar.py.")
-    imprimir_tabla("kClases", con_clase, "RangoDeClase")
-    imprimir_tabla("kSinColumna", rangos(ceros), "Rango")
+    imprimir("kClases", con_clase, "RangoDeClase")
+    imprimir("kSinColumna", rangos(ceros))
 
 
 main()

@@ -1,15 +1,10 @@
 #include "kvletras.h"
 
-#include <algorithm>
-#include <iterator>
+#include "kvrangos.h"
 
 namespace {
 
-// Code points desde to hasta, both included.
-struct Rango {
-    char32_t desde;
-    char32_t hasta;
-};
+using kv::rangos::Rango;
 
 // Unicode 14.0.0, from kvletras_generar.py.
 constexpr Rango kLetras[] = {
@@ -187,20 +182,13 @@ constexpr Rango kAnchas[] = {
     {0x1FAC0, 0x1FAC5}, {0x1FAD0, 0x1FAD9}, {0x1FAE0, 0x1FAE7}, {0x1FAF0, 0x1FAF6},
     {0x20000, 0x3FFFD},
 };
-// Whether one of the ranges, sorted and apart, holds the code point.
-template <std::size_t N>
-bool enTabla(const Rango (&tabla)[N], char32_t punto) {
-    const Rango* despues = std::upper_bound(std::begin(tabla), std::end(tabla), punto,
-                                            [](char32_t p, const Rango& r) { return p < r.desde; });
-    return despues != std::begin(tabla) && punto <= std::prev(despues)->hasta;
-}
 
 }  // namespace
 
 namespace kv {
 
-bool esLetra(char32_t punto) { return enTabla(kLetras, punto); }
+bool esLetra(char32_t punto) { return kv::rangos::buscar(kLetras, punto) != nullptr; }
 
-int columnas(char32_t punto) { return enTabla(kAnchas, punto) ? 2 : 1; }
+int columnas(char32_t punto) { return kv::rangos::buscar(kAnchas, punto) != nullptr ? 2 : 1; }
 
 }  // namespace kv

@@ -33,11 +33,13 @@ def ancha(c):
     return unicodedata.category(c) != "Cn" and unicodedata.east_asian_width(c) in ("W", "F")
 
 
-def imprimir(nombre, lista):
-    print(f"constexpr Rango {nombre}[] = {{")
+def imprimir(nombre, lista, tipo="Rango"):
+    """A table of ranges (desde, hasta), or of ranges with a third field, as C++."""
+    print(f"constexpr {tipo} {nombre}[] = {{")
     linea = "   "
-    for desde, hasta in lista:
-        par = f" {{0x{desde:04X}, 0x{hasta:04X}}},"
+    for desde, hasta, *resto in lista:
+        extra = "".join(f", {r}" for r in resto)
+        par = f" {{0x{desde:04X}, 0x{hasta:04X}{extra}}},"
         if len(linea) + len(par) > 100:
             print(linea)
             linea = "   "
@@ -46,6 +48,7 @@ def imprimir(nombre, lista):
     print("};")
 
 
-print(f"// Unicode {unicodedata.unidata_version}, from kvletras_generar.py.")
-imprimir("kLetras", rangos(letra))
-imprimir("kAnchas", rangos(ancha))
+if __name__ == "__main__":
+    print(f"// Unicode {unicodedata.unidata_version}, from kvletras_generar.py.")
+    imprimir("kLetras", rangos(letra))
+    imprimir("kAnchas", rangos(ancha))
