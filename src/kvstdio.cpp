@@ -177,7 +177,8 @@ protected:
     virtual kv::pantalla::Unidad unidadEn(int desde, int hasta) const {
         if (!porCaracteres_) return {texto_ + desde, hasta - desde, 1};
         if (esControl(puntoEn(desde, nullptr))) return {texto_ + desde, 0, 0};
-        return {texto_ + desde, hasta - desde, kv::grafema::columnas(texto_ + desde, hasta - desde)};
+        const int largo = hasta - desde;
+        return {texto_ + desde, largo, kv::grafema::columnas(texto_ + desde, largo)};
     }
     // The code point at byte i, and its bytes into *largo.
     char32_t puntoEn(int i, int* largo) const {

@@ -16,7 +16,8 @@ std::vector<std::string> cortar(const std::string& texto) {
     const int largo = static_cast<int>(texto.size());
     for (int i = 0; i < largo;) {
         const int f = kv::grafema::fin(texto.data(), largo, i);
-        partes.push_back(texto.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(f - i)));
+        const auto desde = static_cast<std::size_t>(i);
+        partes.push_back(texto.substr(desde, static_cast<std::size_t>(f) - desde));
         i = f;
     }
     return partes;
@@ -50,8 +51,10 @@ TEST(Grafema, CharactersEndWhereTheUserSeesThemEnd) {
         {"a variation selector and a joiner", "\u2764\uFE0F\u200D\U0001F525",
          {"\u2764\uFE0F\u200D\U0001F525"}},
         {"zero-width space and BOM stand alone", "a\u200Bb\uFEFF", {"a", "\u200B", "b", "\uFEFF"}},
-        {"CR LF is one, other controls stand alone", "\r\n\r\t\u0301", {"\r\n", "\r", "\t", "\u0301"}},
-        {"a byte that is no character stands alone", "a\x80\u0301\xC3", {"a", "\x80", "\u0301", "\xC3"}},
+        {"CR LF is one, other controls stand alone", "\r\n\r\t\u0301",
+         {"\r\n", "\r", "\t", "\u0301"}},
+        {"a byte that is no character stands alone", "a\x80\u0301\xC3",
+         {"a", "\x80", "\u0301", "\xC3"}},
     };
     for (const Corte& c : cortes) EXPECT_EQ(cortar(c.texto), c.partes) << c.nombre;
 }

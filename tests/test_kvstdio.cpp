@@ -377,8 +377,8 @@ TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
          "\u1100\u1161\u11A8" + borrados(2) + "b\n", "1:b"},
         {"zero-width characters take no column", "a\u200Bb\uFEFF\x7f\x7f\x7f\r",
          "a\u200Bb\uFEFF" + borrados(1) + "\n", "1:a"},
-        {"a joiner with nothing to join", "\u200D\u093F" "a\u200D\x7f\r", "a\u200D" + borrados(1) + "\n",
-         "0:"},
+        {"a joiner with nothing to join", "\u200D\u093F" "a\u200D\x7f\r",
+         "a\u200D" + borrados(1) + "\n", "0:"},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena("", 40), c);
 }

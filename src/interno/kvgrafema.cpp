@@ -423,10 +423,11 @@ private:
 
 // The code point that ends at byte hasta (after 0): where it begins and its class.
 Punto anteriorA(const char* texto, int hasta, int* desde) {
+    const auto continua = [&](int i) {
+        return kv::utf8::esContinuacion(static_cast<unsigned char>(texto[i]));
+    };
     int k = hasta - 1;
-    while (k > 0 && hasta - k < 4 && kv::utf8::esContinuacion(static_cast<unsigned char>(texto[k]))) {
-        --k;
-    }
+    while (k > 0 && hasta - k < 4 && continua(k)) --k;
     const Punto p = puntoEn(texto, hasta, k);
     if (k + p.largo == hasta) {
         *desde = k;
