@@ -24,20 +24,20 @@ void borrarColumnas(int columnas) {
 namespace kv::pantalla {
 
 // The one placement rule: a character of columnas written at p ends where this returns; on the
-// next line when it does not fit before the width, *relleno telling whether a blank must fill
-// the last columns first (the cursor does not wait after the last column yet).
-Posicion Campo::colocar(Posicion p, int columnas, bool* relleno) const {
-    *relleno = false;
+// next line when it does not fit before the width, *relleno telling how many blanks must fill
+// the line's last columns first (none when the cursor waits after the last column already).
+Posicion Campo::colocar(Posicion p, int columnas, int* relleno) const {
+    *relleno = 0;
     if (columnas == 0) return p;
     if (ancho_ > 0 && p.columna + columnas > ancho_) {
-        *relleno = p.columna < ancho_;
+        *relleno = p.columna < ancho_ ? ancho_ - p.columna : 0;
         return {p.fila + 1, columnas};
     }
     return {p.fila, p.columna + columnas};
 }
 
 Posicion Campo::tras(Posicion p, int columnas) const {
-    bool relleno = false;
+    int relleno = 0;
     return colocar(p, columnas, &relleno);
 }
 
@@ -61,15 +61,17 @@ Posicion Campo::alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) cons
 }
 
 // Writes u where the cursor stands, as colocar places it. Before the start is known the
-// terminal places it itself: it wraps a wide character forward as the rule does.
+// terminal places it itself (a character of one column; a wider one asks first).
 void Campo::mostrar(const Unidad& u) {
     if (!conocido_) {
         escribir(u.eco, u.largo);
         return;
     }
-    bool relleno = false;
+    int relleno = 0;
     const Posicion despues = colocar(cursor_, u.columnas, &relleno);
-    if (relleno) escribir(" ", 1);  // a wide character goes to the next line whole
+    // A character wider than what is left goes to the next line whole, on every terminal,
+    // though its code points would be drawn one by one (an emoji and its skin tone).
+    escribirEspacios(relleno);
     escribir(u.eco, u.largo);
     cursor_ = despues;
 }

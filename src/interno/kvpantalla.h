@@ -6,13 +6,14 @@
 // waits in place for the next character (xterm then blanks the wrong cell on a backspace). Once
 // the width and the column where the field starts are known, the field lays its echo out line
 // by line as the terminal does, and an erase moves the cursor with cursor controls and blanks
-// the cells with spaces. A wide character that would not fit in the last column is put on the
-// next line after a blank, as terminals do, so every terminal lays it out alike. One rule
-// places each character, for the echo, the erase and every redraw (Campo::colocar).
+// the cells with spaces. A character that would not fit in what is left of the line (a wide one
+// in the last column, an emoji with its skin tone) is put on the next line after blanks, as
+// terminals do with a wide character, so every terminal lays it out alike. One rule places
+// each character, for the echo, the erase and every redraw (Campo::colocar).
 //
 // Typing only writes forward, which needs nothing known. The start is learnt when the layout
-// first needs it: at the first erase, or the first wide character (which terminals place
-// differently at the edge), from where the cursor then stands (the terminal's cursor
+// first needs it: at the first erase, or the first character wider than one column (which
+// terminals place differently at the edge), from where the cursor then stands (the terminal's cursor
 // question, see kvterminal.h), since the field's echo ends there. When it cannot be
 // learnt (no terminal, a dumb one, no reply), the erase is the erase sequence, once for each
 // column. A resize, or going on after a stop, draws the field again from the start of a line
@@ -70,7 +71,7 @@ public:
     void avisada(int avisos);
 
 private:
-    Posicion colocar(Posicion p, int columnas, bool* relleno) const;
+    Posicion colocar(Posicion p, int columnas, int* relleno) const;
     Posicion tras(Posicion p, int columnas) const;
     Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
     Posicion mostradoDesde(int columnaInicial, const Unidad& u, bool agregandola) const;

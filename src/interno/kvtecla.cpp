@@ -5,7 +5,17 @@
 
 namespace {
 
-int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
+// The codes that leerCodigo has still to give, in order: the second of an extended key, or the
+// rest of a character that a single-key reader took whole.
+int retenidos[kv::kRetenibles];
+int cuantosRetenidos = 0;
+int primerRetenido = 0;
+
+void retenerCodigo(int codigo) {
+    if (cuantosRetenidos < kv::kRetenibles) retenidos[cuantosRetenidos++] = codigo;
+}
+
+void soltarRetenidos() { cuantosRetenidos = primerRetenido = 0; }
 
 }  // namespace
 
@@ -15,7 +25,7 @@ namespace kv {
 void olvidarDelLado();
 
 void olvidarTeclas() {
-    pendiente = -1;
+    soltarRetenidos();
     olvidarDelLado();
 }
 
@@ -26,25 +36,31 @@ int traducir(int byte) {
 }
 
 Tecla Teclado::leer() {
-    pendiente = -1;
+    soltarRetenidos();
     return siguiente();
 }
 
 int Teclado::leerCodigo() {
-    if (pendiente >= 0) {
-        const int segundo = pendiente;
-        pendiente = -1;
-        return segundo;
+    if (hayRetenidos()) {
+        const int codigo = retenidos[primerRetenido++];
+        if (primerRetenido == cuantosRetenidos) soltarRetenidos();
+        return codigo;
     }
     for (;;) {
         const Tecla tecla = leer();
         switch (tecla.tipo) {
             case Tecla::Tipo::fin: return kFinDeEntrada;
             case Tecla::Tipo::aviso: terminal::avisos(); continue;
-            case Tecla::Tipo::extendida: pendiente = tecla.codigo; return tecla.prefijo;
+            case Tecla::Tipo::extendida: retenerCodigo(tecla.codigo); return tecla.prefijo;
             case Tecla::Tipo::codigo: return tecla.codigo;
         }
     }
 }
+
+void Teclado::retener(const unsigned char* codigos, int n) {
+    for (int i = 0; i < n; ++i) retenerCodigo(codigos[i]);
+}
+
+bool Teclado::hayRetenidos() const { return primerRetenido < cuantosRetenidos; }
 
 }  // namespace kv

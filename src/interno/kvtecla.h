@@ -25,6 +25,8 @@ constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 // What leerCodigo gives once standard input has ended.
 constexpr int kFinDeEntrada = -1;
+// The most codes leerCodigo keeps between calls: the rest of a four-byte character.
+constexpr int kRetenibles = 3;
 // First codes of the console's extended keys: 0 for F1 to F10, 224 for the others.
 constexpr int kPrefijoFuncion = 0;
 constexpr int kPrefijoExtendida = 224;
@@ -50,14 +52,21 @@ public:
     Teclado& operator=(const Teclado&) = delete;
 
     // The next key, an extended key whole; fin once standard input has ended; aviso when a
-    // signal asks for a redraw. Drops the second code that leerCodigo may keep pending, so
-    // that it never reaches a text.
+    // signal asks for a redraw. Drops the codes that leerCodigo keeps, so that they never
+    // reach a text.
     Tecla leer();
 
     // The next key as the console's single read gives it: one code 0 to 255, an extended key
     // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
-    // after the end of input. A redraw signal is passed over: a single key has no field.
+    // after the end of input. Codes kept come first. A redraw signal is passed over: a single
+    // key has no field.
     int leerCodigo();
+    // Keeps codes 0 to 255 for the next calls of leerCodigo, in order (the rest of a character
+    // of several bytes that a single-key reader took whole); leer drops them. At most
+    // kRetenibles are kept; the rest are dropped. Cannot fail.
+    void retener(const unsigned char* codigos, int n);
+    // Whether leerCodigo has codes kept to give.
+    bool hayRetenidos() const;
 
 private:
     // The next key as this platform's side reads it.
@@ -65,8 +74,8 @@ private:
     terminal::Sesion sesion_;
 };
 
-// Drops what the layer keeps between reads (the second code of an extended key, a character's
-// bytes still to give); for the seams, when a test puts another keyboard in place.
+// Drops what the layer keeps between reads (the codes leerCodigo keeps, a character's bytes
+// still to give); for the seams, when a test puts another keyboard in place.
 void olvidarTeclas();
 
 // The key a byte is: DEL is Backspace, CR and LF are Enter, any other byte itself.

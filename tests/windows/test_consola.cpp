@@ -678,4 +678,52 @@ TEST(Consola, WithoutTheScreenBuffersInformationTheEraseIsTheEraseSequence) {
     EXPECT_TRUE(g.cursorPuesto == 0);
 }
 
+// ---- Characters as users see them, and single keys ---------------------------------------
+
+TEST(Consola, ACharacterAsTheUserSeesItIsStoredAndErasedWhole) {
+    Guion g;
+    const std::wstring espana = L"\U0001F1EA\U0001F1F8";
+    const std::wstring pulgar = L"\U0001F44D\U0001F3FD";
+    teclearConEdicion(g, L"\u1100\u1161\u11A8" L"e\u0301" + espana + L"\b\b" + pulgar +
+                             L"\b" L"x\u200B\b\r");
+    const ConGuion con(g);
+    char texto[64];
+    {
+        Captura captura;
+        leerCadena(texto, "", 60);
+    }
+    CHECK_TEXT(texto, "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "x");
+    // A flag's second half and a skin tone make the character wider: it is drawn again whole.
+    EXPECT_TRUE(g.escrito == L"\u1100\u1161\u11A8" L"e\u0301" L"\U0001F1EA\b \b" + espana +
+                           L"\b \b\b \b\b \b" L"\U0001F44D\b \b\b \b" + pulgar +
+                           L"\b \b\b \b\b \b\b \b" L"x\u200B\n");
+}
+
+TEST(Consola, ASetOfCharactersTakesAListedOneWholeAndSkipsTheOthersWhole) {
+    {
+        Guion g;
+        teclear(g, L"\u00E9\u00D1");
+        const ConGuion con(g);
+        Captura captura;
+        EXPECT_TRUE(leerCaracter("\xC3\xB1\xC3\x91") == 0xC3);  // "ñÑ": é is skipped, Ñ taken
+        EXPECT_TRUE(leerCaracter("\xC3\xB1\xC3\x91") == 0x91);
+        EXPECT_TRUE(g.escrito.empty());
+    }
+}
+
+TEST(Consola, LeerCaracterDWritesTextOnlyWhole) {
+    Guion g;
+    pulsar(g, VK_ESCAPE, L'\x1b');
+    extendida(g, VK_UP);
+    pulsar(g, 'G', L'\a', LEFT_CTRL_PRESSED);
+    teclear(g, L"\u00F1\U0001F600");
+    const ConGuion con(g);
+    Captura captura;
+    std::vector<int> vistos;
+    for (int i = 0; i < 10; ++i) vistos.push_back(leerCaracterD(""));
+    const std::vector<int> esperados = {27, 224, 72, 7, 0xC3, 0xB1, 0xF0, 0x9F, 0x98, 0x80};
+    EXPECT_TRUE(vistos == esperados);
+    EXPECT_TRUE(g.escrito == L"\u00F1\U0001F600");
+}
+
 }  // namespace
