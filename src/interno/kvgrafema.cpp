@@ -347,6 +347,7 @@ constexpr char32_t kUltimaSilaba = 0xD7A3;
 constexpr char32_t kFinalesPorSilaba = 28;
 
 Clase claseDe(char32_t punto) {
+    if (punto >= 0x20 && punto < 0x7F) return kOtra;  // printable ASCII, the common case, at once
     if (punto >= kPrimeraSilaba && punto <= kUltimaSilaba) {
         return (punto - kPrimeraSilaba) % kFinalesPorSilaba == 0 ? kLV : kLVT;
     }
