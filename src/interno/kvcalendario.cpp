@@ -3,7 +3,6 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -57,42 +56,24 @@ bool mismosCampos(const std::tm& t, const kv::Momento& m) {
            t.tm_mday == m.dia && t.tm_mon == m.mes - 1 && t.tm_year == m.anio - 1900;
 }
 
-// The TZ this thread last had the C library load, so that the zone is loaded again only when
-// it changes. tzset re-reads the zone file on every call when TZ is unset, and mktime and
-// localtime call it each time; localtime_r does not. The record is the thread's own, so no
-// lock is needed beyond the C library's own around its zone. A TZ too long for it is loaded
-// on every call, which costs a comparison and no read when TZ is set.
-struct ZonaCargada {
-    static constexpr std::size_t kCabe = 256;
-    bool conocida = false;
-    bool sinTz = false;
-    std::array<char, kCabe> tz{};
-};
-thread_local ZonaCargada zonaCargada;
-
-bool esLaCargada(const char* tz) {
-    const ZonaCargada& z = zonaCargada;
-    if (!z.conocida) return false;
-    if (tz == nullptr) return z.sinTz;
-    return !z.sinTz && std::strncmp(z.tz.data(), tz, z.tz.size()) == 0;
-}
-
-void recordarZona(const char* tz) {
-    ZonaCargada& z = zonaCargada;
-    z.sinTz = tz == nullptr;
-    z.conocida = tz == nullptr || std::strlen(tz) < z.tz.size();
-    if (z.conocida && tz != nullptr) std::strcpy(z.tz.data(), tz);
-}
+// Whether TZ was unset at this thread's last call. The zone is made current before every
+// reading: with TZ set, tzset only compares it with the TZ the zone was loaded from, and
+// reloads when it changed; with TZ unset it would read /etc/localtime again on every call
+// (as mktime and localtime do, and localtime_r does not), so it is called then only when TZ
+// was set at the thread's last call, or on its first. The record is the thread's own: no
+// lock is needed beyond the C library's own around its zone.
+enum class TzVisto : unsigned char { nunca, puesto, sinPoner };
+thread_local TzVisto tzVisto = TzVisto::nunca;
 
 void zonaAlDia() {
-    const char* tz = std::getenv("TZ");
-    if (esLaCargada(tz)) return;
+    const TzVisto ahora = std::getenv("TZ") != nullptr ? TzVisto::puesto : TzVisto::sinPoner;
+    if (ahora == TzVisto::sinPoner && tzVisto == TzVisto::sinPoner) return;
 #ifdef _WIN32
     _tzset();
 #else
     tzset();
 #endif
-    recordarZona(tz);
+    tzVisto = ahora;
 }
 
 bool partesLocales(std::time_t instante, std::tm* t) {
