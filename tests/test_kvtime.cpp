@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -449,6 +450,74 @@ TEST_P(EnCadaZona, CompararOrdersTheInstantsTheRecordsName) {
     for (const Caso& c : casos) {
         EXPECT_EQ(fechaHoraComparar(c.primera, c.segunda), c.esperado)
             << campos(c.primera) << " vs " << campos(c.segunda);
+    }
+}
+
+// ---- Threads --------------------------------------------------------------------------
+
+constexpr int kRespuestasPorHilo = 20000;
+
+// The answers of one thread of C calls: records of its own, half an hour apart over two
+// years, so that many fall in the hours the zone repeats or skips.
+std::vector<std::string> respuestasDeC(int hilo) {
+    std::vector<std::string> respuestas;
+    respuestas.reserve(kRespuestasPorHilo);
+    FechaHora anterior = fh(1, 1, 2024);
+    for (int i = 0; i < kRespuestasPorHilo; ++i) {
+        const FechaHora f = fh(1, 1, 2023 + hilo % 2, 0, 30 * i + 7 * hilo);
+        FechaHora creada = f;
+        FechaHora sumada = f;
+        const int crear = fechaHoraCrear(&creada);
+        const int sumar = fechaHoraSumar(&sumada, hilo + 1, hilo % 4 + 1);
+        const int comparar = fechaHoraComparar(f, anterior);
+        respuestas.push_back(std::to_string(crear) + completo(creada) + std::to_string(sumar) +
+                             completo(sumada) + std::to_string(comparar) +
+                             std::to_string(creada.horarioVerano));
+        anterior = f;
+    }
+    return respuestas;
+}
+
+// The answers of one thread of the face's round trips: instants 1801 seconds apart.
+std::vector<std::string> respuestasDeLaCara(int hilo) {
+    using namespace std::chrono;
+    std::vector<std::string> respuestas;
+    respuestas.reserve(kRespuestasPorHilo);
+    for (int i = 0; i < kRespuestasPorHilo; ++i) {
+        const sys_seconds t{seconds{1672531200LL + 1801LL * i + 900LL * hilo}};
+        const FechaHora f = kv::fechaHora(t);
+        const FechaHora g = kv::fechaHora(kv::instante(f));
+        respuestas.push_back(completo(f) + std::to_string(f.horarioVerano) + completo(g) +
+                             std::to_string(kv::instante(f).time_since_epoch().count()));
+    }
+    return respuestas;
+}
+
+// Four threads of C calls and two of the face's round trips at once give what each gives
+// alone.
+TEST(Hilos, SeveralThreadsGiveWhatOneGives) {
+    for (const char* nombre : {"Europe/Madrid", "America/Santiago"}) {
+        ZonaHoraria zona(nombre);
+        constexpr int kHilosC = 4;
+        constexpr int kHilos = kHilosC + 2;
+        const auto responder = [](int hilo) {
+            return hilo < kHilosC ? respuestasDeC(hilo) : respuestasDeLaCara(hilo - kHilosC);
+        };
+        std::vector<std::vector<std::string>> solos;
+        for (int hilo = 0; hilo < kHilos; ++hilo) solos.push_back(responder(hilo));
+        std::vector<std::vector<std::string>> juntos(kHilos);
+        std::vector<std::thread> hilos;
+        for (int hilo = 0; hilo < kHilos; ++hilo) {
+            hilos.emplace_back([&, hilo] { juntos[hilo] = responder(hilo); });
+        }
+        for (std::thread& h : hilos) h.join();
+        for (int hilo = 0; hilo < kHilos; ++hilo) {
+            int distintas = 0;
+            for (int i = 0; i < kRespuestasPorHilo; ++i) {
+                if (juntos[hilo][i] != solos[hilo][i]) ++distintas;
+            }
+            EXPECT_EQ(distintas, 0) << nombre << ", thread " << hilo;
+        }
     }
 }
 
