@@ -130,33 +130,40 @@ struct Lectura {
     std::tm partes{};
 };
 
-// The instant local time civil names with this offset, when the zone has that offset there.
-bool lecturaCon(long long civil, long long desfase, Lectura* lectura) {
+// Reads civil with an offset: the instant and its local time into *lectura, and into
+// *propia whether the zone has that offset there. false when the instant cannot be broken
+// down.
+bool leerCon(long long civil, long long desfase, Lectura* lectura, bool* propia) {
     long long real = 0;
-    if (!desfaseEn(civil - desfase, &real, &lectura->partes) || real != desfase) return false;
     lectura->instante = civil - desfase;
+    if (!desfaseEn(lectura->instante, &real, &lectura->partes)) return false;
+    *propia = real == desfase;
     return true;
 }
 
 // The earliest instant whose local time is civil; where the zone skips civil, the instant
-// the offset before the change gives. The offsets tried are those in force a day before and
-// after, so the answer depends only on the zone.
+// the offset before the change gives, as mktime reads it with the earlier offset. The offsets
+// tried are those in force a day before and a day after, so the answer depends only on the
+// zone. The reading with the offset before is the earliest whenever it holds (a later change
+// can only repeat a time after it), so the offset after is looked up only when it does not.
 bool resolverCivil(long long civil, Lectura* lectura) {
     long long antes = 0;
     long long despues = 0;
     std::tm sobrante{};
-    const bool hayAntes = desfaseEn(civil - kMasQueUnDesfase, &antes, &sobrante);
-    const bool hayDespues = desfaseEn(civil + kMasQueUnDesfase, &despues, &sobrante);
-    if (!hayAntes && !hayDespues) return false;
-    if (!hayAntes) antes = despues;
-    if (!hayDespues) despues = antes;
-    // With antes > despues (clocks go back) the reading with antes is the earlier one.
-    if (lecturaCon(civil, antes, lectura)) return true;
-    if (antes != despues && lecturaCon(civil, despues, lectura)) return true;
-    // Skipped: the offset before the change, as mktime reads it with the earlier offset.
-    lectura->instante = civil - antes;
-    long long real = 0;
-    return hayAntes && desfaseEn(lectura->instante, &real, &lectura->partes);
+    bool propia = false;
+    if (!desfaseEn(civil - kMasQueUnDesfase, &antes, &sobrante)) {
+        // Nothing a day before can be broken down: the offset after alone.
+        return desfaseEn(civil + kMasQueUnDesfase, &despues, &sobrante) &&
+               leerCon(civil, despues, lectura, &propia) && propia;
+    }
+    if (!leerCon(civil, antes, lectura, &propia)) return false;
+    if (propia) return true;
+    Lectura conDespues;
+    if (desfaseEn(civil + kMasQueUnDesfase, &despues, &sobrante) && despues != antes &&
+        leerCon(civil, despues, &conDespues, &propia) && propia) {
+        *lectura = conDespues;
+    }
+    return true;  // otherwise skipped: the reading with the offset before stands
 }
 
 }  // namespace
