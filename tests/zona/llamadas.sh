@@ -9,6 +9,8 @@ if ! command -v strace >/dev/null; then
     echo "strace is not installed (Debian: apt-get install strace): not counted"
     exit 77
 fi
+# LeakSanitizer cannot run under ptrace; a sanitized build checks leaks in its other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 registro="$(mktemp)"
 trap 'rm -f "$registro"' EXIT
 estado=0
