@@ -122,7 +122,7 @@ bool desfaseEn(long long instante, long long* desfase, std::tm* t) {
 // Farther than any offset a zone can have from UTC (POSIX allows up to 24:59:59, and a
 // daylight-saving hour on top): the offsets in force this far before and after a local time
 // are those on either side of any change it lies in.
-constexpr long long kMasQueUnDesfase = 26 * 3600;
+constexpr long long kMasQueUnDesfase = 26LL * 3600;
 
 // One reading of a local time: the instant and its local date and time.
 struct Lectura {
