@@ -305,8 +305,8 @@ std::string diferenciasCon(const Cambio& c) {
     return dif;
 }
 
-// One call that leaves mktime believing it is summer, one winter, in the case's hemisphere
-// or the other: neither may change an answer.
+// A call in summer and one in winter, in the case's hemisphere or the other: neither may
+// change an answer (mktime reads a repeated time from a guess its previous call left).
 void llamadaDe(int mes, int anio) {
     FechaHora f = fh(15, mes, anio, 12);
     ASSERT_EQ(fechaHoraCrear(&f), 1);
@@ -366,7 +366,7 @@ TEST(CambioDeHora, ANewTzHoldsFromTheNextCall) {
 }
 
 TEST(FechaHoraValidar, TheSecondBeforeTheEpochIsAnInstantLikeAnyOther) {
-    // mktime gives -1 for it, as it does for a failure.
+    // Its instant is -1, which the C library also gives for a failure.
     FechaHora f = fh(31, 12, 1969, 23, 59, 59);
     EXPECT_EQ(fechaHoraValidar(f), 1);
     ASSERT_EQ(fechaHoraCrear(&f), 1);

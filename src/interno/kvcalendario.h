@@ -39,7 +39,7 @@ bool copiarDeTm(const std::tm& t, FechaHora& fecha);
 
 // Whether dia/mes/anio is a date of the calendar: mes 1 to 12, dia within the month, 29
 // February in leap years only, and a year the platform's local time can represent (the date's
-// noon converts with mktime). The answer is the same in every time zone, also for a date whose
+// noon has a local time). The answer is the same in every time zone, also for a date whose
 // midnight the zone skips. Does not read the clock; cannot fail.
 bool fechaExiste(int dia, int mes, int anio);
 
