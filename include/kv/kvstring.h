@@ -48,10 +48,9 @@
  * put in.
  *
  * Threads and exceptions. The module keeps no state: every call may run in any thread, on
- * texts and buffers that no other thread changes meanwhile, except cadenaEsFechaHora, which
- * validates as fechaHoraValidar does and so shares that call's use of localtime (see kvtime).
- * cadenaEsFecha checks the calendar without localtime. No call throws or lets a C++ exception
- * out.
+ * texts and buffers that no other thread changes meanwhile; cadenaEsFechaHora validates as
+ * fechaHoraValidar does, which may run on several threads too (see kvtime). No call throws or
+ * lets a C++ exception out.
  */
 #ifndef KV_STRING_H
 #define KV_STRING_H
