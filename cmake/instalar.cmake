@@ -92,8 +92,8 @@ endif()
 kv_pc(${CMAKE_CURRENT_BINARY_DIR}/kv.pc "${kv_prefijo_pc}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc} COMPONENT pc)
 
-# The manual pages as docs/generar.py writes them: a page per module, a ".so" page per
-# function name, kv(7).
+# The manual pages as docs/generar.py writes them: a page per module, a page per function,
+# kv(7).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
     COMPONENT manual)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
