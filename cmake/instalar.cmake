@@ -24,8 +24,9 @@ install(EXPORT kvTargets NAMESPACE kv:: DESTINATION ${kv_destino_cmake} COMPONEN
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kvConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake
     INSTALL_DESTINATION ${kv_destino_cmake})
+# find_package(kv 0.1) takes only a 0.1.x (1.2 any 1.x from 1.2 on): cmake/compatibilidad.cmake.
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
-    COMPATIBILITY SameMajorVersion)
+    COMPATIBILITY ${KV_COMPATIBILIDAD})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
     DESTINATION ${kv_destino_cmake} COMPONENT desarrollo)
 
