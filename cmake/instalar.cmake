@@ -94,8 +94,11 @@ kv_pc(${CMAKE_CURRENT_BINARY_DIR}/kv.pc "${kv_prefijo_pc}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc} COMPONENT pc)
 
 # The manual pages as docs/generar.py writes them: a page per module, a page per function,
-# kv(7).
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
-    COMPONENT manual)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-    ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licencia)
+# kv(7). Windows has no man: its tree has the guide and a LEEME.txt instead
+# (cmake/windows/zip.cmake).
+if(NOT WIN32)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
+        COMPONENT manual)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licencia)
+endif()
