@@ -345,7 +345,7 @@ def resumen_de(comentario: str) -> str:
         corta = re.sub(r" \([^()]*\)", "", corta)
     if len(corta) > 72:
         corta = hasta(corta, (", ",))
-    if re.match(r"([A-Z][a-z]+|A [a-z])\b", corta):
+    if re.match(r"[A-Z][a-z]*\b", corta) and not corta.startswith("A to "):
         corta = corta[0].lower() + corta[1:]
     return corta.rstrip(":")
 
