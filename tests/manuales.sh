@@ -34,7 +34,7 @@ leer() { if [[ "$1" == *.gz ]]; then zcat "$1"; else cat "$1"; fi; }
 
 paginas=0
 for pagina in man*/*; do
-    # A page in a package is compressed, and a name may be a link to its module's page.
+    # A page in a package is compressed.
     avisos=$(leer "$pagina" | groff -ww -z -man 2>&1) || { echo "$pagina: groff failed: $avisos"; exit 1; }
     if [ -n "$avisos" ]; then
         echo "$pagina: groff -ww -man warns:"
