@@ -299,8 +299,8 @@ def abre_con_verbo(frase: str) -> bool:
 
 def repartir(comentario: str, devuelve_algo: bool) -> tuple:
     """The comment's text for DESCRIPTION, its sentences on the result for RETURN VALUE and
-    those on cost and ownership for NOTES. A comment that is all result (The text without
-    any blank.) is the description too."""
+    those on cost and ownership for NOTES. A comment that opens with what the call gives (The
+    text without any blank.), or is all result, has it in the description too."""
     descripcion, resultado, notas = [], [], []
     primera = True
     for clase, contenido in partes_de(comentario):
@@ -312,8 +312,11 @@ def repartir(comentario: str, devuelve_algo: bool) -> tuple:
             if DE_COSTE.match(frase) or (not primera and DE_PROPIEDAD.search(frase)
                                          and not DE_RESULTADO.search(frase)):
                 notas.append(frase)
-            elif devuelve_algo and (DE_RESULTADO.search(frase)
-                                    or (primera and not abre_con_verbo(frase))):
+            elif devuelve_algo and primera and not abre_con_verbo(frase):
+                # What the call gives is also what it is: the description opens with it.
+                resultado.append(frase)
+                parrafo.append(frase)
+            elif devuelve_algo and DE_RESULTADO.search(frase):
                 resultado.append(frase)
             else:
                 parrafo.append(frase)
