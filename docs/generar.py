@@ -269,7 +269,8 @@ def funciones_de(modulo: str) -> list:
 # A sentence ends at a full stop followed by white space and what opens a sentence.
 FIN_DE_FRASE = re.compile(r"(?<=[.])\s+(?=[A-Z0-9*\"'(])")
 # What a sentence on the result or on cost and ownership begins with or holds.
-DE_RESULTADO = re.compile(r"^(Returns|Gives|The result)\b|\b(returns|gives|the result)\b")
+DE_RESULTADO = re.compile(
+    r"^(Returns|Gives|The result)\b|\b(returns|gives|the result)\b|\bgive (null|-?[0-9])")
 DE_COSTE = re.compile(r"^Cost\b")
 DE_PROPIEDAD = re.compile(r"\b(free|freed|released|owns|Block of|block of)\b")
 # A description that opens with a verb says what the call does; one that opens with a noun
