@@ -248,17 +248,17 @@ def con_pagina_propia(nombre: str) -> bool:
 
 def funciones_de(modulo: str) -> list:
     """The public functions of a module in the header's order, each as (name, declaration,
-    comment, its section's title, the other functions of that section)."""
-    seccion, filas = "", []
+    comment, its section's title and introduction, the other functions of that section)."""
+    seccion, filas = ("", ""), []
     for item in elementos(modulo)[1]:
         if item[0] == "seccion":
-            seccion = item[1]
+            seccion = (item[1], item[2])
         elif item[0] == "funciones":
             filas += [(n, d, item[3], seccion) for n, d in zip(item[1], item[2])
                       if con_pagina_propia(n)]
     nombres = [n for n, _, _, _ in filas]
 
-    def vecinos(i: int, seccion: str) -> list:
+    def vecinos(i: int, seccion: tuple) -> list:
         # A function alone in its section is seen with the ones beside it in the header.
         suyos = [m for m, _, _, t in filas if t == seccion and m != nombres[i]]
         return suyos or [nombres[j] for j in (i - 1, i + 1) if 0 <= j < len(nombres)]
@@ -279,6 +279,17 @@ VERBO = re.compile(r"^[A-Z][a-z]+(s|es)\b")
 NO_VERBOS = {"As", "Its", "This", "Ints", "Strings", "Doubles", "Chars", "Positions"}
 
 
+def frases(texto: str) -> list:
+    """The sentences of a paragraph; a full stop inside a quoted text ("Error. No se pudo
+    ...") ends none."""
+    salida, desde = [], 0
+    for corte in FIN_DE_FRASE.finditer(texto):
+        if texto.count('"', 0, corte.start()) % 2 == 0:
+            salida.append(texto[desde:corte.start()])
+            desde = corte.end()
+    return [f for f in salida + [texto[desde:]] if f]
+
+
 def partes_de(comentario: str) -> list:
     """A comment as paragraphs, each ("frases", sentences) or ("tal cual", text): an example
     or a bulleted list is kept whole."""
@@ -289,7 +300,7 @@ def partes_de(comentario: str) -> list:
             partes.append(("tal cual", parrafo))
         else:
             texto = " ".join(l.strip() for l in lineas)
-            partes.append(("frases", [f for f in FIN_DE_FRASE.split(texto) if f]))
+            partes.append(("frases", frases(texto)))
     return partes
 
 
@@ -343,7 +354,7 @@ def resumen_de(comentario: str) -> str:
     """The NAME line's summary: the comment's first sentence up to its first clause, and
     without its asides when it is still long; a capital that only opens the sentence is made
     small, as NAME lines are written."""
-    frase = FIN_DE_FRASE.split(" ".join(comentario.split("\n\n")[0].split()))[0].rstrip(".")
+    frase = frases(" ".join(comentario.split("\n\n")[0].split()))[0].rstrip(".")
     corta = hasta(frase, ("; ", ": "))
     if len(corta) > 72:
         corta = re.sub(r" \([^()]*\)", "", corta)
@@ -355,10 +366,11 @@ def resumen_de(comentario: str) -> str:
 
 
 def manual_de_funcion(modulo: str, nombre: str, declaracion: str, comentario: str,
-                      seccion: str, vecinos: list) -> str:
+                      seccion: tuple, vecinos: list) -> str:
     devuelve_algo = not re.match(r"void\s+\w+\s*\(", declaracion)
     descripcion, resultado, notas = repartir(comentario, devuelve_algo)
-    regla = re.match(r"(.+?) \((.+)\)$", seccion)
+    titulo, introduccion = seccion
+    regla = re.match(r"(.+?) \((.+)\)$", titulo)
     if regla:
         notas.append(f"As every call under \"{regla.group(1)}\" in {modulo}(3): "
                      f"{regla.group(2)}.")
@@ -368,6 +380,10 @@ def manual_de_funcion(modulo: str, nombre: str, declaracion: str, comentario: st
     partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), "", roff(declaracion + ";"),
                ".fi", ".PP", "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
     partes += [".SH DESCRIPTION"] + como_roff(descripcion)
+    if introduccion:
+        # What the header says of the whole section holds for this call as well.
+        partes += [".PP", f"Every call under \"{roff(titulo)}\" in {modulo}.h:"]
+        partes += como_roff(introduccion)
     partes += [".PP", f"What every call of {modulo}.h shares (null pointers, cost, threads) is "
                f"in \\fB{modulo}\\fP(3)."]
     partes += [".SH RETURN VALUE"]
