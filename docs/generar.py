@@ -304,6 +304,12 @@ def partes_de(comentario: str) -> list:
     return partes
 
 
+def de_resultado(frase: str) -> bool:
+    """Whether the sentence says what the call gives; an aside in parentheses (an example,
+    "given 9999999999 it returns 999999999") does not make it one."""
+    return bool(DE_RESULTADO.search(re.sub(r"\([^()]*\)", "", frase)))
+
+
 def abre_con_verbo(frase: str) -> bool:
     verbo = VERBO.match(frase)
     return bool(verbo) and verbo.group(0) not in NO_VERBOS
@@ -315,20 +321,24 @@ def repartir(comentario: str, devuelve_algo: bool) -> tuple:
     text without any blank.), or is all result, has it in the description too."""
     descripcion, resultado, notas = [], [], []
     primera = True
-    for clase, contenido in partes_de(comentario):
+    for n, (clase, contenido) in enumerate(partes_de(comentario)):
         if clase == "tal cual":
             descripcion.append(contenido)
             continue
         parrafo = []
         for frase in contenido:
             if DE_COSTE.match(frase) or (not primera and DE_PROPIEDAD.search(frase)
-                                         and not DE_RESULTADO.search(frase)):
+                                         and not de_resultado(frase)):
                 notas.append(frase)
-            elif devuelve_algo and primera and not abre_con_verbo(frase):
-                # What the call gives is also what it is: the description opens with it.
+            elif devuelve_algo and primera and (not abre_con_verbo(frase)
+                                                or de_resultado(frase)):
+                # The first sentence says what the call is: the description opens with it
+                # even when it says what the call gives.
                 resultado.append(frase)
                 parrafo.append(frase)
-            elif devuelve_algo and DE_RESULTADO.search(frase):
+            elif devuelve_algo and n == 0 and de_resultado(frase):
+                # A later paragraph is a topic of its own (Runs that would not end): it
+                # stays whole.
                 resultado.append(frase)
             else:
                 parrafo.append(frase)
