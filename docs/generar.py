@@ -248,7 +248,8 @@ def con_pagina_propia(nombre: str) -> bool:
 
 def funciones_de(modulo: str) -> list:
     """The public functions of a module in the header's order, each as (name, declaration,
-    comment, its section's title and introduction, the other functions of that section)."""
+    comment, its section's title and introduction, the other functions of that section, the
+    enums of the codes it takes or gives)."""
     seccion, filas = ("", ""), []
     for item in elementos(modulo)[1]:
         if item[0] == "seccion":
@@ -263,7 +264,21 @@ def funciones_de(modulo: str) -> list:
         suyos = [m for m, _, _, t in filas if t == seccion and m != nombres[i]]
         return suyos or [nombres[j] for j in (i - 1, i + 1) if 0 <= j < len(nombres)]
 
-    return [(n, d, c, s, vecinos(i, s)) for i, (n, d, c, s) in enumerate(filas)]
+    enums = [(item[1], item[3]) for item in elementos(modulo)[1]
+              if item[0] == "codigo" and item[1].startswith("enum")]
+    return [(n, d, c, s, vecinos(i, s), [e for e, ce in enums if nombra(e, ce, n, d, c)])
+            for i, (n, d, c, s) in enumerate(filas)]
+
+
+def nombra(codigo: str, su_comentario: str, nombre: str, declaracion: str,
+           comentario: str) -> bool:
+    """Whether an enum's named codes are what the function takes or gives: its comment names
+    the function or one of its parameters (conCaso), or the function's names a code."""
+    parametros = re.findall(r"(\w+)\s*(?:,|\))", declaracion.split("(", 1)[1])
+    codigos = re.findall(r"\b([A-Z][A-Z0-9_]+)\s*=", codigo)
+    palabras = set(re.findall(r"\w+", su_comentario))
+    return (nombre in palabras or any(p in palabras for p in parametros)
+            or any(re.search(rf"\b{c}\b", comentario) for c in codigos))
 
 
 # A sentence ends at a full stop followed by white space and what opens a sentence.
@@ -376,7 +391,7 @@ def resumen_de(comentario: str) -> str:
 
 
 def manual_de_funcion(modulo: str, nombre: str, declaracion: str, comentario: str,
-                      seccion: tuple, vecinos: list) -> str:
+                      seccion: tuple, vecinos: list, codigos: list) -> str:
     devuelve_algo = not re.match(r"void\s+\w+\s*\(", declaracion)
     descripcion, resultado, notas = repartir(comentario, devuelve_algo)
     titulo, introduccion = seccion
@@ -387,8 +402,10 @@ def manual_de_funcion(modulo: str, nombre: str, declaracion: str, comentario: st
     partes = [f".\\\" Generated from include/kv/{modulo}.h by docs/generar.py: do not edit."]
     partes += cabecera_roff(nombre, "3")
     partes += [".SH NAME", roff(f"{nombre} - {resumen_de(comentario)}")]
-    partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), "", roff(declaracion + ";"),
-               ".fi", ".PP", "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
+    partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), ""]
+    partes += [roff(linea) for codigo in codigos for linea in codigo.splitlines() + [""]]
+    partes += [roff(declaracion + ";"), ".fi", ".PP",
+               "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
     partes += [".SH DESCRIPTION"] + como_roff(descripcion)
     if introduccion:
         # What the header says of the whole section holds for this call as well.
@@ -451,13 +468,13 @@ def manuales() -> dict:
     paginas = {"man7/kv.7": resumen_kv()}
     for modulo, titulo in MODULOS:
         paginas[f"man3/{modulo}.3"] = manual(modulo, titulo)
-        for nombre, declaracion, comentario, seccion, vecinos in funciones_de(modulo):
+        for nombre, declaracion, comentario, seccion, vecinos, codigos in funciones_de(modulo):
             # A name that differs from its module's only in case (kvVersion, kvversion) is
             # served by the module's page, as man finds pages whatever the case; a page of its
             # own would clash with it on a file system that ignores case.
             if nombre.lower() != modulo.lower():
                 paginas[f"man3/{nombre}.3"] = manual_de_funcion(
-                    modulo, nombre, declaracion, comentario, seccion, vecinos)
+                    modulo, nombre, declaracion, comentario, seccion, vecinos, codigos)
     return paginas
 
 
