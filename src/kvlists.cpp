@@ -364,9 +364,12 @@ int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
 }
 
 // Values of a kind that goes with the code are read as listaInsertarN reads them; an n beyond
-// the values given would read arguments that are not there.
+// the values given would read arguments that are not there, and values given with no kinds
+// (a call by hand, as the macro gives kinds with every value) could be of any.
 int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
-    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos) return 0;
+    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos || (clases == 0 && cuantos > 0)) {
+        return 0;
+    }
     va_list argumentos;
     va_start(argumentos, n);
     const int agregados = insertarN(lista, tipo, n, &argumentos);
