@@ -33,6 +33,13 @@
  * code says. Define KV_SIN_COMPROBAR_TIPOS before including kv's headers to have no macros
  * at all. Each argument of a checked call is evaluated exactly once, and the call is an
  * expression of the function's result type.
+ *
+ * Each macro calls a checked entry point declared beside it, kv_listaInsertar for
+ * listaInsertar say: the same call with the value's kind (a KV_CLASE_ bit, or for
+ * kv_listaInsertarN the union of the values' kinds and their number) passed before the value.
+ * A kind that does not go with the type code, or no kind for a value given, is refused as a
+ * bad type code is, without reading the value; otherwise the call is the plain function's.
+ * A program calls the plain functions.
  */
 #ifndef KV_TIPOS_H
 #define KV_TIPOS_H
@@ -47,31 +54,25 @@
 #define KV_CLASE_CADENA 4
 #define KV_CLASE_OTRA 8
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* The checked entry points the macros call, each taking the value's kind (clase, or clases
- * and the number of values for listaInsertarN) before the value. A kind that does not go
- * with the type code is refused as a bad type code is, without reading the value; otherwise
- * the call is the plain function's. A program calls the plain functions. */
-KV_API Nodo* kv_NodoCrear(int tipo, int clase, ...);
-KV_API int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...);
-KV_API int kv_listaInsertar(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaBuscar(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...);
-KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...);
-KV_API int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...);
-KV_API int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...);
-KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
-
-#ifdef __cplusplus
-}
-#endif
-
 /* ---- Workings: the macro layer -----------------------------------------------------------
- * KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros: C11 or
+ * KV_TIPOS_ is the one table of which kind each type code takes, with what the compiler says
+ * of a code given a value of another kind: the checks at compile time (C and C++) and the
+ * rule at run time (KV_CLASE_DEL_TIPO_, which the library's entry points apply) expand it.
+ * X(code, kind, text, a, b, c, d) for each code, a to d passed on from the caller. */
+#define KV_TIPOS_(X, a, b, c, d)                                                              \
+    X(ENTERO, KV_CLASE_ENTERO, "ENTERO takes an int (or a char, a short, a character constant)", \
+      a, b, c, d)                                                                             \
+    X(CARACTER, KV_CLASE_ENTERO, "CARACTER takes a char (a character constant, or an int)", a, \
+      b, c, d)                                                                                \
+    X(DOBLE, KV_CLASE_DOBLE, "DOBLE takes a double (or float: write 3.0, not 3)", a, b, c, d) \
+    X(CADENA, KV_CLASE_CADENA,                                                                \
+      "CADENA takes a string (char*, a char array, a string literal or NULL)", a, b, c, d)
+
+/* The kind the type code t takes; 0 for a number that is no type code. */
+#define KV_SI_TIPO_(codigo, clase, texto, t, b, c, d) (t) == (codigo) ? (clase) :
+#define KV_CLASE_DEL_TIPO_(t) (KV_TIPOS_(KV_SI_TIPO_, t, ~, ~, ~) 0)
+
+/* KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros: C11 or
  * C++11 and later, unless KV_SIN_COMPROBAR_TIPOS is defined. The compile-time part needs
  * GCC's or Clang's __builtin_constant_p; other compilers get the run-time part alone. */
 #if defined(KV_SIN_COMPROBAR_TIPOS)
@@ -90,36 +91,37 @@ KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
 
 #if KV_COMPROBAR_TIPOS_
 
-/* What the compiler says, one text per type code and per wrong kind. */
-#define KV_PIDE_ENTERO_ "ENTERO takes an int (or a char, a short, a character constant)"
-#define KV_PIDE_CARACTER_ "CARACTER takes a char (a character constant, or an int)"
-#define KV_PIDE_DOBLE_ "DOBLE takes a double (or float: write 3.0, not 3)"
-#define KV_PIDE_CADENA_ "CADENA takes a string (char*, a char array, a string literal or NULL)"
-#define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
-#define KV_RECIBE_DOBLE_ ", but the value is a double (or float)"
-#define KV_RECIBE_CADENA_ ", but the value is a string (a char pointer or array)"
-#define KV_RECIBE_OTRA_                                                                        \
-    ", but the value is of no kind kv takes (long, unsigned, size_t, a pointer that is not "   \
-    "char*...): convert it"
-#define KV_SOBRAN_ "n is greater than the number of values given"
+/* What the compiler says of the value it was given, after the code's text of the table. */
+#  define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
+#  define KV_RECIBE_DOBLE_ ", but the value is a double (or float)"
+#  define KV_RECIBE_CADENA_ ", but the value is a string (a char pointer or array)"
+#  define KV_RECIBE_OTRA_                                                                    \
+      ", but the value is of no kind kv takes (long, unsigned, size_t, a pointer that is not " \
+      "char*...): convert it"
+#  define KV_SOBRAN_ "n is greater than the number of values given"
+
+/* A row of the table as one fault for each kind a value may be of: it happens when codigo is
+ * the row's code and clases hold that kind, which the code does not take. F(fault, call,
+ * name of the fault, text) says it, as each language can. */
+#  define KV_FALLAS_DEL_TIPO_(c, k, pide, F, codigo, clases, llamada)                        \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_ENTERO), llamada, c##_ENTERO,          \
+        pide KV_RECIBE_ENTERO_)                                                              \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_DOBLE), llamada, c##_DOBLE,            \
+        pide KV_RECIBE_DOBLE_)                                                               \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_CADENA), llamada, c##_CADENA,          \
+        pide KV_RECIBE_CADENA_)                                                              \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_OTRA), llamada, c##_OTRA,              \
+        pide KV_RECIBE_OTRA_)
+/* Every fault of the table, and an n beyond the values (sobran). */
+#  define KV_FALLAS_(F, codigo, clases, sobran, llamada)                                     \
+      KV_TIPOS_(KV_FALLAS_DEL_TIPO_, F, codigo, clases, llamada)                             \
+      F(sobran, llamada, SOBRAN, KV_SOBRAN_)
 
 #  if defined(__cplusplus)
 
 #    include <type_traits>
 
 namespace kv_tipos {
-
-/* The calls, as they appear in the compiler's "in instantiation of" line. */
-struct NodoCrear;
-struct listaInsertar;
-struct listaInsertarIndice;
-struct listaInsertarInicio;
-struct listaInsertarN;
-struct listaBuscar;
-struct listaContar;
-struct listaActualizar;
-struct listaEliminarElemento;
-struct conjuntoInsertar;
 
 template <class T, class... Tipos>
 struct EsUno : std::false_type {};
@@ -152,37 +154,22 @@ struct Clase {
     static const int nulo = entero ? entero : KV_CLASE_CADENA;
 };
 
-template <class Llamada, int Codigo, int Clases, bool Sobran = false>
+#    define KV_ASERCION_(falla, llamada, nombre, texto) static_assert(!(falla), "kv: " texto);
+
+/* Llamada is the call as the compiler's "in instantiation of" line names it: a tag declared
+ * beside the call's macro (KV_LLAMADA_COMPROBADA_). */
+template <class Llamada, int Codigo, int Clases, bool Sobran>
 struct Comprobar {
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_ENTERO)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_ENTERO_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_ENTERO)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_ENTERO_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_OTRA_);
-    static_assert(!Sobran, "kv: listaInsertarN: " KV_SOBRAN_);
+    KV_FALLAS_(KV_ASERCION_, Codigo, Clases, Sobran, ~)
     static const int resultado = Clases;
 };
 
 }  // namespace kv_tipos
+
+#    define KV_LLAMADA_COMPROBADA_(llamada)                                                 \
+        namespace kv_tipos {                                                                \
+        struct llamada;                                                                     \
+        }
 
 /* The value's kind: its type, and whether it is a null pointer constant. */
 #    define KV_CLASE_(v)                                                                     \
@@ -190,26 +177,19 @@ struct Comprobar {
                                             : ::kv_tipos::Clase<decltype((v))>::valor)
 
 #    if defined(__GNUC__)
-/* The type code when the compiler knows it and it is one of the four, else -1. The operand of
+/* The type code when the compiler knows it and the table has it, else -1. The operand of
  * sizeof is not evaluated, and the branch that names t is taken only for a constant. */
 #      define KV_CODIGO_FIJO_(t)                                                             \
           (static_cast<int>(sizeof(                                                          \
-               char[__builtin_constant_p(t) && (t) >= 0 && (t) <= 3 ? (t) + 2 : 1])) -       \
+               char[__builtin_constant_p(t) && KV_CLASE_DEL_TIPO_(t) != 0 ? (t) + 2 : 1])) - \
            2)
 #      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
           (sizeof(char[__builtin_constant_p(n) && (n) > (cuantos) ? 2 : 1]) == 2)
-#    else
-#      define KV_CODIGO_FIJO_(t) (-1)
-#      define KV_SOBRAN_FIJO_(n, cuantos) false
+#      define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                 \
+          (::kv_tipos::Comprobar<::kv_tipos::llamada, codigo, (clases), sobran>::resultado)
 #    endif
 
-#    define KV_COMPROBADA_(llamada, t, clases)                                               \
-        (::kv_tipos::Comprobar<::kv_tipos::llamada, KV_CODIGO_FIJO_(t), (clases)>::resultado)
-#    define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                         \
-        (::kv_tipos::Comprobar<::kv_tipos::listaInsertarN, KV_CODIGO_FIJO_(t), (clases),     \
-                               KV_SOBRAN_FIJO_(n, cuantos)>::resultado)
-
-#  else /* C11 */
+#  else /* C */
 
 #    define KV_CLASE_(v)                                                                     \
         _Generic((v),                                                                        \
@@ -237,58 +217,37 @@ struct Comprobar {
 #      define KV_ES_CONSTANTE_(x)                                                            \
           _Generic((1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*: 1, default: 0)
 #      define KV_CODIGO_FIJO_(t) __builtin_choose_expr(KV_ES_CONSTANTE_(t), (t), -1)
-#      define KV_N_FIJO_(n) __builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0)
-/* The condition sits in __builtin_choose_expr so that Clang names the text alone, not the
- * expanded macros. */
-#      define KV_ASERCION_(llamada, codigo, clases, c, k, texto)                             \
-          _Static_assert(__builtin_choose_expr((codigo) == (c) && ((clases) & (k)), 0, 1),   \
-                         "kv: " #llamada ": " texto);
-#      define KV_ASERCIONES_(llamada, codigo, clases)                                        \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_DOBLE,                      \
-                       KV_PIDE_ENTERO_ KV_RECIBE_DOBLE_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_CADENA,                     \
-                       KV_PIDE_ENTERO_ KV_RECIBE_CADENA_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_OTRA,                       \
-                       KV_PIDE_ENTERO_ KV_RECIBE_OTRA_)                                      \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_DOBLE,                    \
-                       KV_PIDE_CARACTER_ KV_RECIBE_DOBLE_)                                   \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_CADENA,                   \
-                       KV_PIDE_CARACTER_ KV_RECIBE_CADENA_)                                  \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_OTRA,                     \
-                       KV_PIDE_CARACTER_ KV_RECIBE_OTRA_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_ENTERO,                      \
-                       KV_PIDE_DOBLE_ KV_RECIBE_ENTERO_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_CADENA,                      \
-                       KV_PIDE_DOBLE_ KV_RECIBE_CADENA_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_OTRA,                        \
-                       KV_PIDE_DOBLE_ KV_RECIBE_OTRA_)                                       \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_ENTERO,                     \
-                       KV_PIDE_CADENA_ KV_RECIBE_ENTERO_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_DOBLE,                      \
-                       KV_PIDE_CADENA_ KV_RECIBE_DOBLE_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_OTRA,                       \
-                       KV_PIDE_CADENA_ KV_RECIBE_OTRA_)
-/* The assertions sit in a struct that only sizeof sees: C11 has no other place for a
- * declaration inside an expression. */
-#      define KV_COMPROBADA_(llamada, t, clases)                                             \
-          ((void)sizeof(struct {                                                             \
-               KV_ASERCIONES_(llamada, KV_CODIGO_FIJO_(t), clases) int kv_;                  \
-           }),                                                                               \
-           (clases))
-#      define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                       \
-          ((void)sizeof(struct {                                                             \
-               KV_ASERCIONES_(listaInsertarN, KV_CODIGO_FIJO_(t), clases)                    \
-               _Static_assert(__builtin_choose_expr(KV_N_FIJO_(n) > (cuantos), 0, 1),        \
-                              "kv: listaInsertarN: " KV_SOBRAN_);                            \
-               int kv_;                                                                      \
-           }),                                                                               \
-           (clases))
-#    else
-#      define KV_COMPROBADA_(llamada, t, clases) (clases)
-#      define KV_COMPROBADAS_N_(t, n, clases, cuantos) (clases)
+#      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
+          (__builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0) > (cuantos))
 #    endif
 
-#  endif /* C11 */
+#    if defined(__GNUC__)
+/* C11: the assertions sit in a struct that only sizeof sees, as C has no other place for a
+ * declaration inside an expression. The condition sits in __builtin_choose_expr so that Clang
+ * names the text alone, not the expanded macros. */
+#      define KV_ASERCION_(falla, llamada, nombre, texto)                                    \
+          _Static_assert(__builtin_choose_expr(falla, 0, 1), "kv: " #llamada ": " texto);
+#      define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                 \
+          ((void)sizeof(struct {                                                             \
+               KV_FALLAS_(KV_ASERCION_, codigo, clases, sobran, llamada) int kv_;            \
+           }),                                                                               \
+           (clases))
+#    endif
+#    define KV_LLAMADA_COMPROBADA_(llamada)
+
+#  endif /* C */
+
+/* The check of a call that takes one value, and of listaInsertarN's values and count:
+ * compile-time faults where the compiler has them, the kinds alone elsewhere. */
+#  if defined(KV_COMPROBAR_)
+#    define KV_COMPROBADA_(llamada, t, clases)                                               \
+        KV_COMPROBAR_(llamada, KV_CODIGO_FIJO_(t), clases, 0)
+#    define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                         \
+        KV_COMPROBAR_(listaInsertarN, KV_CODIGO_FIJO_(t), clases, KV_SOBRAN_FIJO_(n, cuantos))
+#  else
+#    define KV_COMPROBADA_(llamada, t, clases) (clases)
+#    define KV_COMPROBADAS_N_(t, n, clases, cuantos) (clases)
+#  endif
 
 /* ---- listaInsertarN: the values counted and their kinds joined by the preprocessor -------
  * Every helper is given at least one argument for its "...", which C11 and C++11 ask for:
