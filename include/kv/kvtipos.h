@@ -32,7 +32,8 @@
  * (listaInsertar)(&l, ENTERO, 7), reaches the plain function, which reads the value as the
  * code says. Define KV_SIN_COMPROBAR_TIPOS before including kv's headers to have no macros
  * at all. Each argument of a checked call is evaluated exactly once, and the call is an
- * expression of the function's result type.
+ * expression of the function's result type. The headers compile inside a C++ program's
+ * extern "C" block too.
  *
  * Each macro calls a checked entry point declared beside it, kv_listaInsertar for
  * listaInsertar say: the same call with the value's kind (a KV_CLASE_ bit, or for
@@ -119,15 +120,77 @@
 
 #  if defined(__cplusplus)
 
-#    include <type_traits>
-
+/* The C++ part: templates, which need C++ linkage even where a program includes kv's
+ * headers inside extern "C". It includes no standard header, which would be out of place
+ * there. */
+extern "C++" {
 namespace kv_tipos {
 
+template <class T, class U>
+struct Igual {
+    static const bool valor = false;
+};
+template <class T>
+struct Igual<T, T> {
+    static const bool valor = true;
+};
+
 template <class T, class... Tipos>
-struct EsUno : std::false_type {};
+struct EsUno {
+    static const bool valor = false;
+};
 template <class T, class U, class... Resto>
-struct EsUno<T, U, Resto...>
-    : std::integral_constant<bool, std::is_same<T, U>::value || EsUno<T, Resto...>::value> {};
+struct EsUno<T, U, Resto...> {
+    static const bool valor = Igual<T, U>::valor || EsUno<T, Resto...>::valor;
+};
+
+/* A value's type as a variadic call passes it: no reference, an array as a pointer to its
+ * first element, no const or volatile of its own. */
+template <class T>
+struct SinReferencia {
+    typedef T tipo;
+};
+template <class T>
+struct SinReferencia<T&> {
+    typedef T tipo;
+};
+template <class T>
+struct SinReferencia<T&&> {
+    typedef T tipo;
+};
+template <class T>
+struct SinArreglo {
+    typedef T tipo;
+};
+template <class T, decltype(sizeof 0) N>
+struct SinArreglo<T[N]> {
+    typedef T* tipo;
+};
+template <class T>
+struct SinArreglo<T[]> {
+    typedef T* tipo;
+};
+template <class T>
+struct SinCalificar {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<const T> {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<volatile T> {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<const volatile T> {
+    typedef T tipo;
+};
+template <class T>
+struct Pasado {
+    typedef typename SinCalificar<
+        typename SinArreglo<typename SinReferencia<T>::tipo>::tipo>::tipo tipo;
+};
 
 /* A null pointer constant converts to a pointer to member; nothing else does. It tells NULL
  * (__null, 0L) from a long, and nullptr from any other value. */
@@ -137,16 +200,16 @@ char esNulo(...);
 
 template <class T>
 struct Clase {
-    typedef typename std::decay<T>::type U;
+    typedef typename Pasado<T>::tipo U;
     static const int entero = EsUno<U, bool, char, signed char, unsigned char, short,
-                                    unsigned short, int>::value
+                                    unsigned short, int>::valor
                                   ? KV_CLASE_ENTERO
                                   : 0;
     static const int valor =
         entero ? entero
-        : EsUno<U, float, double>::value ? KV_CLASE_DOBLE
+        : EsUno<U, float, double>::valor ? KV_CLASE_DOBLE
         : EsUno<U, char*, const char*, signed char*, const signed char*, unsigned char*,
-                const unsigned char*, std::nullptr_t>::value
+                const unsigned char*, decltype(nullptr)>::valor
             ? KV_CLASE_CADENA
             : KV_CLASE_OTRA;
     /* A null pointer constant of a type that is no int (NULL, 0L) is the null string; a
@@ -164,11 +227,14 @@ struct Comprobar {
     static const int resultado = Clases;
 };
 
-}  // namespace kv_tipos
+} /* namespace kv_tipos */
+} /* extern "C++" */
 
 #    define KV_LLAMADA_COMPROBADA_(llamada)                                                 \
+        extern "C++" {                                                                      \
         namespace kv_tipos {                                                                \
         struct llamada;                                                                     \
+        }                                                                                   \
         }
 
 /* The value's kind: its type, and whether it is a null pointer constant. */
