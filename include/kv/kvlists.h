@@ -291,7 +291,9 @@ KV_LLAMADA_COMPROBADA_(listaInsertarInicio)
 /* clases is the union of the values' kinds, cuantos their number. */
 KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...);
 KV_LLAMADA_COMPROBADA_(listaInsertarN)
+KV_VARIADICAS_
 #define listaInsertarN(...) KV_INSERTAR_N_(KV_CUANTOS_(__VA_ARGS__), __VA_ARGS__)
+KV_FIN_VARIADICAS_
 
 KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...);
 KV_LLAMADA_COMPROBADA_(listaContar)

@@ -21,12 +21,14 @@
  * anything but char. Convert it first ((int)x, (double)n) to say which value is meant.
  *
  * With a type code the compiler knows (ENTERO, a literal), a value of the wrong kind does not
- * compile, with GCC and Clang, in C11 and in C++: the error names the call, the code and the
- * kind it was given. With a code known only at run time, the call refuses such a value as it
- * refuses a bad type code (0, a null node, or nothing done; the list or set is exactly as it
- * was) instead of reading an argument that is not there. listaInsertarN checks every value,
- * and refuses an n greater than the number of values given (in C at most 64 values per call
- * pass through the macro; write (listaInsertarN)(...) for more).
+ * compile, with GCC and Clang, in every C mode (C89, C99, C11 and later, GNU or strict) and
+ * in C++11 and later: the error names the call, the code and the kind it was given (before
+ * C11 it comes as the compiler generates the code, so -fsyntax-only does not see it). With a
+ * code known only at run time, the call refuses such a value as it refuses a bad type code
+ * (0, a null node, or nothing done; the list or set is exactly as it was) instead of reading
+ * an argument that is not there. listaInsertarN checks every value, and refuses an n greater
+ * than the number of values given (in C at most 64 values per call pass through the macro;
+ * write (listaInsertarN)(...) for more).
  *
  * The functions keep their names and addresses: a pointer to listaInsertar, or a call written
  * (listaInsertar)(&l, ENTERO, 7), reaches the plain function, which reads the value as the
@@ -73,9 +75,11 @@
 #define KV_SI_TIPO_(codigo, clase, texto, t, b, c, d) (t) == (codigo) ? (clase) :
 #define KV_CLASE_DEL_TIPO_(t) (KV_TIPOS_(KV_SI_TIPO_, t, ~, ~, ~) 0)
 
-/* KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros: C11 or
- * C++11 and later, unless KV_SIN_COMPROBAR_TIPOS is defined. The compile-time part needs
- * GCC's or Clang's __builtin_constant_p; other compilers get the run-time part alone. */
+/* KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros, unless
+ * KV_SIN_COMPROBAR_TIPOS is defined: C++11 and later; C11 and later; and every C mode of GCC
+ * and Clang, whose builtins (__builtin_types_compatible_p, __builtin_choose_expr,
+ * __typeof__) and variadic macros exist in all of them. The compile-time part needs those
+ * compilers; others get the run-time part alone. */
 #if defined(KV_SIN_COMPROBAR_TIPOS)
 #  define KV_COMPROBAR_TIPOS_ 0
 #elif defined(__cplusplus)
@@ -84,13 +88,28 @@
 #  else
 #    define KV_COMPROBAR_TIPOS_ 0
 #  endif
-#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#elif defined(__GNUC__) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L)
 #  define KV_COMPROBAR_TIPOS_ 1
 #else
 #  define KV_COMPROBAR_TIPOS_ 0
 #endif
 
 #if KV_COMPROBAR_TIPOS_
+
+#  if !defined(__cplusplus) && (!defined(__STDC_VERSION__) || __STDC_VERSION__ < 201112L)
+#    define KV_ANTES_DE_C11_ 1
+#  endif
+
+/* Before C99 a variadic macro is a GNU extension, which -pedantic would point out at each
+ * definition (listaInsertarN's, and its helpers'); the program has used none of its own. */
+#  if defined(KV_ANTES_DE_C11_) && (!defined(__STDC_VERSION__) || __STDC_VERSION__ < 199901L)
+#    define KV_VARIADICAS_                                                                   \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wvariadic-macros\"")
+#    define KV_FIN_VARIADICAS_ _Pragma("GCC diagnostic pop")
+#  else
+#    define KV_VARIADICAS_
+#    define KV_FIN_VARIADICAS_
+#  endif
 
 /* What the compiler says of the value it was given, after the code's text of the table. */
 #  define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
@@ -257,37 +276,55 @@ struct Comprobar {
 
 #  else /* C */
 
-#    define KV_CLASE_(v)                                                                     \
-        _Generic((v),                                                                        \
-            _Bool: KV_CLASE_ENTERO,                                                          \
-            char: KV_CLASE_ENTERO,                                                           \
-            signed char: KV_CLASE_ENTERO,                                                    \
-            unsigned char: KV_CLASE_ENTERO,                                                  \
-            short: KV_CLASE_ENTERO,                                                          \
-            unsigned short: KV_CLASE_ENTERO,                                                 \
-            int: KV_CLASE_ENTERO,                                                            \
-            float: KV_CLASE_DOBLE,                                                           \
-            double: KV_CLASE_DOBLE,                                                          \
-            char*: KV_CLASE_CADENA,                                                          \
-            const char*: KV_CLASE_CADENA,                                                    \
-            signed char*: KV_CLASE_CADENA,                                                   \
-            const signed char*: KV_CLASE_CADENA,                                             \
-            unsigned char*: KV_CLASE_CADENA,                                                 \
-            const unsigned char*: KV_CLASE_CADENA,                                           \
-            void*: KV_CLASE_CADENA,                                                          \
-            default: KV_CLASE_OTRA)
+#    if !defined(KV_ANTES_DE_C11_)
+#      define KV_CLASE_(v)                                                                   \
+          _Generic((v),                                                                      \
+              _Bool: KV_CLASE_ENTERO,                                                        \
+              char: KV_CLASE_ENTERO,                                                         \
+              signed char: KV_CLASE_ENTERO,                                                  \
+              unsigned char: KV_CLASE_ENTERO,                                                \
+              short: KV_CLASE_ENTERO,                                                        \
+              unsigned short: KV_CLASE_ENTERO,                                               \
+              int: KV_CLASE_ENTERO,                                                          \
+              float: KV_CLASE_DOBLE,                                                         \
+              double: KV_CLASE_DOBLE,                                                        \
+              char*: KV_CLASE_CADENA,                                                        \
+              const char*: KV_CLASE_CADENA,                                                  \
+              signed char*: KV_CLASE_CADENA,                                                 \
+              const signed char*: KV_CLASE_CADENA,                                           \
+              unsigned char*: KV_CLASE_CADENA,                                               \
+              const unsigned char*: KV_CLASE_CADENA,                                         \
+              void*: KV_CLASE_CADENA,                                                        \
+              default: KV_CLASE_OTRA)
+#    else
+/* Before C11, GCC's and Clang's builtins: the conditional gives the value's type as a
+ * variadic call passes it (promoted, an array as a pointer); nothing here is evaluated. */
+#      define KV_ES_DE_TIPO_(v, T) __builtin_types_compatible_p(__typeof__(1 ? (v) : (v)), T)
+#      define KV_ES_CADENA_(v)                                                               \
+          (KV_ES_DE_TIPO_(v, char*) || KV_ES_DE_TIPO_(v, const char*) ||                     \
+           KV_ES_DE_TIPO_(v, signed char*) || KV_ES_DE_TIPO_(v, const signed char*) ||       \
+           KV_ES_DE_TIPO_(v, unsigned char*) || KV_ES_DE_TIPO_(v, const unsigned char*) ||   \
+           KV_ES_DE_TIPO_(v, void*))
+#      define KV_CLASE_(v)                                                                   \
+          __builtin_choose_expr(                                                             \
+              KV_ES_DE_TIPO_(v, int), KV_CLASE_ENTERO,                                       \
+              __builtin_choose_expr(                                                         \
+                  KV_ES_DE_TIPO_(v, double) || KV_ES_DE_TIPO_(v, float), KV_CLASE_DOBLE,     \
+                  __builtin_choose_expr(KV_ES_CADENA_(v), KV_CLASE_CADENA, KV_CLASE_OTRA)))
+#    endif
 
 #    if defined(__GNUC__)
 /* 1 when x is an integer constant expression: only then is (void*)(x * 0) a null pointer
  * constant, which gives the conditional the type int*. Nothing here is evaluated. */
 #      define KV_ES_CONSTANTE_(x)                                                            \
-          _Generic((1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*: 1, default: 0)
+          __builtin_types_compatible_p(                                                      \
+              __typeof__(1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*)
 #      define KV_CODIGO_FIJO_(t) __builtin_choose_expr(KV_ES_CONSTANTE_(t), (t), -1)
 #      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
           (__builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0) > (cuantos))
 #    endif
 
-#    if defined(__GNUC__)
+#    if defined(__GNUC__) && !defined(KV_ANTES_DE_C11_)
 /* C11: the assertions sit in a struct that only sizeof sees, as C has no other place for a
  * declaration inside an expression. The condition sits in __builtin_choose_expr so that Clang
  * names the text alone, not the expanded macros. */
@@ -298,8 +335,26 @@ struct Comprobar {
                KV_FALLAS_(KV_ASERCION_, codigo, clases, sobran, llamada) int kv_;            \
            }),                                                                               \
            (clases))
+#      define KV_LLAMADA_COMPROBADA_(llamada)
+#    elif defined(__GNUC__) && defined(__has_attribute)
+#      if __has_attribute(error)
+/* Before C11 there is no _Static_assert to count on (glibc makes it a macro of its own in the
+ * strict modes), so each fault is a call to a function declared with the error attribute,
+ * beside the call's macro: the compiler stops with its text where it generates the call that
+ * the fault picks. */
+#        define KV_FALLA_DECLARADA_(falla, llamada, nombre, texto)                           \
+            extern int kv_falla_##llamada##_##nombre(void)                                   \
+                __attribute__((error("kv: " #llamada ": " texto)));
+#        define KV_FALLA_(falla, llamada, nombre, texto)                                     \
+            +__builtin_choose_expr(falla, kv_falla_##llamada##_##nombre(), 0)
+#        define KV_COMPROBAR_(llamada, codigo, clases, sobran)                               \
+            ((void)(0 KV_FALLAS_(KV_FALLA_, codigo, clases, sobran, llamada)), (clases))
+#        define KV_LLAMADA_COMPROBADA_(llamada) KV_FALLAS_(KV_FALLA_DECLARADA_, ~, ~, ~, llamada)
+#      endif
 #    endif
-#    define KV_LLAMADA_COMPROBADA_(llamada)
+#    if !defined(KV_LLAMADA_COMPROBADA_)
+#      define KV_LLAMADA_COMPROBADA_(llamada)
+#    endif
 
 #  endif /* C */
 
@@ -318,6 +373,7 @@ struct Comprobar {
 /* ---- listaInsertarN: the values counted and their kinds joined by the preprocessor -------
  * Every helper is given at least one argument for its "...", which C11 and C++11 ask for:
  * the list of arguments ends in a ~ that nothing reads. */
+KV_VARIADICAS_
 #  define KV_UNIR_(a, b) KV_UNIR_I_(a, b)
 #  define KV_UNIR_I_(a, b) a##b
 #  define KV_SEGUNDO_(a, b, ...) b
@@ -408,6 +464,7 @@ struct Comprobar {
       kv_listaInsertarN(KV_COMPROBADAS_N_(KV_SEGUNDO_(__VA_ARGS__), KV_TERCERO_(__VA_ARGS__, ~), \
                                           (KV_CLASES_(cuantos, __VA_ARGS__, ~)), cuantos),   \
                         cuantos, __VA_ARGS__)
+KV_FIN_VARIADICAS_
 
 #endif /* KV_COMPROBAR_TIPOS_ */
 

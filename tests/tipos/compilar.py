@@ -9,7 +9,8 @@
   compilar.py compila COMPILER MODE INCLUDE_DIR FILE [FLAG...]
       Compiles FILE at -Wall -Wextra -Wpedantic -Werror: the test passes when it compiles.
 
-MODE is c11 or a C++ standard (c++11, c++17, c++20).
+MODE is a C standard (c89, gnu89, c99, c11) or a C++ one (c++11, c++17, c++20). Each file is
+compiled into an object, not only checked: before C11 a fault shows when code is generated.
 """
 import pathlib
 import re
@@ -18,7 +19,7 @@ import sys
 import tempfile
 
 AQUI = pathlib.Path(__file__).resolve().parent
-MODOS_C = ["c11"]
+MODOS_C = ["c89", "gnu89", "c99", "c11"]
 MODOS_CXX = ["c++11", "c++17", "c++20"]
 AVISOS = ["-Wall", "-Wextra", "-Wpedantic", "-Werror"]
 
