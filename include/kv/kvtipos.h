@@ -270,9 +270,12 @@ struct Comprobar {
            2)
 #      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
           (sizeof(char[__builtin_constant_p(n) && (n) > (cuantos) ? 2 : 1]) == 2)
-#      define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                 \
-          (::kv_tipos::Comprobar<::kv_tipos::llamada, codigo, (clases), sobran>::resultado)
+#    else
+#      define KV_CODIGO_FIJO_(t) (-1)
+#      define KV_SOBRAN_FIJO_(n, cuantos) false
 #    endif
+#    define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                   \
+        (::kv_tipos::Comprobar<::kv_tipos::llamada, codigo, (clases), sobran>::resultado)
 
 #  else /* C */
 
