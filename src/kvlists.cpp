@@ -313,10 +313,12 @@ Lista listaDesdeCSV(const char* texto) {
 }
 
 // ---- Checked entry points -------------------------------------------------------------------
-// What the macros of kvtipos.h call: the value is read as the kind the compiler saw and handed
-// to the plain function, or refused unread when that kind does not go with the type code.
+// What the checking macros call: the value is read as the kind the compiler saw and handed to
+// the plain function, or refused unread when that kind does not go with the type code. The
+// header declares them beside their macros, which the library, defining the plain functions
+// under the macros' names, does not see: KV_API marks them here.
 
-Nodo* kv_NodoCrear(int tipo, int clase, ...) {
+KV_API Nodo* kv_NodoCrear(int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     Nodo* nodo = kv::conValorDeClase(tipo, clase, &argumentos, static_cast<Nodo*>(nullptr),
@@ -325,7 +327,7 @@ Nodo* kv_NodoCrear(int tipo, int clase, ...) {
     return nodo;
 }
 
-int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...) {
+KV_API int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -335,7 +337,7 @@ int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...)
     return hecho;
 }
 
-int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(
@@ -344,7 +346,7 @@ int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
     return hecho;
 }
 
-int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int posicion = kv::conValorDeClase(
@@ -353,7 +355,7 @@ int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
     return posicion;
 }
 
-int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -364,9 +366,12 @@ int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
 }
 
 // Values of a kind that goes with the code are read as listaInsertarN reads them; an n beyond
-// the values given would read arguments that are not there.
-int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
-    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos) return 0;
+// the values given would read arguments that are not there, and values given with no kinds
+// (a call by hand, as the macro gives kinds with every value) could be of any.
+KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
+    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos || (clases == 0 && cuantos > 0)) {
+        return 0;
+    }
     va_list argumentos;
     va_start(argumentos, n);
     const int agregados = insertarN(lista, tipo, n, &argumentos);
@@ -374,7 +379,7 @@ int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ..
     return agregados;
 }
 
-int kv_listaContar(Lista lista, int tipo, int clase, ...) {
+KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int cuenta = kv::conValorDeClase(
@@ -383,7 +388,7 @@ int kv_listaContar(Lista lista, int tipo, int clase, ...) {
     return cuenta;
 }
 
-int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
+KV_API int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -393,7 +398,7 @@ int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
     return hecho;
 }
 
-int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {

@@ -112,10 +112,11 @@ Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b) {
 }
 
 // ---- Checked entry point ---------------------------------------------------------------------
-// What kvtipos.h's conjuntoInsertar macro calls: the value read as the kind the compiler saw,
-// or refused unread when that kind does not go with the type code.
+// What the conjuntoInsertar macro calls: the value read as the kind the compiler saw, or
+// refused unread when that kind does not go with the type code. Marked KV_API here, as the
+// library does not see the header's declaration beside the macro.
 
-void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...) {
+KV_API void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {

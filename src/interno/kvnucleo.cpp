@@ -16,10 +16,7 @@ namespace kv {
 bool tipoValido(int tipo) { return tipo >= ENTERO && tipo <= CADENA; }
 
 bool clasesAdmitidas(int tipo, int clases) {
-    int admitida = 0;
-    if (tipo == ENTERO || tipo == CARACTER) admitida = KV_CLASE_ENTERO;
-    if (tipo == DOBLE) admitida = KV_CLASE_DOBLE;
-    if (tipo == CADENA) admitida = KV_CLASE_CADENA;
+    const int admitida = KV_CLASE_DEL_TIPO_(tipo);
     return admitida != 0 && (clases & ~admitida) == 0;
 }
 
