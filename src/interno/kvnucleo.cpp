@@ -220,6 +220,31 @@ Nodo* nodoEn(const Lista& lista, int posicion) {
 
 Nodo* ultimoNodo(const Lista& lista) { return nodoEn(lista, lista.longitud); }
 
+void enlazarTras(Lista* lista, Nodo* anterior, Nodo* primero, Nodo* ultimo, int cuantos) {
+    Nodo*& enlace = anterior == nullptr ? lista->cabeza : anterior->siguiente;
+    ultimo->siguiente = enlace;
+    enlace = primero;
+    lista->longitud += cuantos;
+}
+
+Nodo* desenlazarTras(Lista* lista, Nodo* anterior) {
+    Nodo*& enlace = anterior == nullptr ? lista->cabeza : anterior->siguiente;
+    Nodo* quitado = enlace;
+    enlace = quitado->siguiente;
+    quitado->siguiente = nullptr;
+    --lista->longitud;
+    return quitado;
+}
+
+Nodo* hallarConAnterior(const Lista& lista, int tipo, const Valor& valor, Nodo** anterior) {
+    *anterior = nullptr;
+    for (Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (contieneValor(*nodo, tipo, valor)) return nodo;
+        *anterior = nodo;
+    }
+    return nullptr;
+}
+
 int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     int posicion = 1;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente, ++posicion) {
@@ -232,15 +257,7 @@ Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
     if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return Estado::rechazado;
     Nodo* nodo = nodoNuevo(tipo, valor);
     if (nodo == nullptr) return Estado::sinMemoria;
-    if (posicion == 1) {
-        nodo->siguiente = lista->cabeza;
-        lista->cabeza = nodo;
-    } else {
-        Nodo* anterior = nodoEn(*lista, posicion - 1);
-        nodo->siguiente = anterior->siguiente;
-        anterior->siguiente = nodo;
-    }
-    ++lista->longitud;
+    enlazarTras(lista, posicion == 1 ? nullptr : nodoEn(*lista, posicion - 1), nodo, nodo, 1);
     return Estado::hecho;
 }
 
@@ -303,13 +320,7 @@ void Tramo::descartar() {
 
 void Tramo::unirAlFinal(Lista* lista) {
     if (cabeza_ == nullptr) return;
-    Nodo* ultimo = ultimoNodo(*lista);
-    if (ultimo == nullptr) {
-        lista->cabeza = cabeza_;
-    } else {
-        ultimo->siguiente = cabeza_;
-    }
-    lista->longitud += longitud_;
+    enlazarTras(lista, ultimoNodo(*lista), cabeza_, ultimo_, longitud_);
     cabeza_ = ultimo_ = nullptr;
     longitud_ = 0;
 }

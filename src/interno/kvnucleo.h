@@ -140,6 +140,21 @@ Nodo* nodoEn(const Lista& lista, int posicion);
 // The last node, or null for an empty list.
 Nodo* ultimoNodo(const Lista& lista);
 
+// The three link operations every change of a chain goes through.
+
+// Links the chain primero .. ultimo of cuantos free-standing nodes after anterior (at the head
+// for null) and adds cuantos to longitud. Cannot fail.
+void enlazarTras(Lista* lista, Nodo* anterior, Nodo* primero, Nodo* ultimo, int cuantos);
+
+// Unlinks the node after anterior (the head for null), which must exist, and returns it
+// free-standing (its siguiente null); longitud is one less. Cannot fail.
+Nodo* desenlazarTras(Lista* lista, Nodo* anterior);
+
+// The first node of that type and an equal value, null when none. *anterior receives the node
+// before it (null for the head); when there is none, the last node (null for an empty list),
+// so that an append needs no second walk.
+Nodo* hallarConAnterior(const Lista& lista, int tipo, const Valor& valor, Nodo** anterior);
+
 // Position of the first node of that type and an equal value, 0 when none.
 int buscarValor(const Lista& lista, int tipo, const Valor& valor);
 
