@@ -876,6 +876,19 @@ inline std::string leerFecha(int orden, char separador) {
 
 // ---- Date and time ----------------------------------------------------------------------
 
+// fechaCadena, fechaHoraCadena and horaCadena of kvtime.h as std::string: the C call's text,
+// its block freed ("Error en Formato" for a layout or clock that does not exist). No memory
+// throws std::bad_alloc. Call them qualified (kv::fechaCadena).
+[[nodiscard]] inline std::string fechaCadena(const FechaHora& fecha, int formato) {
+    return detalle::tomarBloque(::fechaCadena(fecha, formato));
+}
+[[nodiscard]] inline std::string fechaHoraCadena(const FechaHora& fecha) {
+    return detalle::tomarBloque(::fechaHoraCadena(fecha));
+}
+[[nodiscard]] inline std::string horaCadena(const FechaHora& fecha, int segundos, int reloj) {
+    return detalle::tomarBloque(::horaCadena(fecha, segundos, reloj));
+}
+
 // The instant a record names in local time, its six input fields normalised as
 // fechaHoraCrear does (31 April is 1 May) under the daylight-saving state of that date. Every
 // date fechaHoraCrear accepts has one (1677 and 2300 included); std::out_of_range when it
