@@ -51,7 +51,7 @@ concept buscable = requires(const kv::conjunto& c, const kv::lista& l, T&& v) {
 static_assert(agregable<int> && agregable<char> && agregable<double>);
 static_assert(agregable<std::string_view> && agregable<std::string> && agregable<std::string&>);
 static_assert(agregable<const char*> && agregable<char*> && agregable<const char (&)[6]>);
-static_assert(agregable<kv::valor> && agregable<const int&>);
+static_assert(agregable<kv::valor> && agregable<const int&> && agregable<float>);
 static_assert(insertable<int> && insertable<const char*> && insertable<std::string>);
 static_assert(buscable<char> && buscable<std::string_view>);
 
@@ -59,19 +59,29 @@ static_assert(buscable<char> && buscable<std::string_view>);
 template <class T>
 constexpr bool rechazado = !agregable<T> && !insertable<T> && !buscable<T>;
 static_assert(rechazado<long> && rechazado<long long> && rechazado<unsigned> &&
-              rechazado<unsigned long> && rechazado<short> && rechazado<bool> && rechazado<float> &&
+              rechazado<unsigned long> && rechazado<short> && rechazado<bool> && rechazado<bool&> &&
               rechazado<long double> && rechazado<signed char> && rechazado<unsigned char> &&
               rechazado<wchar_t> && rechazado<char8_t>);
 static_assert(rechazado<int*> && rechazado<void*> && rechazado<const wchar_t*> &&
               rechazado<std::nullptr_t> && rechazado<kv::lista>);
 
-// Braced lists convert each element as std::variant does: narrowing is refused.
-static_assert(std::is_convertible_v<int, kv::valor> &&
-              std::is_convertible_v<const char*, kv::valor>);
-static_assert(!std::is_convertible_v<long, kv::valor> &&
-              !std::is_convertible_v<unsigned, kv::valor> &&
-              !std::is_convertible_v<int*, kv::valor> &&
-              !std::is_convertible_v<long long, kv::valor>);
+// One rule for what a value is: the members, kv::valor and the braced lists (which convert
+// each element to kv::valor) take the same types, and a float is taken as a double.
+template <class T>
+concept enLlaves = requires(T&& v) { kv::lista{std::forward<T>(v)}; };
+template <class T>
+constexpr bool unaRegla = agregable<T> == std::is_constructible_v<kv::valor, T> &&
+                          agregable<T> == std::is_assignable_v<kv::valor&, T> &&
+                          agregable<T> == insertable<T> && agregable<T> == enLlaves<T>;
+static_assert(unaRegla<int> && unaRegla<char> && unaRegla<double> && unaRegla<float> &&
+              unaRegla<float&> && unaRegla<const char*> && unaRegla<std::string> &&
+              unaRegla<std::string_view> && unaRegla<bool> && unaRegla<const bool&> &&
+              unaRegla<long> && unaRegla<unsigned> && unaRegla<long long> && unaRegla<short> &&
+              unaRegla<signed char> && unaRegla<unsigned char> && unaRegla<long double> &&
+              unaRegla<int*> && unaRegla<std::nullptr_t> && unaRegla<const char8_t*>);
+static_assert(std::is_convertible_v<float, kv::valor> && std::is_convertible_v<const char*, kv::valor> &&
+              !std::is_convertible_v<bool, kv::valor> && !std::is_convertible_v<short, kv::valor>);
+
 
 // Ownership: move-only, moves that cannot throw.
 static_assert(!std::is_copy_constructible_v<kv::lista> && !std::is_copy_assignable_v<kv::lista>);
@@ -1089,8 +1099,11 @@ TEST(SinMemoria, EveryMemberOfTheVocabularyIsAllOrNothing) {
         [&] { texto = kv::to_string(*l) + kv::to_string(*a); },
         [&] { cuenta = kv::pares(*a, *b).size(); },
         [&] { cuenta = static_cast<std::size_t>(std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo)))); },
-        // When the index cannot be rebuilt, the answer comes from a walk.
-        [&] { cuenta = a->contains("nuevo") && !a->contains(99) ? 1 : 2; },
+        // When the index cannot be built, the answer comes from a walk.
+        [&] {
+            const kv::conjunto copia = b->clonar();
+            cuenta = copia.contains(4) && !copia.contains(99) ? 1 : 2;
+        },
         [&] { cuenta = *l == kv::lista{3} || *a == *b ? 1 : 2; },
     };
     const ConOperatorNew conNew;
@@ -1318,6 +1331,8 @@ TEST(Propios, ValuesOutliveTheirListAndTheirNode) {
     EXPECT_EQ(std::visit([](const auto& x) { return sizeof x; }, leido), sizeof(std::string));
 }
 
+// Storing refuses a text a C string would cut; looking for one finds nothing, as for a text
+// too long for a node. "ab" is there: the text must not be cut to it.
 TEST(Propios, TextsWithANulAreRefusedNotCut) {
     const std::string conNul("ab\0cd", 5);
     kv::lista l{1, "ab"};
@@ -1325,15 +1340,23 @@ TEST(Propios, TextsWithANulAreRefusedNotCut) {
     const std::string antes = kv::to_string(l);
     const std::string salida = capturarSalida([&] {
         EXPECT_THROW(l.agregar(conNul), std::invalid_argument);
+        EXPECT_THROW(l.push_back(conNul), std::invalid_argument);
         EXPECT_THROW(l.insertarInicio(std::string_view(conNul)), std::invalid_argument);
         EXPECT_THROW((void)l.insertarIndice(1, kv::valor(conNul)), std::invalid_argument);
         EXPECT_THROW((void)l.actualizar(1, conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.buscar(conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.contains(conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.eliminarElemento(conNul), std::invalid_argument);
         EXPECT_THROW((void)c.insertar(conNul), std::invalid_argument);
-        EXPECT_THROW((void)c.contiene(conNul), std::invalid_argument);
+        EXPECT_THROW((void)c.insert(conNul), std::invalid_argument);
         EXPECT_THROW((void)kv::lista({kv::valor(conNul)}), std::invalid_argument);
+        for (const std::string& buscado : {conNul, std::string(600, 'x')}) {
+            EXPECT_EQ(l.buscar(buscado), 0);
+            EXPECT_FALSE(l.contains(buscado));
+            EXPECT_EQ(l.find(buscado), l.end());
+            EXPECT_EQ(l.contar(buscado), 0);
+            EXPECT_FALSE(l.eliminarElemento(buscado));
+            EXPECT_FALSE(c.contiene(buscado));
+            EXPECT_FALSE(c.contains(kv::valor(buscado)));
+            EXPECT_EQ(c.find(std::string_view(buscado)), c.end());
+        }
     });
     EXPECT_EQ(salida, "");
     EXPECT_EQ(kv::to_string(l), antes);

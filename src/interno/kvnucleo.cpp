@@ -93,10 +93,12 @@ std::size_t hashValor(int tipo, const Valor& valor) {
         case DOBLE:
             // -0.0 == 0.0 must hash alike; a NaN equals nothing, so its hash does not matter.
             return std::hash<double>{}(valor.doble == 0.0 ? 0.0 : valor.doble);
-        case CADENA: return std::hash<std::string_view>{}(std::string_view(valor.cadena));
+        case CADENA: return hashTexto(valor.cadena);
         default: return 0;
     }
 }
+
+std::size_t hashTexto(std::string_view texto) { return std::hash<std::string_view>{}(texto); }
 
 // ---- Rendering --------------------------------------------------------------------------
 

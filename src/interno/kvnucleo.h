@@ -72,6 +72,8 @@ bool valorMenor(int tipo, const Valor& a, const Valor& b);
 
 // A hash agreeing with valoresIguales: 0.0 and -0.0 hash alike.
 std::size_t hashValor(int tipo, const Valor& valor);
+// The hash hashValor gives a string of these characters (of any length and content).
+std::size_t hashTexto(std::string_view texto);
 
 // ---- Rendering --------------------------------------------------------------------------
 
