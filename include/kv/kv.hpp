@@ -529,7 +529,7 @@ public:
     }
     // The same, under the standard containers' names (so std::back_inserter works):
     // push_back takes what agregar takes; emplace_back makes the kv::valor of its arguments
-    // (emplace_back(3, 'x') appends "xxx").
+    // (emplace_back(std::in_place_type<std::string>, 3, 'x') appends "xxx").
     template <valor_admitido T>
     void push_back(T&& v) {
         agregar(std::forward<T>(v));
