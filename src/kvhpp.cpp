@@ -38,15 +38,16 @@ void exigirSinNul(std::string_view texto) {
 // The typed value of a view into *dato and its type code into *tipo. false for a text no node
 // can hold (one with a NUL, which C would cut there, or one too long): a search for it finds
 // nothing.
-bool tomar(const vista& v, int* tipo, Valor* dato) {
+bool tomar(const vista& v, int* tipo, Valor* dato) noexcept {
     *tipo = static_cast<int>(v.index());
+    // The index says which alternative is there: get_if cannot give null.
     switch (v.index()) {
-        case ENTERO: dato->entero = std::get<int>(v); return true;
-        case CARACTER: dato->caracter = std::get<char>(v); return true;
-        case DOBLE: dato->doble = std::get<double>(v); return true;
+        case ENTERO: dato->entero = *std::get_if<int>(&v); return true;
+        case CARACTER: dato->caracter = *std::get_if<char>(&v); return true;
+        case DOBLE: dato->doble = *std::get_if<double>(&v); return true;
         default: break;
     }
-    const std::string_view texto = std::get<std::string_view>(v);
+    const std::string_view texto = *std::get_if<std::string_view>(&v);
     if (tieneNul(texto) || texto.size() >= MAX_CADENA) return false;
     std::memcpy(dato->cadena, texto.data(), texto.size());
     dato->cadena[texto.size()] = '\0';
@@ -194,6 +195,8 @@ Cadena::~Cadena() { liberarNodos(lista_.cabeza); }
 
 Cadena::Cadena(Cadena&& otra) noexcept : alQuitar_(otra.alQuitar_) { intercambiar(otra); }
 
+// The hook is the class's own, and intercambiar moves the count of removals on.
+// cppcheck-suppress operatorEqVarError
 Cadena& Cadena::operator=(Cadena&& otra) noexcept {
     Cadena tomada(std::move(otra));
     intercambiar(tomada);
@@ -330,7 +333,7 @@ Nodo* Cadena::anteriorDe(const iterador& posicion, bool* hallado) const noexcept
     return nullptr;
 }
 
-iterador Cadena::erase(iterador posicion) noexcept {
+iterador Cadena::erase(const iterador& posicion) noexcept {
     revisar();
     bool hallado;
     Nodo* anterior = anteriorDe(posicion, &hallado);

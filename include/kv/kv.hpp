@@ -143,7 +143,8 @@ public:
     using variante = std::variant<int, char, double, std::string>;
     valor() noexcept = default;
     template <detalle::valorSimple T>
-    valor(T&& v) : variante(hacer(std::forward<T>(v))) {}  // NOLINT(bugprone-forwarding-reference-overload)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a kv::valor is no valorSimple
+    valor(T&& v) : variante(hacer(std::forward<T>(v))) {}
     template <class T, class... A>
         requires std::is_constructible_v<variante, std::in_place_type_t<T>, A...>
     explicit valor(std::in_place_type_t<T> tipo, A&&... argumentos)
@@ -153,6 +154,7 @@ public:
     explicit valor(std::in_place_index_t<I> indice, A&&... argumentos)
         : variante(indice, std::forward<A>(argumentos)...) {}
     template <detalle::esBool B>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): only a bool, never a kv::valor
     valor(B&&) = delete;  // kv: a bool is not a kv value; say which value is meant
     template <detalle::valorSimple T>
     valor& operator=(T&& v) {
@@ -412,7 +414,7 @@ public:
     // since; otherwise, and for a set's find, a walk from the head finds the element before
     // it (and end() is returned for an iterator whose element is not in this object). Cannot
     // fail.
-    iterador erase(iterador posicion) noexcept;
+    iterador erase(const iterador& posicion) noexcept;
 
     // The C record, for C calls that only read it.
     [[nodiscard]] const Lista& c() const noexcept { return lista_; }
