@@ -397,12 +397,7 @@ int lista::buscarVista(const vista& v) const {
 int lista::contarVista(const vista& v) const {
     int tipo;
     Valor dato;
-    if (!tomar(v, &tipo, &dato)) return 0;
-    int cuenta = 0;
-    for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (contieneValor(*nodo, tipo, dato)) ++cuenta;
-    }
-    return cuenta;
+    return tomar(v, &tipo, &dato) ? contarValor(lista_, tipo, dato) : 0;
 }
 
 bool lista::actualizarVista(int posicion, const vista& v) {

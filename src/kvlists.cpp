@@ -219,12 +219,7 @@ int listaContar(Lista lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    if (!tomado) return 0;
-    int cuenta = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (kv::contieneValor(*nodo, tipo, valor)) ++cuenta;
-    }
-    return cuenta;
+    return tomado ? kv::contarValor(lista, tipo, valor) : 0;
 }
 
 Elemento listaElementoMax(Lista lista, int tipo, int* posicion) {

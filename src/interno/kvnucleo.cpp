@@ -255,6 +255,14 @@ int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     return 0;
 }
 
+int contarValor(const Lista& lista, int tipo, const Valor& valor) {
+    int cuenta = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (contieneValor(*nodo, tipo, valor)) ++cuenta;
+    }
+    return cuenta;
+}
+
 Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
     if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return Estado::rechazado;
     Nodo* nodo = nodoNuevo(tipo, valor);

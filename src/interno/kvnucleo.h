@@ -160,6 +160,9 @@ Nodo* hallarConAnterior(const Lista& lista, int tipo, const Valor& valor, Nodo**
 // Position of the first node of that type and an equal value, 0 when none.
 int buscarValor(const Lista& lista, int tipo, const Valor& valor);
 
+// How many nodes are of that type and hold an equal value.
+int contarValor(const Lista& lista, int tipo, const Valor& valor);
+
 // Inserts a copy of the value at posicion (1 .. longitud + 1); the list is unchanged when it
 // is refused (a bad position or type) or memory runs out.
 Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor);
