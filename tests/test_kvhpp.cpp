@@ -1960,14 +1960,8 @@ static_assert(!operarPublico<kv::conjunto>);
 // ---- Date texts -------------------------------------------------------------------------------
 
 TEST(FechaHora, TheDateTextsAreTheCTexts) {
-    FechaHora f{};
-    f.dia = 25;
-    f.mes = 12;
-    f.anio = 2024;
-    f.hora = 18;
-    f.minuto = 5;
-    f.segundo = 9;
-    f.diaSemana = 3;
+    const FechaHora f{.segundo = 9, .minuto = 5, .hora = 18, .dia = 25, .mes = 12, .anio = 2024,
+                      .diaSemana = 3, .diaAnio = 360, .horarioVerano = 0};
     FechaHora sinNombre = f;
     sinNombre.mes = 13;
     for (const FechaHora& fecha : {f, sinNombre}) {
@@ -1993,10 +1987,8 @@ TEST(FechaHora, TheDateTextsAreTheCTexts) {
 }
 
 TEST(FechaHora, TheDateTextsThrowWhenMemoryRunsOut) {
-    FechaHora f{};
-    f.dia = 1;
-    f.mes = 1;
-    f.anio = 2024;
+    const FechaHora f{.segundo = 0, .minuto = 0, .hora = 0, .dia = 1, .mes = 1, .anio = 2024,
+                      .diaSemana = 1, .diaAnio = 1, .horarioVerano = 0};
     const std::vector<std::function<std::string()>> textos = {
         [&] { return kv::fechaCadena(f, 0); },
         [&] { return kv::fechaHoraCadena(f); },

@@ -15,7 +15,7 @@ import tempfile
 
 AQUI = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(AQUI))
-from compilar import compilar  # noqa: E402
+from compilar import compilar, juzgar  # noqa: E402
 
 PROGRAMA = """#include <kv/kv.hpp>
 
@@ -54,16 +54,7 @@ def main():
         fuente = pathlib.Path(directorio) / f"{nombre}.cpp"
         fuente.write_text(PROGRAMA % uso)
         codigo, salida = compilar(compilador, "c++", directorios, fuente, [])
-    faltan = [t for t in esperados if t not in salida]
-    if codigo == 0:
-        print(f"{nombre}: {uso} compiled; it must not")
-        return 1
-    if "error" not in salida or faltan:
-        print(salida)
-        print(f"{nombre}: {uso} did not compile, but the message lacks: {faltan}")
-        return 1
-    print(f"{nombre}: refused as it should be")
-    return 0
+    return juzgar(nombre, uso, codigo, salida, esperados)
 
 
 if __name__ == "__main__":

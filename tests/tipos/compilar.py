@@ -84,7 +84,12 @@ def no_compila(compilador, lenguaje, incluir, nombre):
         fuente = pathlib.Path(directorio) / f"{nombre}.{'c' if lenguaje == 'c' else 'cpp'}"
         fuente.write_text(PROGRAMA % llamada)
         codigo, salida = compilar(compilador, lenguaje, incluir, fuente, [])
-    faltan = [t for t in [funcion, *esperados] if t not in salida]
+    return juzgar(nombre, llamada, codigo, salida, [funcion, *esperados])
+
+
+def juzgar(nombre, llamada, codigo, salida, esperados):
+    """0 when the compile failed with an error whose text holds every expected text."""
+    faltan = [t for t in esperados if t not in salida]
     if codigo == 0:
         print(f"{nombre}: {llamada} compiled; it must not")
         return 1
