@@ -12,9 +12,9 @@
 
 namespace {
 
-// Writes a text the readers stored, which is UTF-8. A Windows console shows printf's bytes in
-// its own code page ("JosÃ©" for "José"), so there the text goes as UTF-16, as the readers'
-// echo does; a file or a pipe gets the bytes themselves.
+// Writes a UTF-8 text: what the readers stored, and the form's own texts with their accents. A
+// Windows console shows printf's bytes in its own code page ("JosÃ©" for "José"), so there the
+// text goes as UTF-16, as the readers' echo does; a file or a pipe gets the bytes themselves.
 void escribirTexto(const char* texto) {
 #ifdef _WIN32
     HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -44,7 +44,7 @@ void mostrarOculta(const char* etiqueta, const char* clave) {
 
 // One line of the summary: its label, then the text read.
 void mostrar(const char* etiqueta, const char* texto) {
-    std::fputs(etiqueta, stdout);
+    escribirTexto(etiqueta);
     escribirTexto(texto);
     std::putchar('\n');
 }
@@ -60,25 +60,25 @@ int main() {
     leerCadena(nombre, "", 40);
     std::printf("Clave: ");
     leerClave(clave, "", 16);
-    std::printf("Codigo (LLL-NNN): ");
+    escribirTexto("Código (LLL-NNN): ");
     leerCadenaFormato(codigo, "LLL-NNN");
     std::printf("Edad: ");
     const int edad = leerEntero(3);
     std::printf("Estatura (m.cc): ");
     const double estatura = leerDoble(1, 2);
     std::printf("Fecha de nacimiento (dd/mm/aaaa): ");
-    char* fecha = leerFecha(0, '/');
-    std::printf("Confirmar (s/n): ");
+    char* fecha = leerFecha(FECHA_DIA_MES, '/');
+    escribirTexto("¿Confirmar? (s/n): ");
     const int respuesta = leerCaracterD("sSnN");
     std::printf("\n\n");
 
     mostrar("Nombre:   ", nombre);
     mostrarOculta("Clave:    ", clave);
-    mostrar("Codigo:   ", codigo);
+    mostrar("Código:   ", codigo);
     std::printf("Edad:     %d\n", edad);
     std::printf("Estatura: %.2f\n", estatura);
     mostrar("Fecha:    ", fecha != nullptr ? fecha : "(sin memoria)");
-    std::printf("Confirma: %s\n", respuesta == 's' || respuesta == 'S' ? "si" : "no");
+    mostrar("Confirma: ", respuesta == 's' || respuesta == 'S' ? "sí" : "no");
     std::free(fecha);
     return 0;
 }

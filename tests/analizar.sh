@@ -12,7 +12,7 @@ construccion="${1:-build/analisis}"
 
 cmake -S . -B "$construccion" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKV_BUILD_TESTS=OFF \
     -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON >/dev/null
-archivos=(src/*.cpp src/interno/*.cpp conjuntoElemento.cpp examples/*.cpp)
+archivos=(src/*.cpp src/interno/*.cpp conjuntoElemento.cpp examples/*.cpp examples/*.c)
 
 echo "-- clang-tidy: ${#archivos[@]} files"
 # One process a file, eight at a time; the per-file counts of warnings from system headers,
@@ -30,4 +30,7 @@ revisar() {
 }
 revisar -DKV_SIN_COMPROBAR_TIPOS --force src/*.cpp src/interno/*.cpp
 revisar conjuntoElemento.cpp examples/*.cpp
+# cppcheck does not parse the C macros (_Generic): the C examples are read with the plain
+# declarations, which clang-tidy above has checked the macros against.
+revisar -DKV_SIN_COMPROBAR_TIPOS examples/*.c
 echo "static analysis: clean"

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Compiles every fenced C block (```c) and C++ block (```cpp) of README.md and docs/*.md,
-the students' guide docs/guia.md among them.
+the students' guide docs/guia.md among them, at -Wall -Wextra -Werror.
 
 Each block is compiled as it stands, with every public header and <stdio.h>, <stdlib.h> and
-<string.h> included before it: at file scope (declarations), or else as the body of main
-(statements). A block that compiles neither way is reported with the compiler's errors. A block
+<string.h> included before it. A program (a block that defines main) is compiled at file
+scope and must be clean of every warning, as a student compiles it. Any other block is a
+fragment: at file scope (declarations), or else as the body of main (statements); it may leave
+a value it names unused, since the reader is shown the value. A block that compiles neither
+way is reported with the compiler's errors. A block
 of the reference in docs/ may also be the declarations of calls that the checking macros of
 kvtipos.h cover: those are compiled at file scope with KV_SIN_COMPROBAR_TIPOS.
 Usage: python3 tests/documentacion.py   (CC and CXX choose the compilers; cc and c++ else)
@@ -22,9 +25,15 @@ sys.path.insert(0, str(RAIZ / "docs"))
 import generar  # noqa: E402  (the headers as the build sees them, kvversion.h written)
 BLOQUE = re.compile(r"^```(c|cpp)\n(.*?)^```$", re.S | re.M)
 ESTANDAR = ["stdio.h", "stdlib.h", "string.h"]
-# A call that does not match its declaration is an error, not a warning.
-ESTRICTO = ["-Werror=implicit-function-declaration", "-Werror=int-conversion",
-            "-Werror=incompatible-pointer-types"]
+# Every warning is an error; in C, a call that does not match its declaration is one in any
+# case.
+ESTRICTO = ["-Wall", "-Wextra", "-Werror"]
+ESTRICTO_C = ["-Werror=implicit-function-declaration", "-Werror=int-conversion",
+              "-Werror=incompatible-pointer-types"]
+# What a fragment may leave undone: the values it names for the reader.
+FRAGMENTO = ["-Wno-unused-variable", "-Wno-unused-but-set-variable",
+             "-Wno-unused-local-typedefs"]
+PROGRAMA = re.compile(r"^int main\(", re.M)
 
 
 def escribir_cabeceras(directorio: pathlib.Path) -> None:
@@ -40,10 +49,11 @@ INCLUIR = pathlib.Path(tempfile.mkdtemp())
 escribir_cabeceras(INCLUIR)
 
 
-def compilar(lenguaje: str, fuente: str) -> str:
+def compilar(lenguaje: str, fuente: str, fragmento: bool = True) -> str:
     """The compiler's errors, or '' when the source compiles."""
-    sufijo, orden = (".c", [os.environ.get("CC", "cc"), "-std=c11"] + ESTRICTO) \
+    sufijo, orden = (".c", [os.environ.get("CC", "cc"), "-std=c11"] + ESTRICTO_C) \
         if lenguaje == "c" else (".cpp", [os.environ.get("CXX", "c++"), "-std=c++20"])
+    orden += ESTRICTO + (FRAGMENTO if fragmento else [])
     with tempfile.NamedTemporaryFile("w", suffix=sufijo, delete=False) as archivo:
         archivo.write(fuente)
     try:
@@ -61,6 +71,9 @@ def probar(lenguaje: str, codigo: str, pagina: str, linea: int) -> str:
     if lenguaje == "cpp":
         cabeceras += sorted(p.name for p in (RAIZ / "include" / "kv").glob("*.hpp"))
     prologo = "".join(f"#include <{c}>\n" for c in cabeceras)
+    if PROGRAMA.search(codigo):
+        return compilar(lenguaje, prologo + f'#line {linea} "{pagina}"\n' + codigo,
+                        fragmento=False)
     errores = compilar(lenguaje, prologo + f'#line {linea} "{pagina}"\n' + codigo)
     if not errores:
         return ""

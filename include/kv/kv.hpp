@@ -643,9 +643,10 @@ public:
     // listaInvertir: the nodes relinked in place. Cannot fail.
     void invertir() noexcept;
 
-    // listaOrdenar: ascending for direccion 0, descending otherwise. false, the list
-    // untouched, when it mixes types. The nodes are relinked: iterators stay valid.
-    [[nodiscard]] bool ordenar(int direccion = 0);
+    // listaOrdenar: ascending for ORDEN_ASCENDENTE, descending for ORDEN_DESCENDENTE (any
+    // nonzero direccion). false, the list untouched, when it mixes types. The nodes are
+    // relinked: iterators stay valid.
+    [[nodiscard]] bool ordenar(int direccion = ORDEN_ASCENDENTE);
 
     // listaConvertirAVector: the values of a list all of type T. An empty list gives an empty
     // vector; a list holding anything but T throws std::invalid_argument.
@@ -1012,8 +1013,8 @@ inline std::string leerCadenaFormato(std::string_view formato) {
     return destino;
 }
 
-// "dd/mm/yyyy" (orden 0) or "mm/dd/yyyy", "##/##/####" for a date that does not exist, or
-// the empty text.
+// "dd/mm/yyyy" (orden FECHA_DIA_MES) or "mm/dd/yyyy", "##/##/####" for a date that does not
+// exist, or the empty text.
 inline std::string leerFecha(int orden, char separador) {
     return detalle::tomarBloque(::leerFecha(orden, separador));
 }

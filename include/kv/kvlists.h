@@ -218,9 +218,12 @@ KV_API void listaInvertir(Lista* lista);
 
 /* ---- Sorting --------------------------------------------------------------------------- */
 
-/* Sorts a list whose elements all have one type: ascending for direccion 0, descending for
- * any other value (order as in listaElementoMax). Returns 1 (an empty list too), or 0 with
- * the list untouched for a list that mixes types, when memory runs out, or for a null lista. The nodes are
+/* The directions of listaOrdenar; any nonzero direccion is descending. */
+enum { ORDEN_ASCENDENTE = 0, ORDEN_DESCENDENTE = 1 };
+
+/* Sorts a list whose elements all have one type: ascending for direccion ORDEN_ASCENDENTE
+ * (0), descending for ORDEN_DESCENDENTE or any other value (order as in listaElementoMax).
+ * Returns 1 (an empty list too), or 0 with the list untouched for a list that mixes types, when memory runs out, or for a null lista. The nodes are
  * relinked, not copied: pointers to them stay valid, each node keeping its value. The order
  * among equal values is that of an exchange sort into descending order, reversed for
  * ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a descending

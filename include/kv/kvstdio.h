@@ -95,7 +95,7 @@
  *     char nombre[31];
  *     printf("Nombre: ");
  *     leerCadena(nombre, "", 30);           // any keys, at most 30 bytes
- *     char* fecha = leerFecha(0, '/');      // dd/mm/yyyy
+ *     char* fecha = leerFecha(FECHA_DIA_MES, '/');  // dd/mm/yyyy
  *     if (fecha != NULL && strcmp(fecha, "##/##/####") == 0) puts("no such date");
  *     free(fecha);
  *
@@ -207,8 +207,12 @@ KV_API float leerFlotante(int enteros, int decimales);
 
 /* ---- Keyboard date input ------------------------------------------------------------------ */
 
-/* Reads a date as eight digits into the mask dd/mm/yyyy (orden 0) or mm/dd/yyyy (any other
- * orden), writing separador between the fields itself. On a terminal Enter ends only with the
+/* The orders of leerFecha's fields; any nonzero orden puts the month first. */
+enum { FECHA_DIA_MES = 0, FECHA_MES_DIA = 1 };
+
+/* Reads a date as eight digits into the mask dd/mm/yyyy (orden FECHA_DIA_MES, 0) or
+ * mm/dd/yyyy (FECHA_MES_DIA or any other orden), writing separador between the fields
+ * itself. On a terminal Enter ends only with the
  * mask empty or full; from a pipe or a file, Enter on a part-filled mask erases it and ends
  * with the empty text, so the next line goes to the next reader. Backspace on a separator
  * erases the digit before it too. After a full mask writes the

@@ -11,8 +11,8 @@
  * "Error en longitud de la cadena a asignar" (its previous text is lost); there is no other
  * report. These operations allocate nothing.
  *
- * Case flag. Operations that take one treat a nonzero flag as case-sensitive and 0 as
- * case-insensitive: the texts are then compared as if their ASCII letters a to z were upper
+ * Case flag. Operations that take one treat a nonzero flag (DISTINGUIR_MAYUSCULAS) as
+ * case-sensitive and 0 (IGNORAR_MAYUSCULAS) as case-insensitive: the texts are then compared as if their ASCII letters a to z were upper
  * case (so 'a' sorts before '_', as 'A' does). Bytes 128 to 255 never change case.
  *
  * Derived strings are new blocks from malloc that the caller owns and releases with free,
@@ -62,6 +62,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* The values of the case flag, conCaso; any nonzero flag is case-sensitive. */
+enum { IGNORAR_MAYUSCULAS = 0, DISTINGUIR_MAYUSCULAS = 1 };
 
 /* ---- Conversion and length ------------------------------------------------------------ */
 

@@ -65,8 +65,19 @@ KV_API int fechaHoraObtener(FechaHora* fecha);
  * cannot be represented, with the record unchanged. */
 KV_API int fechaHoraCrear(FechaHora* fecha);
 
-/* Adds cantidad (negative allowed) to one field, chosen by unidad: 0 segundo, 1 minuto,
- * 2 hora, 3 dia, 4 mes, 5 anio; any other unidad adds nothing. The sum is then normalised
+/* The units of fechaHoraSumar, the field a sum goes to. */
+enum {
+    SUMAR_SEGUNDOS = 0,
+    SUMAR_MINUTOS = 1,
+    SUMAR_HORAS = 2,
+    SUMAR_DIAS = 3,
+    SUMAR_MESES = 4,
+    SUMAR_ANIOS = 5
+};
+
+/* Adds cantidad (negative allowed) to one field, chosen by unidad: SUMAR_SEGUNDOS,
+ * SUMAR_MINUTOS, SUMAR_HORAS, SUMAR_DIAS, SUMAR_MESES or SUMAR_ANIOS (0 to 5); any other
+ * unidad adds nothing. The sum is then normalised
  * as a whole and completed as by fechaHoraCrear (31/01/2023 plus 1 month is 03/03/2023).
  * Returns 1; 0 when the clock cannot be read, the sum overflows an int or the result cannot
  * be represented, with the record unchanged. */
@@ -79,18 +90,28 @@ KV_API int fechaHoraValidar(FechaHora fecha);
 
 /* Reads the text "dd/mm/aaaa" (the time 00:00:00) or "dd/mm/aaaa hh:mm:ss", two digits for
  * each field and four for the year, the whole text and nothing around it: the date that
- * leerFecha(0, '/') returns, the texts that cadenaEsFecha and cadenaEsFechaHora accept. When the
- * date-time is one that fechaHoraValidar accepts, fills all nine fields as fechaHoraCrear does
- * and returns 1: "25/12/2024 18:30:05" gives a record with diaSemana 3 (Wednesday) and
- * diaAnio 360. Returns 0, with the record unchanged, for another layout, an impossible date
+ * leerFecha(FECHA_DIA_MES, '/') returns, the texts that cadenaEsFecha and cadenaEsFechaHora
+ * accept. When the date-time is one that fechaHoraValidar accepts, fills all nine fields as
+ * fechaHoraCrear does and returns 1: "25/12/2024 18:30:05" gives a record with diaSemana 3
+ * (Wednesday) and diaAnio 360. Returns 0, with the record unchanged, for another layout, an impossible date
  * or time ("31/04/2024", "24:00:00"), a local time that the zone skips, or a clock that
  * cannot be read. */
 KV_API int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha);
 
+/* The results of fechaHoraComparar. */
+enum {
+    FECHA_IGUAL = 0,
+    FECHA_POSTERIOR = 1,
+    FECHA_ANTERIOR = 2,
+    FECHA_PRIMERA_INVALIDA = -1,
+    FECHA_SEGUNDA_INVALIDA = -2
+};
+
 /* Compares the instants that two records name, both read as standard time (no daylight
- * saving); fields outside their ranges are normalised first. Returns 0 for the same instant,
- * 1 when primera is later, 2 when it is earlier; -1 when primera cannot be represented
- * (segunda is then not examined), -2 when segunda cannot. Does not read the clock. */
+ * saving); fields outside their ranges are normalised first. Returns FECHA_IGUAL (0) for the
+ * same instant, FECHA_POSTERIOR (1) when primera is later, FECHA_ANTERIOR (2) when it is
+ * earlier; FECHA_PRIMERA_INVALIDA (-1) when primera cannot be represented (segunda is then
+ * not examined), FECHA_SEGUNDA_INVALIDA (-2) when segunda cannot. Does not read the clock. */
 KV_API int fechaHoraComparar(FechaHora primera, FechaHora segunda);
 
 /* ---- Text ---------------------------------------------------------------------------- */
@@ -99,19 +120,25 @@ KV_API int fechaHoraComparar(FechaHora primera, FechaHora segunda);
  * runs out. A mes outside 1-12 or a diaSemana outside 0-6 has no name: "---" stands in its
  * place. */
 
-/* The date in one of four layouts: 0 "05/03/2024" (dia/mes/anio), 1 "03/05/2024"
- * (mes/dia/anio), 2 "05/Mar/2024", 3 "Mar/05/2024"; any other layout gives
- * "Error en Formato". */
+/* The layouts of fechaCadena. */
+enum { FECHA_DD_MM_AAAA = 0, FECHA_MM_DD_AAAA = 1, FECHA_DD_MMM_AAAA = 2, FECHA_MMM_DD_AAAA = 3 };
+
+/* The date in one of four layouts: FECHA_DD_MM_AAAA "05/03/2024", FECHA_MM_DD_AAAA
+ * "03/05/2024", FECHA_DD_MMM_AAAA "05/Mar/2024", FECHA_MMM_DD_AAAA "Mar/05/2024" (0 to 3);
+ * any other layout gives "Error en Formato". */
 KV_API char* fechaCadena(FechaHora fecha, int formato);
 
 /* The long text "Miercoles 25 de Diciembre del 2024 18:05:09": weekday name of diaSemana,
  * dia, month name, anio, hora:minuto:segundo. */
 KV_API char* fechaHoraCadena(FechaHora fecha);
 
-/* The time of day: reloj 1 gives the 24-hour clock ("18:05:09"), reloj 0 the 12-hour clock
- * ("06:05:09 p.m."; hours 0 to 11 are written unchanged with "a.m.", 12 stays 12 with
- * "p.m."); segundos 0 leaves the seconds out ("18:05", "06:05 p.m."). Any other reloj gives
- * "Error en Formato". */
+/* The clocks of horaCadena. */
+enum { RELOJ_12H = 0, RELOJ_24H = 1 };
+
+/* The time of day: reloj RELOJ_24H (1) gives the 24-hour clock ("18:05:09"), RELOJ_12H (0)
+ * the 12-hour clock ("06:05:09 p.m."; hours 0 to 11 are written unchanged with "a.m.", 12
+ * stays 12 with "p.m."); segundos 0 leaves the seconds out ("18:05", "06:05 p.m."). Any other
+ * reloj gives "Error en Formato". */
 KV_API char* horaCadena(FechaHora fecha, int segundos, int reloj);
 
 #ifdef __cplusplus

@@ -73,11 +73,18 @@ echo "test_consola under wine: ${salida##*$'\n'}"
 
 # The form typed through a pipe: CR LF ends each line, and every byte of the echo is kept.
 entrada=$'Mu\xc3\xb1oz\r\nclave\r\nABC-123\r\n42\r\n175\r\n25122024\r\ns'
-esperado=$'Nombre: Mu\xc3\xb1oz\nClave: *****\nCodigo (LLL-NNN): ABC-123\nEdad: 42\nEstatura (m.cc): 1.75
-Fecha de nacimiento (dd/mm/aaaa): 25/12/2024\nDia:25 Mes:12 Ani:2024\nConfirmar (s/n): s\n
-Nombre:   Mu\xc3\xb1oz\nClave:    *****\nCodigo:   ABC-123\nEdad:     42\nEstatura: 1.75
-Fecha:    25/12/2024\nConfirma: si'
+esperado=$'Nombre: Mu\xc3\xb1oz\nClave: *****\nC\xc3\xb3digo (LLL-NNN): ABC-123\nEdad: 42\nEstatura (m.cc): 1.75
+Fecha de nacimiento (dd/mm/aaaa): 25/12/2024\nDia:25 Mes:12 Ani:2024\n\xc2\xbfConfirmar? (s/n): s\n
+Nombre:   Mu\xc3\xb1oz\nClave:    *****\nC\xc3\xb3digo:   ABC-123\nEdad:     42\nEstatura: 1.75
+Fecha:    25/12/2024\nConfirma: s\xc3\xad'
 comparar "formulario, typed through a pipe" "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
+
+# The C examples with the keys their ctest tests pipe in, against the same expected output.
+for ejemplo in tareas agenda cursos; do
+    comparar "$ejemplo, its keys through a pipe" \
+        "$(TZ=UTC correr "examples/$ejemplo.exe" <"$fuentes/tests/ejemplos/$ejemplo.entrada")" \
+        "$(cat "$fuentes/tests/ejemplos/$ejemplo.salida")"
+done
 
 # The same lines ended by CR alone, as a paste sends them: the byte read after each CR to look
 # for an LF goes back to standard input, and the next field starts with it.
@@ -86,8 +93,8 @@ comparar "formulario, CR-separated lines through a pipe" \
     "$(printf '%s' "$entrada" | correr examples/formulario.exe)" "$esperado"
 
 # An input that ends at once: every reader returns what it holds, nothing.
-esperado=$'Nombre: \nClave: \nCodigo (LLL-NNN): \nEdad: \nEstatura (m.cc): 
-Fecha de nacimiento (dd/mm/aaaa): \nConfirmar (s/n): \n\nNombre:   \nClave:    \nCodigo:   
+esperado=$'Nombre: \nClave: \nC\xc3\xb3digo (LLL-NNN): \nEdad: \nEstatura (m.cc): 
+Fecha de nacimiento (dd/mm/aaaa): \n\xc2\xbfConfirmar? (s/n): \n\nNombre:   \nClave:    \nC\xc3\xb3digo:   
 Edad:     0\nEstatura: 0.00\nFecha:    \nConfirma: no'
 comparar "formulario, input empty" "$(correr examples/formulario.exe </dev/null)" "$esperado"
 
@@ -112,7 +119,7 @@ if command -v tmux >/dev/null 2>&1; then
     tmux -L "$sesion" send-keys 'José Muñoz' Enter clave Enter ABC-123 Enter 42 Enter 175 Enter 25122024
     esperar '(dd/mm/aaaa): 25/12/2024'
     tmux -L "$sesion" send-keys Enter s
-    esperar '^Confirma: si'
+    esperar '^Confirma: sí'
     if ! pantalla | grep -qx 'Nombre:   José Muñoz *'; then
         printf 'formulario on the wine console wrote:\n%s\n' "$(pantalla)"
         tmux -L "$sesion" kill-server
