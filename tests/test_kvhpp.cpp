@@ -1982,7 +1982,8 @@ TEST(FechaHora, TheDateTextsAreTheCTexts) {
         }
     }
     EXPECT_EQ(kv::fechaHoraCadena(f), "Miercoles 25 de Diciembre del 2024 18:05:09");
-    EXPECT_EQ(kv::horaCadena(f, 0, 0), "06:05 p.m.");
+    EXPECT_EQ(kv::horaCadena(f, 0, RELOJ_12H), "06:05 p.m.");
+    EXPECT_EQ(kv::fechaCadena(f, FECHA_DD_MMM_AAAA), "25/Dic/2024");
     EXPECT_EQ(kv::fechaCadena(f, 7), "Error en Formato");
 }
 

@@ -1021,9 +1021,10 @@ inline std::string leerFecha(int orden, char separador) {
 
 // ---- Date and time ----------------------------------------------------------------------
 
-// fechaCadena, fechaHoraCadena and horaCadena of kvtime.h as std::string: the C call's text,
-// its block freed ("Error en Formato" for a layout or clock that does not exist). No memory
-// throws std::bad_alloc. Call them qualified (kv::fechaCadena).
+// fechaCadena, fechaHoraCadena and horaCadena of kvtime.h as std::string: the C call's text
+// (formato FECHA_DD_MM_AAAA ..., reloj RELOJ_12H or RELOJ_24H), its block freed ("Error en
+// Formato" for a layout or clock that does not exist). No memory throws std::bad_alloc. Call
+// them qualified (kv::fechaCadena).
 [[nodiscard]] inline std::string fechaCadena(const FechaHora& fecha, int formato) {
     return detalle::tomarBloque(::fechaCadena(fecha, formato));
 }
