@@ -11,6 +11,7 @@
 #include "kvascii.h"
 #include "kvcalendario.h"
 #include "kvformato.h"
+#include "kvgrafema.h"
 #include "kvletras.h"
 #include "kvmemoria.h"
 #include "kvpantalla.h"
@@ -104,7 +105,7 @@ private:
 bool esControl(char32_t punto) { return punto < 0x20 || (punto >= 0x7F && punto <= 0x9F); }
 
 // A line being typed: the text stored so far and what each reader makes of the keys. Its
-// characters, each with the marks that follow it, are what the field shows.
+// characters, as the user sees them (kvgrafema), are what the field shows.
 class Linea : public kv::pantalla::Contenido {
 public:
     Linea(char* texto, bool porCaracteres) : texto_(texto), porCaracteres_(porCaracteres) {}
@@ -147,25 +148,23 @@ public:
     }
 
 protected:
-    // Stores a character and shows it.
+    // Stores a character typed and shows it. Code points that join the last character (marks,
+    // joiners, a skin tone, a flag's second half, a Hangul vowel or final) make it anew; one
+    // that only joins is not taken where there is nothing for it to join.
     void guardar(std::string_view bytes) {
         const int desde = cuenta_;
         std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
         cuenta_ += static_cast<int>(bytes.size());
-        campo_->agregada(unidadEn(desde, cuenta_));
-    }
-    // Stores a mark with the last character; the terminal draws it over that character where
-    // the character's own bytes are its echo.
-    void marcar(std::string_view bytes) {
-        const int desde = inicioDeUltima();
-        std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
-        cuenta_ += static_cast<int>(bytes.size());
-        const kv::pantalla::Unidad u = unidadEn(desde, cuenta_);
-        if (u.columnas > 0 && u.eco == texto_ + desde) {
-            campo_->marcada(bytes.data(), static_cast<int>(bytes.size()));
+        const int inicio = inicioDeUltima();
+        if (inicio < desde) {
+            crecida(inicio, desde);
+        } else if (porCaracteres_ && kv::grafema::soloUne(texto_ + desde, cuenta_ - desde)) {
+            cuenta_ = desde;
+        } else {
+            campo_->agregada(unidadEn(desde, cuenta_));
         }
     }
-    // Takes the last character (with its marks) off and erases it; returns its first byte.
+    // Takes the last character off and erases it; returns its first byte.
     char quitarUltimo() {
         const int desde = inicioDeUltima();
         const kv::pantalla::Unidad u = unidadEn(desde, cuenta_);
@@ -177,9 +176,9 @@ protected:
     // the columns the terminal gives it; nothing for a control character.
     virtual kv::pantalla::Unidad unidadEn(int desde, int hasta) const {
         if (!porCaracteres_) return {texto_ + desde, hasta - desde, 1};
-        const char32_t base = puntoEn(desde, nullptr);
-        if (esControl(base)) return {texto_ + desde, 0, 0};
-        return {texto_ + desde, hasta - desde, kv::columnas(base)};
+        if (esControl(puntoEn(desde, nullptr))) return {texto_ + desde, 0, 0};
+        const int largo = hasta - desde;
+        return {texto_ + desde, largo, kv::grafema::columnas(texto_ + desde, largo)};
     }
     // The code point at byte i, and its bytes into *largo.
     char32_t puntoEn(int i, int* largo) const {
@@ -195,20 +194,29 @@ protected:
 private:
     int finDeUnidad(int desde) const {
         if (!porCaracteres_) return desde + 1;
-        int largo = 0;
-        puntoEn(desde, &largo);
-        int i = desde + largo;
-        while (i < cuenta_ && kv::esMarca(puntoEn(i, &largo))) i += largo;
-        return i;
+        return kv::grafema::fin(texto_, cuenta_, desde);
     }
     int inicioDeUltima() const {
-        int i = cuenta_ - 1;
-        if (!porCaracteres_) return i;
-        for (;;) {
-            while (i > 0 && kv::utf8::esContinuacion(static_cast<unsigned char>(texto_[i]))) --i;
-            if (i == 0 || !kv::esMarca(puntoEn(i, nullptr))) return i;
-            --i;
+        if (!porCaracteres_) return cuenta_ - 1;
+        return kv::grafema::inicioDelUltimo(texto_, cuenta_);
+    }
+    // The last character, from byte inicio, ran to antes and now runs to the count. The
+    // terminal draws a joiner that keeps its columns over it; one that changes them (a skin
+    // tone, a flag's second half) may no longer fit in the line, so it is drawn again whole.
+    void crecida(int inicio, int antes) {
+        const kv::pantalla::Unidad era = unidadEn(inicio, antes);
+        const kv::pantalla::Unidad es = unidadEn(inicio, cuenta_);
+        if (es.columnas == era.columnas) {
+            if (es.columnas > 0 && es.eco == texto_ + inicio) {
+                campo_->marcada(texto_ + antes, cuenta_ - antes);
+            }
+            return;
         }
+        const int ahora = cuenta_;
+        cuenta_ = inicio;
+        campo_->quitada(era);
+        cuenta_ = ahora;
+        campo_->agregada(es);
     }
     kv::pantalla::Campo* campo_ = nullptr;
     bool porCaracteres_;
@@ -265,19 +273,15 @@ public:
           permitidos_(permitidos),
           maximo_(maximo),
           enmascarada_(enmascarada) {}
-    // A control character only where the caller's set names it; a mark only on a character.
+    // A control character only where the caller's set names it.
     void agregar(const Caracter& c) override {
         if (!permitido(permitidos_, c) || c.largo > maximo_ - cuenta_) return;
         if (esControl(c.punto()) && permitidos_[0] == '\0') return;
-        if (!kv::esMarca(c.punto())) {
-            guardar(c.texto());
-        } else if (cuenta_ > 0) {
-            marcar(c.texto());
-        }
+        guardar(c.texto());
     }
     kv::pantalla::Unidad unidadEn(int desde, int hasta) const override {
         const kv::pantalla::Unidad u = Linea::unidadEn(desde, hasta);
-        if (!enmascarada_ || u.columnas == 0) return u;
+        if (!enmascarada_ || esControl(puntoEn(desde, nullptr))) return u;
         return {"*", 1, 1};
     }
 
@@ -307,7 +311,7 @@ class LineaConFormato : public Linea {
 public:
     LineaConFormato(char* destino, const char* formato)
         : Linea(destino, true), formato_(formato), largo_(std::strlen(formato)) {}
-    // A control character only where the picture names it; a mark only on a character.
+    // A control character only where the picture names it.
     void agregar(const Caracter& c) override {
         const std::size_t desde = static_cast<std::size_t>(cuenta_);
         if (desde + static_cast<std::size_t>(c.largo) > largo_) return;
@@ -315,11 +319,7 @@ public:
             if (!admite(formato_[desde + i], c, i)) return;
         }
         if (esControl(c.punto()) && std::memcmp(formato_ + desde, c.bytes, c.largo) != 0) return;
-        if (!kv::esMarca(c.punto())) {
-            guardar(c.texto());
-        } else if (cuenta_ > 0) {
-            marcar(c.texto());
-        }
+        guardar(c.texto());
     }
 
 private:
@@ -472,18 +472,80 @@ void comprobarFecha(char* fecha, int orden, char separador) {
 
 // ---- Single-key readers ------------------------------------------------------------------
 
-// The set's test of a single key: "" admits every code; a set, only the characters it lists.
+// The set's test of a single code: "" admits every code; a set, only the codes it lists.
 bool codigoPermitido(const char* permitidos, int codigo) {
     return permitidos[0] == '\0' || (codigo != 0 && std::strchr(permitidos, codigo) != nullptr);
 }
 
-// The first key the set admits, or kFinDeEntrada.
-int teclaPermitida(const char* permitidos) {
-    kv::Teclado teclado;
-    for (;;) {
-        const int codigo = teclado.leerCodigo();
-        if (codigo == kv::kFinDeEntrada || codigoPermitido(permitidos, codigo)) return codigo;
+// Whether a character is text to show: printable ASCII, or a character of several bytes that
+// is no control. A control written to a terminal would start a control sequence.
+bool esTexto(const Caracter& c) {
+    return c.largo == 1 ? kv::ascii::esImprimible(c.codigo()) : !esControl(c.punto());
+}
+
+// A key that a single-key reader returns: its code and, on the call that completes or takes a
+// character whole, the character (largo 0 on any other).
+struct Pulsada {
+    int codigo;
+    Caracter caracter;
+};
+
+// The bytes of a character typed with the empty set so far: that set gives every code as it
+// comes, and the character is known, to be shown whole, with its last byte.
+Ensamblador conTodo;
+
+// A key the empty set admits: every code.
+Pulsada cualquierTecla(kv::Teclado& teclado) {
+    if (teclado.hayRetenidos()) {
+        conTodo = {};
+        return {teclado.leerCodigo(), {}};
     }
+    const kv::Tecla tecla = teclado.leer();
+    if (tecla.tipo == kv::Tecla::Tipo::fin) return {kv::kFinDeEntrada, {}};
+    if (tecla.tipo == kv::Tecla::Tipo::extendida) {
+        conTodo = {};
+        const auto segundo = static_cast<unsigned char>(tecla.codigo);
+        teclado.retener(&segundo, 1);
+        return {tecla.prefijo, {}};
+    }
+    Caracter c{};
+    if (!conTodo.tomar(static_cast<unsigned char>(tecla.codigo), &c)) c = {};
+    return {tecla.codigo, c};
+}
+
+// The first key a set admits, or kFinDeEntrada. A character typed as several bytes is taken
+// whole when the set lists it, its first byte now and the rest over the next calls (as an
+// extended key gives its two codes), and skipped whole when it does not; codes kept from an
+// earlier call, and an extended key's, pass the set's test one by one.
+Pulsada teclaDelConjunto(kv::Teclado& teclado, const char* permitidos) {
+    conTodo = {};
+    Ensamblador ensamblador;
+    for (;;) {
+        if (teclado.hayRetenidos()) {
+            const int codigo = teclado.leerCodigo();
+            if (codigoPermitido(permitidos, codigo)) return {codigo, {}};
+            continue;
+        }
+        const kv::Tecla tecla = teclado.leer();
+        if (tecla.tipo == kv::Tecla::Tipo::fin) return {kv::kFinDeEntrada, {}};
+        if (tecla.tipo == kv::Tecla::Tipo::extendida) {
+            const auto segundo = static_cast<unsigned char>(tecla.codigo);
+            teclado.retener(&segundo, 1);
+            if (codigoPermitido(permitidos, tecla.prefijo)) return {tecla.prefijo, {}};
+            continue;
+        }
+        Caracter c{};
+        if (!ensamblador.tomar(static_cast<unsigned char>(tecla.codigo), &c)) continue;
+        if (c.largo == 1 ? codigoPermitido(permitidos, c.codigo()) : permitido(permitidos, c)) {
+            teclado.retener(reinterpret_cast<const unsigned char*>(c.bytes) + 1, c.largo - 1);
+            return {c.codigo(), c};
+        }
+    }
+}
+
+Pulsada teclaPermitida(const char* permitidos) {
+    kv::Teclado teclado;
+    return permitidos[0] == '\0' ? cualquierTecla(teclado) : teclaDelConjunto(teclado, permitidos);
 }
 
 }  // namespace
@@ -535,16 +597,16 @@ int leerCadenaFormato(char* destino, const char* formato) {
 
 int leerCaracter(const char* permitidos) {
     if (permitidos == nullptr) return kv::kFinDeEntrada;
-    return teclaPermitida(permitidos);
+    return teclaPermitida(permitidos).codigo;
 }
 
 int leerCaracterD(const char* permitidos) {
     if (permitidos == nullptr) return kv::kFinDeEntrada;
-    const int codigo = teclaPermitida(permitidos);
-    if (codigo != kv::kFinDeEntrada && (permitidos[0] == '\0' || kv::ascii::esImprimible(codigo))) {
-        mostrar(static_cast<char>(codigo));
+    const Pulsada p = teclaPermitida(permitidos);
+    if (p.caracter.largo > 0 && esTexto(p.caracter)) {
+        mostrar(p.caracter.bytes, p.caracter.largo);
     }
-    return codigo;
+    return p.codigo;
 }
 
 // ---- Keyboard number input ---------------------------------------------------------------

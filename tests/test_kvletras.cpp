@@ -28,13 +28,4 @@ TEST(Letras, WideCharactersTakeTwoColumns) {
     for (char32_t c : estrechas) EXPECT_EQ(kv::columnas(c), 1) << comoTexto(c);
 }
 
-TEST(Letras, MarksAreTheZeroWidthCombiningCharacters) {
-    const char32_t marcas[] = {U'\u0300', U'\u0301', U'\u0303', U'\u036F', U'\u0489', U'\u20DD',
-                               U'\uFE00', U'\uFE0F', U'\U000E0100', U'\U000E01EF'};
-    for (char32_t c : marcas) EXPECT_TRUE(kv::esMarca(c)) << comoTexto(c);
-    const char32_t otras[] = {0, U'a', U'n', U'ñ', U'´', U'~', U'\u02DC', U'\u0370', U'中',
-                              U'😀', 0x10FFFF, 0x110000};
-    for (char32_t c : otras) EXPECT_FALSE(kv::esMarca(c)) << comoTexto(c);
-}
-
 }  // namespace

@@ -359,6 +359,30 @@ TEST(LeerCadena, ControlsAreNotTextAndMarksGoWithTheirCharacter) {
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
 }
 
+// What the user sees as one character is stored whole, erased by one Backspace and counted in
+// the columns the terminal draws for it; one that grows wider is drawn again whole.
+TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
+    const std::string familia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string pulgar = "\U0001F44D\U0001F3FD";
+    const CasoDeLectura casos[] = {
+        {"a family joined by zero-width joiners", familia + "\x7f" "a\r",
+         "\U0001F468\u200D" + borrados(2) + "\U0001F468\u200D\U0001F469\u200D" + borrados(4) +
+             familia + borrados(6) + "a\n",
+         "1:a"},
+        {"a flag", "\U0001F1EA\U0001F1F8\x7f\r",
+         "\U0001F1EA" + borrados(1) + "\U0001F1EA\U0001F1F8" + borrados(2) + "\n", "0:"},
+        {"a skin tone", "a" + pulgar + "\x7f\r",
+         "a\U0001F44D" + borrados(2) + pulgar + borrados(4) + "\n", "1:a"},
+        {"a syllable typed as jamo", "\u1100\u1161\u11A8\x7f" "b\r",
+         "\u1100\u1161\u11A8" + borrados(2) + "b\n", "1:b"},
+        {"zero-width characters take no column", "a\u200Bb\uFEFF\x7f\x7f\x7f\r",
+         "a\u200Bb\uFEFF" + borrados(1) + "\n", "1:a"},
+        {"a joiner with nothing to join", "\u200D\u093F" "a\u200D\x7f\r",
+         "a\u200D" + borrados(1) + "\n", "0:"},
+    };
+    for (const auto& c : casos) comprobarEnTerminal(cadena("", 40), c);
+}
+
 TEST(LeerCadena, PromptAndEchoShowAtOnce) {
     Terminal t([] {
         std::printf("Nombre: ");
@@ -476,23 +500,39 @@ TEST(LeerCaracter, WaitsForAnAllowedKeyWithoutEcho) {
         {"sn", 1, {"no part of an extended key passes by accident", "\x1bOP\x1b[Hn", "", "110"}},
         {"", 2, {"bytes of a character, one by one", "ñ", "", "195,177"}},
         {"", 2, {"code 0 with the empty set", std::string("\0a", 2), "", "0,97"}},
+        {"ñÑ", 2, {"a set lists whole characters: é is skipped, ñ given byte by byte", "éñ", "",
+                   "195,177"}},
+        {"😀a", 5, {"an emoji over four calls; what is not listed is skipped whole",
+                    "€😃😀xa", "", "240,159,152,128,97"}},
+        {"ñ", 2, {"bytes that break off are no character", "\xc3" "a\xb1ñ", "", "195,177"}},
     };
     for (const auto& c : casos) {
         comprobarEnTerminal(codigos(leerCaracter, c.permitidos, c.veces), c.caso);
     }
 }
 
-TEST(LeerCaracterD, EchoesTheKeyItReturns) {
+// The echo writes text only: a control byte on a terminal starts a control sequence (an
+// Escape swallows the program's next output, Ctrl-G rings the bell).
+TEST(LeerCaracterD, EchoesTheKeyItReturnsWhenItIsText) {
     const struct {
         const char* permitidos;
+        int veces;
         CasoDeLectura caso;
     } casos[] = {
-        {"", {"the first key", "xy", "x", "120"}},
-        {"", {"even Enter", "\r", "\r", "13"}},
-        {"\r", {"a listed Enter is not echoed", "a\r", "", "13"}},
-        {"ab", {"only allowed keys", "cA b", "b", "98"}},
+        {"", 1, {"the first key", "xy", "x", "120"}},
+        {"", 1, {"Enter is returned, not echoed", "\r", "", "13"}},
+        {"", 1, {"nor is Escape", "\x1b", "", "27"}},
+        {"", 3, {"nor control keys", std::string("\a\x7f\0", 3), "", "7,8,0"}},
+        {"", 3, {"nor the codes of an extended key", "\x1b[Ax", "x", "224,72,120"}},
+        {"", 2, {"a character of several bytes shows whole, with its last byte", "ñ", "ñ",
+                 "195,177"}},
+        {"\r", 1, {"a listed Enter is not echoed", "a\r", "", "13"}},
+        {"ab", 1, {"only allowed keys", "cA b", "b", "98"}},
+        {"ñÑ", 1, {"a listed character shows whole at once", "éÑ", "Ñ", "195"}},
     };
-    for (const auto& c : casos) comprobarEnTerminal(codigos(leerCaracterD, c.permitidos, 1), c.caso);
+    for (const auto& c : casos) {
+        comprobarEnTerminal(codigos(leerCaracterD, c.permitidos, c.veces), c.caso);
+    }
 }
 
 // ---- Number readers ------------------------------------------------------------------------

@@ -69,16 +69,23 @@
  *
  * Text readers store no control character: codes 1 to 31 (Tab, Ctrl-D, Ctrl-U, ...) and the
  * C1 codes U+0080 to U+009F are ignored, unless a non-empty permitidos names them (then they
- * are stored, echo nothing and take no column). A combining mark (U+0300 to U+036F and the
- * other nonspacing marks, the variation selectors) is stored with the character before it and
- * erased together with it; one typed first is ignored.
+ * are stored, echo nothing and take no column). A character is what the user sees as one (an
+ * extended grapheme cluster of Unicode 14): a letter with its combining marks, a Hangul
+ * syllable typed as jamo, a flag, an emoji with its skin tone, emoji joined by zero-width
+ * joiners. It is stored whole, erased by one Backspace and masked by one asterisk; a mark, a
+ * joiner or a spacing mark typed with nothing to join is ignored. Code points that draw in no
+ * column (marks, zero-width spaces and joiners U+200B to U+200F and U+2060 to U+2064, U+FEFF,
+ * Hangul vowels and finals typed after a consonant) take none on the screen.
  *
  * The screen. What a line reader leaves from its start to its end is the echo of what it
  * stored, at any width. On a terminal (standard input and output both) the reader learns the
  * width (TIOCGWINSZ) and the column it starts in (it asks with ESC [ 6 n, when no key typed
  * ahead is waiting, and reads the reply from standard input within 250 ms), lays the echo out
- * as the terminal wraps it (a wide character that does not fit in the last column goes to the
- * next line after a blank) and erases with cursor controls (CR, up, forward) and spaces. On a
+ * as the terminal wraps it (a character that does not fit in what is left of the line, a wide
+ * one in the last column, goes to the next line after blanks) and erases with cursor controls
+ * (CR, up, forward) and spaces. A character takes the columns its code points take one by
+ * one, as xterm draws them (an emoji with a skin tone 4, a family of three joined 6); a
+ * terminal that draws joined emoji as one (tmux) shows them narrower than the layout counts. On a
  * Windows console the screen buffer gives the width and the cursor. Otherwise (output to a
  * file or a pipe, an unknown width, keys typed ahead, a terminal that does not reply)
  * Backspace writes the erase sequence backspace, space, backspace, once for each column the
@@ -179,12 +186,18 @@ KV_API int leerCadenaFormato(char* destino, const char* formato);
 /* Waits for a key that permitidos lists ("" accepts every key, the code 0 included) and
  * returns its code, 0 to 255, without echo; no key edits. Backspace is 8, Enter 13, Escape 27;
  * an extended key (arrow, Home, End, Delete, F1 to F12) comes as two codes, 224 or 0 and then
- * the key's code, over two calls. Returns -1 at the end of input, and at once for a null
- * permitidos. */
+ * the key's code, over two calls. A character typed as several UTF-8 bytes comes as its bytes
+ * over as many calls; a non-empty permitidos is a set of whole characters: a character it does
+ * not list is skipped whole, so leerCaracter("ñÑ") never returns for é, though é and ñ begin
+ * with the same byte. The codes of an extended key, and the rest of a character a call has
+ * begun, are each tested against the set of the call that returns them. Returns -1 at the
+ * end of input, and at once for a null permitidos. */
 KV_API int leerCaracter(const char* permitidos);
 
-/* As leerCaracter, with echo: with "" the key is written whatever it is; with a set, only a
- * printable key (codes 32 to 126) is written. No newline follows. */
+/* As leerCaracter, writing the key when it is text: a printable character, written whole (by
+ * the call that returns its first byte with a set, its last byte with ""). Escape, the control
+ * keys (0 to 31 and 127), and the codes of an extended key write nothing, as a control byte
+ * would start a control sequence on a terminal. No newline follows. */
 KV_API int leerCaracterD(const char* permitidos);
 
 /* ---- Keyboard number input ---------------------------------------------------------------- */

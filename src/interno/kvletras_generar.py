@@ -1,11 +1,9 @@
 #!/usr/bin/env python3
-"""Prints the three tables of kvletras.cpp from the Unicode data of Python's unicodedata module.
+"""Prints the two tables of kvletras.cpp from the Unicode data of Python's unicodedata module.
 
 Letters: every code point of general category L (Lu, Ll, Lt, Lm, Lo). Wide: every assigned code
 point whose East Asian Width is W or F, and the two ideograph planes (2 and 3) whole, which
-that property gives as wide even where nothing is assigned yet. Marks: the nonspacing and
-enclosing marks (Mn, Me: the combining accents, the variation selectors), which a terminal
-draws over the character before them, taking no column of their own.
+that property gives as wide even where nothing is assigned yet.
 Usage: python3 src/interno/kvletras_generar.py
 """
 import unicodedata
@@ -35,15 +33,13 @@ def ancha(c):
     return unicodedata.category(c) != "Cn" and unicodedata.east_asian_width(c) in ("W", "F")
 
 
-def marca(c):
-    return unicodedata.category(c) in ("Mn", "Me")
-
-
-def imprimir(nombre, lista):
-    print(f"constexpr Rango {nombre}[] = {{")
+def imprimir(nombre, lista, tipo="Rango"):
+    """A table of ranges (desde, hasta), or of ranges with a third field, as C++."""
+    print(f"constexpr {tipo} {nombre}[] = {{")
     linea = "   "
-    for desde, hasta in lista:
-        par = f" {{0x{desde:04X}, 0x{hasta:04X}}},"
+    for desde, hasta, *resto in lista:
+        extra = "".join(f", {r}" for r in resto)
+        par = f" {{0x{desde:04X}, 0x{hasta:04X}{extra}}},"
         if len(linea) + len(par) > 100:
             print(linea)
             linea = "   "
@@ -52,7 +48,7 @@ def imprimir(nombre, lista):
     print("};")
 
 
-print(f"// Unicode {unicodedata.unidata_version}, from kvletras_generar.py.")
-imprimir("kLetras", rangos(letra))
-imprimir("kAnchas", rangos(ancha))
-imprimir("kMarcas", rangos(marca))
+if __name__ == "__main__":
+    print(f"// Unicode {unicodedata.unidata_version}, from kvletras_generar.py.")
+    imprimir("kLetras", rangos(letra))
+    imprimir("kAnchas", rangos(ancha))

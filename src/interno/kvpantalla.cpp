@@ -72,7 +72,9 @@ void Campo::agregada(const Unidad& u) {
     alDia();
     if (ancho_ > 0 && u.columnas > 0 && cursor_.columna < ancho_ &&
         cursor_.columna + u.columnas > ancho_) {
-        escribir(" ", 1);  // a wide character goes to the next line whole, on every terminal
+        // A character wider than what is left goes to the next line whole, on every terminal,
+        // though its code points would be drawn one by one (an emoji and its skin tone).
+        escribirEspacios(ancho_ - cursor_.columna);
         cursor_.columna = ancho_;
     }
     escribir(u.eco, u.largo);

@@ -8,8 +8,9 @@
 // report, ESC [ 6 n, on a terminal; the screen buffer's information on a Windows console), the
 // field lays its echo out line by line as the terminal does, and an erase moves the cursor with
 // cursor controls (CR, up, forward; SetConsoleCursorPosition on Windows) and blanks the cells
-// with spaces. A wide character that would not fit in the last column is put on the next line
-// after a blank, as terminals do, so every terminal lays it out alike. When the width or the
+// with spaces. A character that would not fit in what is left of the line (a wide one in the
+// last column, an emoji with its skin tone) is put on the next line after blanks, as terminals
+// do with a wide character, so every terminal lays it out alike. When the width or the
 // start cannot be learnt (standard output or input is not a terminal, or no report comes in
 // time), the erase is the erase sequence, once for each column.
 #ifndef KV_PANTALLA_H

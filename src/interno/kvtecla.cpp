@@ -18,7 +18,17 @@ extern "C" int __cdecl _get_stream_buffer_pointers(FILE* flujo, char*** base, ch
 
 namespace {
 
-int pendiente = -1;  // the second code of an extended key that leerCodigo has not given yet
+// The codes that leerCodigo has still to give, in order: the second of an extended key, or the
+// rest of a character that a single-key reader took whole.
+int retenidos[kv::kRetenibles];
+int cuantosRetenidos = 0;
+int primerRetenido = 0;
+
+void retenerCodigo(int codigo) {
+    if (cuantosRetenidos < kv::kRetenibles) retenidos[cuantosRetenidos++] = codigo;
+}
+
+void soltarRetenidos() { cuantosRetenidos = primerRetenido = 0; }
 
 // How many bytes the C stream stdin holds unread: what the program's own reads buffered and
 // did not use, and bytes given back with ungetc. Each C library keeps that count in its own
@@ -122,7 +132,7 @@ int traducir(int byte) {
 }  // namespace bytes
 
 void olvidarRetenidos() {
-    pendiente = -1;
+    soltarRetenidos();
     while (enElFlujo() > 0 && std::getc(stdin) != EOF) {
     }
     std::clearerr(stdin);
@@ -130,23 +140,29 @@ void olvidarRetenidos() {
 }
 
 Tecla Teclado::leer() {
-    pendiente = -1;
+    soltarRetenidos();
     return siguiente();
 }
 
 int Teclado::leerCodigo() {
-    if (pendiente >= 0) {
-        const int segundo = pendiente;
-        pendiente = -1;
-        return segundo;
+    if (hayRetenidos()) {
+        const int codigo = retenidos[primerRetenido++];
+        if (primerRetenido == cuantosRetenidos) soltarRetenidos();
+        return codigo;
     }
     const Tecla tecla = leer();
     switch (tecla.tipo) {
         case Tecla::Tipo::fin: return kFinDeEntrada;
-        case Tecla::Tipo::extendida: pendiente = tecla.codigo; return tecla.prefijo;
+        case Tecla::Tipo::extendida: retenerCodigo(tecla.codigo); return tecla.prefijo;
         case Tecla::Tipo::codigo: break;
     }
     return tecla.codigo;
 }
+
+void Teclado::retener(const unsigned char* codigos, int n) {
+    for (int i = 0; i < n; ++i) retenerCodigo(codigos[i]);
+}
+
+bool Teclado::hayRetenidos() const { return primerRetenido < cuantosRetenidos; }
 
 }  // namespace kv

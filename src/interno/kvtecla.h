@@ -34,6 +34,9 @@ constexpr int kEscape = 27;
 constexpr int kFinDeEntrada = -1;
 // How long the LF of a CR LF may take after the CR.
 constexpr int kEsperaDeSalto = 10;  // milliseconds
+// The most codes leerCodigo keeps between calls: the rest of a four-byte character.
+constexpr int kRetenibles = 3;
+
 // First codes of the console's extended keys: 0 for F1 to F10, 224 for the others.
 constexpr int kPrefijoFuncion = 0;
 constexpr int kPrefijoExtendida = 224;
@@ -59,13 +62,19 @@ public:
     Teclado& operator=(const Teclado&) = delete;
 
     // The next key, an extended key whole; fin once standard input has ended. Drops the
-    // second code that leerCodigo may keep pending, so that it never reaches a text.
+    // codes that leerCodigo keeps, so that they never reach a text.
     Tecla leer();
 
     // The next key as the console's single read gives it: one code 0 to 255, an extended key
     // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
-    // after the end of input.
+    // after the end of input. Codes kept come first.
     int leerCodigo();
+    // Keeps codes 0 to 255 for the next calls of leerCodigo, in order (the rest of a character
+    // of several bytes that a single-key reader took whole); leer drops them. At most
+    // kRetenibles are kept; the rest are dropped. Cannot fail.
+    void retener(const unsigned char* codigos, int n);
+    // Whether leerCodigo has codes kept to give.
+    bool hayRetenidos() const;
 
 private:
     // The next key as this platform's side reads it.

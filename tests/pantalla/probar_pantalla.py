@@ -5,13 +5,20 @@ and what the screen shows, line by line.
 
 Two models: pyte (Debian's python3-pyte), which answers the cursor-position report and, as
 xterm and the Windows console, does not wrap backwards and waits after the last column; and
-tmux, whose capture-pane gives the screen of a detached session.
+tmux, whose capture-pane gives the screen of a detached session. Both take the columns of each
+code point from the C library's wcwidth, as xterm and tmux do, and draw a code point of no
+column in the cell before it, as xterm does; tmux 3.3 draws an emoji joined to the one before
+it by a zero-width joiner in that emoji's cell, so the family of three is 2 columns there and
+6 in xterm, and those cases are pyte's alone.
 
 Usage: probar_pantalla.py [--tmux] LECTOR
 Exit status: 0 when every case holds, 1 when one does not, 77 (skipped) when the model is not
 installed, after saying so.
 """
+import ctypes
+import ctypes.util
 import fcntl
+import locale
 import os
 import select
 import shutil
@@ -61,7 +68,7 @@ class Caso:
     screen lines it must leave."""
 
     def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, antes=False,
-                 responde=True):
+                 responde=True, tmux=True):
         self.nombre = nombre
         self.prompt = prompt
         self.lector = lector
@@ -70,9 +77,15 @@ class Caso:
         self.lineas = lineas
         self.antes = antes        # the keys come before the terminal's reply
         self.responde = responde  # whether the terminal answers the report
+        self.tmux = tmux          # whether tmux draws it as xterm does
 
 
 CADENA = ["cadena", "", "60"]
+FAMILIA = "\U0001F468\u200D\U0001F469\u200D\U0001F467"  # man, woman, girl: 6 columns in xterm
+ESPANA = "\U0001F1EA\U0001F1F8"  # a flag: two regional indicators, a column each
+FRANCIA = "\U0001F1EB\U0001F1F7"
+PULGAR = "\U0001F44D\U0001F3FD"  # thumbs up, medium skin tone: 4 columns
+JAMO = "\u1100\u1161\u11A8"  # the syllable 각 typed as its jamo: 2 columns
 CASOS = [
     Caso("wrapped text, Escape", "Nombre:", CADENA, [LETRAS, ESC], "", ["Nombre:"]),
     Caso("Backspace back across the line start", "Nombre:", CADENA, [LETRAS + BS * 14 + "\r"],
@@ -95,6 +108,33 @@ CASOS = [
          ["Pen\u0303a" + BS * 2 + "xy\r"], "Pexy", ["Nombre:Pexy"]),
     Caso("Escape after marks leaves the prompt whole", "Nombre:", CADENA, ["n\u0303o\u0301", ESC],
          "", ["Nombre:"]),
+    Caso("a family joined by zero-width joiners goes to the next line whole", "Nombre:",
+         CADENA, ["abcdefghijk" + FAMILIA + "x\r"], "abcdefghijk" + FAMILIA + "x",
+         ["Nombre:abcdefghijk", FAMILIA + "x"], tmux=False),
+    Caso("and one Backspace erases it there", "Nombre:", CADENA,
+         ["abcdefghijk" + FAMILIA + "x" + BS * 2 + "yz\r"], "abcdefghijkyz",
+         ["Nombre:abcdefghijkyz"], tmux=False),
+    Caso("a flag completed in the last column moves to the next line", "Nombre:", CADENA,
+         ["abcdefghijkl" + ESPANA + FRANCIA + "\r"], "abcdefghijkl" + ESPANA + FRANCIA,
+         ["Nombre:abcdefghijkl", ESPANA + FRANCIA]),
+    Caso("one Backspace erases a flag", "Nombre:", CADENA,
+         ["abcdefghijkl" + ESPANA + BS + "xy\r"], "abcdefghijklxy", ["Nombre:abcdefghijklx", "y"]),
+    Caso("a skin tone that does not fit takes its emoji along", "Nombre:", CADENA,
+         ["abcdefghijk" + PULGAR + "x\r"], "abcdefghijk" + PULGAR + "x",
+         ["Nombre:abcdefghijk", PULGAR + "x"]),
+    Caso("one Backspace erases the emoji and its skin tone", "Nombre:", CADENA,
+         ["abcdefghij" + PULGAR + "a" + BS * 2 + "yz\r"], "abcdefghijyz", ["Nombre:abcdefghijyz"]),
+    Caso("Hangul typed as jamo at the edge, erased whole", "Nombre:", CADENA,
+         ["abcdefghijkl" + JAMO + "x" + BS * 2 + "yz\r"], "abcdefghijklyz",
+         ["Nombre:abcdefghijkly", "z"]),
+    Caso("Korean and Spanish text wrapped, Escape", "Nombre:", CADENA,
+         ["Peña " + JAMO + "\uD55C\uAE00 n\u0303" + PULGAR * 2, ESC], "", ["Nombre:"]),
+    Caso("zero-width characters take no column", "Nombre:", CADENA,
+         ["abc\u200Bdef\u2060ghi\uFEFFjklm" + "n" + BS * 3 + "Z\r"],
+         "abc\u200Bdef\u2060ghi\uFEFFjkZ", ["Nombre:abcdefghijkZ"]),
+    Caso("password: one asterisk for each character seen", "Clave:", ["clave", "", "60"],
+         ["ab" + FAMILIA + ESPANA + JAMO + PULGAR + BS + "\r"], "ab" + FAMILIA + ESPANA + JAMO,
+         ["Clave:*****"]),
     Caso("control keys take no column", "Nombre:", CADENA, ["ab\x04\x15\x17\x01\tcd" + BS * 4 + "\r"],
          "", ["Nombre:"]),
     Caso("password, wrapped and erased", "Clave:", ["clave", "", "60"],
@@ -132,7 +172,11 @@ def visible(texto):
 
 
 def lineas(pantalla):
-    r = [unicodedata.normalize("NFC", linea.rstrip()) for linea in pantalla]
+    """The screen's lines as a user reads them: trailing blanks, and the format characters
+    (zero-width spaces and joiners), which draw nothing and which tmux does not keep, left
+    out; combining sequences composed."""
+    r = ["".join(c for c in unicodedata.normalize("NFC", linea.rstrip())
+                 if unicodedata.category(c) != "Cf") for linea in pantalla]
     while r and not r[-1]:
         r.pop()
     return r
@@ -144,13 +188,45 @@ def orden(lector, resultado, caso):
 
 # ---- pyte -------------------------------------------------------------------------------------
 
+def wcwidth_de_c():
+    """The C library's wcwidth, which xterm and tmux use, in place of the one pyte brings
+    (python3-wcwidth gives a regional indicator two columns, and a spacing mark none)."""
+    libc = ctypes.CDLL(ctypes.util.find_library("c"))
+    libc.setlocale(locale.LC_CTYPE, b"C.UTF-8")
+    return lambda c: libc.wcwidth(ord(c))
+
+
 def con_pyte(lector, caso):
     import pyte
+    import pyte.screens
+
+    pyte.screens.wcwidth = wcwidth_de_c()
 
     class Pantalla(pyte.Screen):
         def __init__(self):
             super().__init__(ANCHO, ALTO)
             self.respuestas = []
+
+        def draw(self, data):
+            # pyte drops a code point of no column that is not a combining mark (a zero-width
+            # joiner, a Hangul vowel) with the rest of the data, and puts a mark after a wide
+            # character in its second cell; xterm draws each in the character before the
+            # cursor.
+            for c in data:
+                if pyte.screens.wcwidth(c) == 0:
+                    self.unir(c)
+                else:
+                    super().draw(c)
+
+        def unir(self, c):
+            y, x = self.cursor.y, min(self.cursor.x, self.columns) - 1
+            if x < 0 and y > 0:
+                y, x = y - 1, self.columns - 1
+            if x > 0 and self.buffer[y][x].data == "":
+                x -= 1  # the second cell of a wide character
+            if x >= 0:
+                celda = self.buffer[y][x]
+                self.buffer[y][x] = celda._replace(data=celda.data + c)
 
         def write_process_input(self, data):
             self.respuestas.append(data)
@@ -299,12 +375,12 @@ def main():
         modelo, nombre = con_pyte, "pyte"
     fallidos = 0
     for caso in CASOS:
-        if usar_tmux and not caso.responde:
+        if usar_tmux and (not caso.responde or not caso.tmux):
             continue  # tmux always answers
         if usar_tmux and any(isinstance(t, Parada) for t in caso.teclas):
             continue  # tmux continues a stopped pane by itself, before the shell's lines
         guardado, pantalla = modelo(lector, caso)
-        bien = guardado == caso.guardado and pantalla == caso.lineas
+        bien = guardado == caso.guardado and pantalla == lineas(caso.lineas)
         if not bien:
             fallidos += 1
             print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"

@@ -711,6 +711,54 @@ void sinAnchoElBorradoDeSiempre() {
     CHECK(g.cursorPuesto == 0);
 }
 
+// ---- Characters as users see them, and single keys ---------------------------------------
+
+void caracteresQueSeVenComoUno() {
+    casoActual = "a character as the user sees it is stored and erased whole";
+    Guion g;
+    const std::wstring espana = L"\U0001F1EA\U0001F1F8";
+    const std::wstring pulgar = L"\U0001F44D\U0001F3FD";
+    teclearConEdicion(g, L"\u1100\u1161\u11A8" L"e\u0301" + espana + L"\b\b" + pulgar +
+                             L"\b" L"x\u200B\b\r");
+    const ConGuion con(g);
+    char texto[64];
+    {
+        Captura captura;
+        leerCadena(texto, "", 60);
+    }
+    CHECK_TEXT(texto, "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "x");
+    // A flag's second half and a skin tone make the character wider: it is drawn again whole.
+    CHECK(g.escrito == L"\u1100\u1161\u11A8" L"e\u0301" L"\U0001F1EA\b \b" + espana +
+                           L"\b \b\b \b\b \b" L"\U0001F44D\b \b\b \b" + pulgar +
+                           L"\b \b\b \b\b \b\b \b" L"x\u200B\n");
+}
+
+void teclasSueltas() {
+    casoActual = "a set of characters takes a listed one whole and skips the others whole";
+    {
+        Guion g;
+        teclear(g, L"\u00E9\u00D1");
+        const ConGuion con(g);
+        Captura captura;
+        CHECK(leerCaracter("\xC3\xB1\xC3\x91") == 0xC3);  // "ñÑ": é is skipped, Ñ taken
+        CHECK(leerCaracter("\xC3\xB1\xC3\x91") == 0x91);
+        CHECK(g.escrito.empty());
+    }
+    casoActual = "leerCaracterD writes text only, whole";
+    Guion g;
+    pulsar(g, VK_ESCAPE, L'\x1b');
+    extendida(g, VK_UP);
+    pulsar(g, 'G', L'\a', LEFT_CTRL_PRESSED);
+    teclear(g, L"\u00F1\U0001F600");
+    const ConGuion con(g);
+    Captura captura;
+    std::vector<int> vistos;
+    for (int i = 0; i < 10; ++i) vistos.push_back(leerCaracterD(""));
+    const std::vector<int> esperados = {27, 224, 72, 7, 0xC3, 0xB1, 0xF0, 0x9F, 0x98, 0x80};
+    CHECK(vistos == esperados);
+    CHECK(g.escrito == L"\u00F1\U0001F600");
+}
+
 }  // namespace
 
 int main() {
@@ -732,6 +780,8 @@ int main() {
     consolaYPrograma();
     campoEnPantalla();
     sinAnchoElBorradoDeSiempre();
+    caracteresQueSeVenComoUno();
+    teclasSueltas();
     std::printf("%d passed, %d failed\n", aprobadas, fallidas);
     return fallidas == 0 ? 0 : 1;
 }
