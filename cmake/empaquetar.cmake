@@ -1,7 +1,7 @@
 # Packages of what the install rules install. `cmake --workflow --preset package` configures
 # the package preset (a shared libkv with the static libkv.a beside it, for /usr), builds it
 # and runs cpack, which makes in build/package:
-# - libkv0 and libkv-dev, the Debian packages, as Debian's own C libraries are: libkv0 the
+# - libkv0.1 and libkv-dev, the Debian packages, as Debian's own C libraries are: libkv0.1 the
 #   shared library alone, libkv-dev what a program is built with (headers, the .so link, the
 #   static library, kv.pc, the CMake package, the manual pages), each with its copyright file
 #   and changelogs;
@@ -18,7 +18,7 @@ set(CPACK_GENERATOR TGZ)
 # install) is chosen per generator, at cpack time.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/kv_cpack.cmake)
 
-option(KV_PACKAGE_DEBIAN "Make the Debian packages libkv0 and libkv-dev (the package preset)" OFF)
+option(KV_PACKAGE_DEBIAN "Make the Debian packages libkv0.1 and libkv-dev (the package preset)" OFF)
 if(KV_PACKAGE_DEBIAN)
     include(${CMAKE_CURRENT_LIST_DIR}/debian/paquetes.cmake)
 endif()

@@ -24,8 +24,9 @@ install(EXPORT kvTargets NAMESPACE kv:: DESTINATION ${kv_destino_cmake} COMPONEN
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kvConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake
     INSTALL_DESTINATION ${kv_destino_cmake})
+# find_package(kv 0.1) takes only a 0.1.x (1.2 any 1.x from 1.2 on): cmake/compatibilidad.cmake.
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
-    COMPATIBILITY SameMajorVersion)
+    COMPATIBILITY ${KV_COMPATIBILIDAD})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kvConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/kvConfigVersion.cmake
     DESTINATION ${kv_destino_cmake} COMPONENT desarrollo)
 
@@ -92,9 +93,12 @@ endif()
 kv_pc(${CMAKE_CURRENT_BINARY_DIR}/kv.pc "${kv_prefijo_pc}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv.pc DESTINATION ${kv_destino_pc} COMPONENT pc)
 
-# The manual pages as docs/generar.py writes them: a page per module, a ".so" page per
-# function name, kv(7).
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
-    COMPONENT manual)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-    ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licencia)
+# The manual pages as docs/generar.py writes them: a page per module, a page per function,
+# kv(7). Windows has no man: its tree has the guide and a LEEME.txt instead
+# (cmake/windows/zip.cmake).
+if(NOT WIN32)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
+        COMPONENT manual)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licencia)
+endif()

@@ -152,9 +152,12 @@ def pagina(modulo: str, titulo: str) -> str:
 
 
 # ---- Manual pages ---------------------------------------------------------------------------
-# One page in section 3 per module, kvlists(3) say, with a page for each function name that
-# points at it (a ".so" request, which man follows), and kv(7), the overview. They are written
-# into docs/man/, as man -M docs/man reads them, and installed from there.
+# A page in section 3 per module, kvlists(3) say, the overview of its header; a page of its own
+# for each public function, listaInsertar(3) say, cut from the same comment; and kv(7), the
+# overview of the library. The checked entry points of the macro layer (kv_listaInsertar, ...)
+# are how kvtipos.h works, not what a program calls: kvtipos(3) names them, and they have no
+# page. The pages are written into docs/man/, as man -M docs/man reads them, and installed from
+# there.
 
 def roff(texto: str) -> str:
     """Text as troff reads it literally: backslashes and a leading dot or quote escaped, and
@@ -214,7 +217,10 @@ def manual(modulo: str, titulo: str) -> str:
     descripcion = linea.split(":", 1)[1].strip().rstrip(".") if ":" in linea else titulo
     partes = [f".\\\" Generated from include/kv/{modulo}.h by docs/generar.py: do not edit."]
     partes += cabecera_roff(modulo, "3")
-    partes += [".SH NAME", roff(", ".join([modulo] + nombres_de(items)) + " - " + descripcion)]
+    # A function's summary line (whatis, apropos) is its own page's; the module's page names
+    # only what has no page of its own.
+    sin_pagina = [n for n in nombres_de(items) if not con_pagina_propia(n)]
+    partes += [".SH NAME", roff(", ".join([modulo] + sin_pagina) + " - " + descripcion)]
     partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), ".fi"]
     partes += [".PP", "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
     partes += [".SH DESCRIPTION"] + (como_roff(introduccion) if introduccion else [])
@@ -232,6 +238,192 @@ def manual(modulo: str, titulo: str) -> str:
             partes += como_roff(item[1])
     partes += [".SH SEE ALSO", ", ".join(
         ["\\fBkv\\fP(7)"] + [f"\\fB{m}\\fP(3)" for m, _ in MODULOS if m != modulo])]
+    return "\n".join(partes) + "\n"
+
+
+def con_pagina_propia(nombre: str) -> bool:
+    """The checked entry points of the macro layer are workings: kvtipos(3) names them."""
+    return not nombre.startswith("kv_")
+
+
+def funciones_de(modulo: str) -> list:
+    """The public functions of a module in the header's order, each as (name, declaration,
+    comment, its section's title and introduction, the other functions of that section, the
+    enums of the codes it takes or gives)."""
+    seccion, filas = ("", ""), []
+    for item in elementos(modulo)[1]:
+        if item[0] == "seccion":
+            seccion = (item[1], item[2])
+        elif item[0] == "funciones":
+            filas += [(n, d, item[3], seccion) for n, d in zip(item[1], item[2])
+                      if con_pagina_propia(n)]
+    nombres = [n for n, _, _, _ in filas]
+
+    def vecinos(i: int, seccion: tuple) -> list:
+        # A function alone in its section is seen with the ones beside it in the header.
+        suyos = [m for m, _, _, t in filas if t == seccion and m != nombres[i]]
+        return suyos or [nombres[j] for j in (i - 1, i + 1) if 0 <= j < len(nombres)]
+
+    enums = [(item[1], item[3]) for item in elementos(modulo)[1]
+              if item[0] == "codigo" and item[1].startswith("enum")]
+    return [(n, d, c, s, vecinos(i, s), [e for e, ce in enums if nombra(e, ce, n, d, c)])
+            for i, (n, d, c, s) in enumerate(filas)]
+
+
+def nombra(codigo: str, su_comentario: str, nombre: str, declaracion: str,
+           comentario: str) -> bool:
+    """Whether an enum's named codes are what the function takes or gives: its comment names
+    the function or one of its parameters (conCaso), or the function's names a code."""
+    parametros = re.findall(r"(\w+)\s*(?:,|\))", declaracion.split("(", 1)[1])
+    codigos = re.findall(r"\b([A-Z][A-Z0-9_]+)\s*=", codigo)
+    palabras = set(re.findall(r"\w+", su_comentario))
+    return (nombre in palabras or any(p in palabras for p in parametros)
+            or any(re.search(rf"\b{c}\b", comentario) for c in codigos))
+
+
+# A sentence ends at a full stop followed by white space and what opens a sentence.
+FIN_DE_FRASE = re.compile(r"(?<=[.])\s+(?=[A-Z0-9*\"'(])")
+# What a sentence on the result or on cost and ownership begins with or holds.
+DE_RESULTADO = re.compile(
+    r"^(Returns|Gives|The result)\b|\b(returns|gives|the result)\b|\bgive (null|-?[0-9])")
+DE_COSTE = re.compile(r"^Cost\b")
+DE_PROPIEDAD = re.compile(r"\b(free|freed|released|owns|Block of|block of)\b")
+# A description that opens with a verb says what the call does; one that opens with a noun
+# (The number of..., 1 when..., strtod of...) says what it gives.
+VERBO = re.compile(r"^[A-Z][a-z]+(s|es)\b")
+NO_VERBOS = {"As", "Its", "This", "Ints", "Strings", "Doubles", "Chars", "Positions"}
+
+
+def frases(texto: str) -> list:
+    """The sentences of a paragraph; a full stop inside a quoted text ("Error. No se pudo
+    ...") ends none."""
+    salida, desde = [], 0
+    for corte in FIN_DE_FRASE.finditer(texto):
+        if texto.count('"', 0, corte.start()) % 2 == 0:
+            salida.append(texto[desde:corte.start()])
+            desde = corte.end()
+    return [f for f in salida + [texto[desde:]] if f]
+
+
+def partes_de(comentario: str) -> list:
+    """A comment as paragraphs, each ("frases", sentences) or ("tal cual", text): an example
+    or a bulleted list is kept whole."""
+    partes = []
+    for parrafo in re.split(r"\n\s*\n", comentario):
+        lineas = parrafo.splitlines()
+        if any(l.startswith(("    ", "- ")) for l in lineas):
+            partes.append(("tal cual", parrafo))
+        else:
+            texto = " ".join(l.strip() for l in lineas)
+            partes.append(("frases", frases(texto)))
+    return partes
+
+
+def de_resultado(frase: str) -> bool:
+    """Whether the sentence says what the call gives; an aside in parentheses (an example,
+    "given 9999999999 it returns 999999999") does not make it one."""
+    return bool(DE_RESULTADO.search(re.sub(r"\([^()]*\)", "", frase)))
+
+
+def abre_con_verbo(frase: str) -> bool:
+    verbo = VERBO.match(frase)
+    return bool(verbo) and verbo.group(0) not in NO_VERBOS
+
+
+def repartir(comentario: str, devuelve_algo: bool) -> tuple:
+    """The comment's text for DESCRIPTION, its sentences on the result for RETURN VALUE and
+    those on cost and ownership for NOTES. A comment that opens with what the call gives (The
+    text without any blank.), or is all result, has it in the description too."""
+    descripcion, resultado, notas = [], [], []
+    primera = True
+    for n, (clase, contenido) in enumerate(partes_de(comentario)):
+        if clase == "tal cual":
+            descripcion.append(contenido)
+            continue
+        parrafo = []
+        for frase in contenido:
+            if DE_COSTE.match(frase) or (not primera and DE_PROPIEDAD.search(frase)
+                                         and not de_resultado(frase)):
+                notas.append(frase)
+            elif devuelve_algo and primera and (not abre_con_verbo(frase)
+                                                or de_resultado(frase)):
+                # The first sentence says what the call is: the description opens with it
+                # even when it says what the call gives.
+                resultado.append(frase)
+                parrafo.append(frase)
+            elif devuelve_algo and n == 0 and de_resultado(frase):
+                # A later paragraph is a topic of its own (Runs that would not end): it
+                # stays whole.
+                resultado.append(frase)
+            else:
+                parrafo.append(frase)
+            primera = False
+        if parrafo:
+            descripcion.append(" ".join(parrafo))
+    if not descripcion:
+        descripcion = [" ".join(resultado)]
+    return "\n\n".join(descripcion), resultado, notas
+
+
+def hasta(frase: str, cortes: tuple) -> str:
+    """The sentence up to the first of cortes that stands outside parentheses."""
+    hondo = 0
+    for i, c in enumerate(frase):
+        hondo += {"(": 1, ")": -1}.get(c, 0)
+        if hondo == 0 and frase.startswith(cortes, i):
+            return frase[:i]
+    return frase
+
+
+def resumen_de(comentario: str) -> str:
+    """The NAME line's summary: the comment's first sentence up to its first clause, and
+    without its asides when it is still long; a capital that only opens the sentence is made
+    small, as NAME lines are written."""
+    frase = frases(" ".join(comentario.split("\n\n")[0].split()))[0].rstrip(".")
+    corta = hasta(frase, ("; ", ": "))
+    if len(corta) > 72:
+        corta = re.sub(r" \([^()]*\)", "", corta)
+    if len(corta) > 72:
+        corta = hasta(corta, (", ",))
+    if re.match(r"[A-Z][a-z]*\b", corta) and not corta.startswith("A to "):
+        corta = corta[0].lower() + corta[1:]
+    return corta.rstrip(":")
+
+
+def manual_de_funcion(modulo: str, nombre: str, declaracion: str, comentario: str,
+                      seccion: tuple, vecinos: list, codigos: list) -> str:
+    devuelve_algo = not re.match(r"void\s+\w+\s*\(", declaracion)
+    descripcion, resultado, notas = repartir(comentario, devuelve_algo)
+    titulo, introduccion = seccion
+    regla = re.match(r"(.+?) \((.+)\)$", titulo)
+    if regla:
+        notas.append(f"As every call under \"{regla.group(1)}\" in {modulo}(3): "
+                     f"{regla.group(2)}.")
+    partes = [f".\\\" Generated from include/kv/{modulo}.h by docs/generar.py: do not edit."]
+    partes += cabecera_roff(nombre, "3")
+    partes += [".SH NAME", roff(f"{nombre} - {resumen_de(comentario)}")]
+    partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), ""]
+    partes += [roff(linea) for codigo in codigos for linea in codigo.splitlines() + [""]]
+    partes += [roff(declaracion + ";"), ".fi", ".PP",
+               "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
+    partes += [".SH DESCRIPTION"] + como_roff(descripcion)
+    if introduccion:
+        # What the header says of the whole section holds for this call as well.
+        partes += [".PP", f"Every call under \"{roff(titulo)}\" in {modulo}.h:"]
+        partes += como_roff(introduccion)
+    partes += [".PP", f"What every call of {modulo}.h shares (null pointers, cost, threads) is "
+               f"in \\fB{modulo}\\fP(3)."]
+    partes += [".SH RETURN VALUE"]
+    if not devuelve_algo:
+        partes += [".PP", f"\\fB{nombre}\\fP() returns no value."]
+    elif resultado:
+        partes += como_roff(" ".join(resultado))
+    else:
+        partes += [".PP", "As the description says."]
+    if notas:
+        partes += [".SH NOTES"] + como_roff("\n\n".join(notas))
+    partes += [".SH SEE ALSO", ", ".join(
+        [f"\\fB{modulo}\\fP(3)"] + [f"\\fB{v}\\fP(3)" for v in vecinos] + ["\\fBkv\\fP(7)"])]
     return "\n".join(partes) + "\n"
 
 
@@ -256,7 +448,10 @@ def resumen_kv() -> str:
                "exactly as it was. Every block handed to the caller comes from \\fBmalloc\\fP "
                "and is released with \\fBfree\\fP (a list's nodes with "
                "\\fBlistaVaciar\\fP(3)). No call lets a C++ exception out.",
-               ".SH MODULES"]
+               ".SH MODULES",
+               ".PP",
+               "Each module's page is the overview of its header, with every declaration; each "
+               "function has a page of its own too, such as \\fBlistaInsertar\\fP(3)."]
     for modulo, titulo in MODULOS:
         partes += [".TP", f"\\fB{modulo}\\fP(3)", roff(titulo)]
     partes += [".SH BUILDING AGAINST KV", ".PP",
@@ -273,12 +468,13 @@ def manuales() -> dict:
     paginas = {"man7/kv.7": resumen_kv()}
     for modulo, titulo in MODULOS:
         paginas[f"man3/{modulo}.3"] = manual(modulo, titulo)
-        for nombre in nombres_de(elementos(modulo)[1]):
+        for nombre, declaracion, comentario, seccion, vecinos, codigos in funciones_de(modulo):
             # A name that differs from its module's only in case (kvVersion, kvversion) is
             # served by the module's page, as man finds pages whatever the case; a page of its
             # own would clash with it on a file system that ignores case.
             if nombre.lower() != modulo.lower():
-                paginas[f"man3/{nombre}.3"] = f".so man3/{modulo}.3\n"
+                paginas[f"man3/{nombre}.3"] = manual_de_funcion(
+                    modulo, nombre, declaracion, comentario, seccion, vecinos, codigos)
     return paginas
 
 

@@ -16,8 +16,9 @@ namespace {
 using kv::copiarDeTm;
 using kv::momentoDe;
 
-int completar(std::tm* t, FechaHora* fecha) {
-    return t != nullptr && kv::normalizar(*t) && copiarDeTm(*t, *fecha) ? 1 : 0;
+// Normalises t and, when that works and the record can hold it, copies it into the record.
+int completar(std::tm& t, FechaHora* fecha) {
+    return kv::normalizar(t) && copiarDeTm(t, *fecha) ? 1 : 0;
 }
 
 // The broken-down field that a unit of fechaHoraSumar selects; null for any other unit.
@@ -83,20 +84,21 @@ extern "C" {
 
 int fechaHoraObtener(FechaHora* fecha) {
     if (fecha == nullptr) return 0;
-    const std::tm* t = kv::ahoraLocal();
-    return t != nullptr && copiarDeTm(*t, *fecha) ? 1 : 0;
+    std::tm t{};
+    return kv::ahoraLocal(&t) && copiarDeTm(t, *fecha) ? 1 : 0;
 }
 
 int fechaHoraCrear(FechaHora* fecha) {
     if (fecha == nullptr) return 0;
-    return completar(kv::plantillaCon(momentoDe(*fecha)), fecha);
+    std::tm t{};
+    return kv::camposLocales(momentoDe(*fecha), &t) ? completar(t, fecha) : 0;
 }
 
 int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
     if (fecha == nullptr) return 0;
-    std::tm* t = kv::plantillaCon(momentoDe(*fecha));
-    if (t == nullptr) return 0;
-    int* campo = campoDeUnidad(*t, unidad);
+    std::tm t{};
+    if (!kv::camposLocales(momentoDe(*fecha), &t)) return 0;
+    int* campo = campoDeUnidad(t, unidad);
     if (campo != nullptr && !sumarSinDesborde(*campo, cantidad)) return 0;
     return completar(t, fecha);
 }
@@ -106,21 +108,20 @@ int fechaHoraValidar(FechaHora fecha) { return kv::esHoraLocal(momentoDe(fecha))
 int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha) {
     if (texto == nullptr || fecha == nullptr) return 0;
     kv::Momento momento;
+    std::tm t{};
     if (!kv::leerFechaHoraEscrita(texto, true, &momento) || !kv::esHoraLocal(momento)) return 0;
-    return completar(kv::plantillaCon(momento), fecha);
+    return kv::camposLocales(momento, &t) ? completar(t, fecha) : 0;
 }
 
 int fechaHoraComparar(FechaHora primera, FechaHora segunda) {
-    // Built from scratch with the daylight-saving flag 0: both are read as standard time.
-    std::tm a{};
-    std::tm b{};
+    // Each names the instant that fechaHoraCrear gives it.
+    std::tm partes{};
     std::time_t instanteA = 0;
     std::time_t instanteB = 0;
-    if (!kv::volcarEnTm(momentoDe(primera), a) || !kv::normalizar(a, &instanteA)) return -1;
-    if (!kv::volcarEnTm(momentoDe(segunda), b) || !kv::normalizar(b, &instanteB)) return -2;
-    const double diferencia = std::difftime(instanteA, instanteB);
-    if (diferencia == 0) return 0;
-    return diferencia > 0 ? 1 : 2;
+    if (!kv::instanteLocal(momentoDe(primera), &instanteA, &partes)) return -1;
+    if (!kv::instanteLocal(momentoDe(segunda), &instanteB, &partes)) return -2;
+    if (instanteA == instanteB) return 0;
+    return instanteA > instanteB ? 1 : 2;
 }
 
 // ---- Text -----------------------------------------------------------------------------

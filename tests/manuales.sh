@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The manual pages in docs/man (or in the man directory given, an installed share/man say):
-# every page renders with groff -ww and no warning, and every public function and
-# function-like macro of the headers has a page in section 3 that man finds.
+# every page renders with groff -ww and no warning; every public function and function-like
+# macro of the headers has a page of its own in section 3 that man finds, whose NAME line
+# names it, whose synopsis declares it and which has the sections a function's page has; the
+# checked entry points of the macro layer (kv_listaInsertar, ...) have none, and kvtipos(3)
+# names them.
 # Usage: manuales.sh [man directory, default docs/man]
-#        manuales.sh --nombres   (prints the public names, one a line)
+#        manuales.sh --nombres   (prints the names that have a page, one a line)
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -16,18 +19,23 @@ nombres_publicos() {
         while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
         while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u
 }
+# The checked entry points are how kvtipos.h works: kvtipos(3) names them.
+con_pagina() { nombres_publicos | grep -v '^kv_'; }
+de_la_maquinaria() { nombres_publicos | grep '^kv_'; }
 if [ "${1:-}" = --nombres ]; then
-    nombres_publicos
+    con_pagina
     exit 0
 fi
 man_dir="$(cd "${1:-$fuentes/docs/man}" && pwd)"
 cd "$man_dir"
 
+# A page as man reads it, compressed or not.
+leer() { if [[ "$1" == *.gz ]]; then zcat "$1"; else cat "$1"; fi; }
+
 paginas=0
 for pagina in man*/*; do
-    # A page in a package is compressed, and a name may be a link to its module's page.
-    if [[ "$pagina" == *.gz ]]; then lector="zcat"; else lector="cat"; fi
-    avisos=$("$lector" "$pagina" | groff -ww -z -man 2>&1) || { echo "$pagina: groff failed: $avisos"; exit 1; }
+    # A page in a package is compressed.
+    avisos=$(leer "$pagina" | groff -ww -z -man 2>&1) || { echo "$pagina: groff failed: $avisos"; exit 1; }
     if [ -n "$avisos" ]; then
         echo "$pagina: groff -ww -man warns:"
         echo "$avisos"
@@ -36,13 +44,52 @@ for pagina in man*/*; do
     paginas=$((paginas + 1))
 done
 
-nombres=$(nombres_publicos)
+# What the page of a function holds: its own name first on the NAME line (its whatis line),
+# its declaration in the synopsis, and the sections of a function's page.
+pagina_de_funcion() {
+    local nombre="$1" pagina="$2" texto seccion
+    texto=$(leer "$pagina")
+    if ! sed -n '/^\.SH NAME/{n;p;q}' <<<"$texto" | grep -q "^$nombre \\\\- "; then
+        echo "$pagina: its NAME line does not name $nombre"
+        return 1
+    fi
+    if ! sed -n '/^\.SH SYNOPSIS/,/^\.SH/p' <<<"$texto" | grep -q "[ *]$nombre("; then
+        echo "$pagina: its synopsis does not declare $nombre"
+        return 1
+    fi
+    for seccion in DESCRIPTION "RETURN VALUE" "SEE ALSO"; do
+        if ! grep -qx "\.SH $seccion" <<<"$texto"; then
+            echo "$pagina: no $seccion"
+            return 1
+        fi
+    done
+}
+
+nombres=$(con_pagina)
 faltan=0
 for nombre in $nombres; do
-    if ! man -M "$man_dir" -w 3 "$nombre" >/dev/null 2>&1; then
+    if ! pagina=$(man -M "$man_dir" -w 3 "$nombre" 2>/dev/null); then
         echo "no manual page for $nombre"
+        faltan=$((faltan + 1))
+    elif [ "$(basename "$pagina" | cut -d. -f1)" = "$nombre" ]; then
+        pagina_de_funcion "$nombre" "$pagina" || faltan=$((faltan + 1))
+    elif ! [[ "$nombre" == kvVersion ]]; then
+        # kvVersion alone is served by its module's page, kvversion(3), which man finds
+        # whatever the case.
+        echo "man 3 $nombre opens $pagina, not a page of its own"
+        faltan=$((faltan + 1))
+    fi
+done
+tipos=$(leer "$(man -M "$man_dir" -w 3 kvtipos)")
+for nombre in $(de_la_maquinaria); do
+    if [ -n "$(ls man3/"$nombre".3* 2>/dev/null)" ]; then
+        echo "$nombre has a page of its own: it belongs to kvtipos(3)"
+        faltan=$((faltan + 1))
+    elif ! sed -n '/^\.SH NAME/{n;p;q}' <<<"$tipos" | grep -qw -- "$nombre"; then
+        echo "kvtipos(3) does not name $nombre"
         faltan=$((faltan + 1))
     fi
 done
 test "$faltan" -eq 0
-echo "manual pages: $paginas render cleanly; all $(wc -w <<<"$nombres") public names have one"
+echo "manual pages: $paginas render cleanly; all $(wc -w <<<"$nombres") public functions have a" \
+    "page of their own; kvtipos(3) names the $(de_la_maquinaria | wc -l) checked entry points"

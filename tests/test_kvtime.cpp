@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kv.hpp"
+
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -245,8 +248,125 @@ TEST(FechaHoraValidar, RejectsLocalTimesTheZoneSkipsAndKeepsRepeatedOnes) {
     EXPECT_GT(f.horarioVerano, 0);
 }
 
+// ---- Local times the zone repeats or skips --------------------------------------------
+
+// A local time near a change of offset, the instant it names (a repeated time its earlier
+// one, as Python's zoneinfo with fold=0 reads it), the local time of that instant and whether
+// the time is valid as written.
+struct Cambio {
+    const char* zona;
+    FechaHora fecha;
+    long long instante;
+    const char* local;
+    int valida;
+};
+
+const Cambio kCambios[] = {
+    {"Europe/Madrid", fh(27, 10, 2024, 2, 30), 1729989000, "27/10/2024 02:30:00", 1},
+    {"Europe/Madrid", fh(31, 3, 2024, 2, 30), 1711848600, "31/03/2024 03:30:00", 0},
+    {"Europe/Madrid", fh(27, 10, 2024, 1, 90), 1729989000, "27/10/2024 02:30:00", 0},
+    {"Europe/Madrid", fh(15, 7, 2024, 12), 1721037600, "15/07/2024 12:00:00", 1},
+    {"America/New_York", fh(3, 11, 2024, 1, 30), 1730611800, "03/11/2024 01:30:00", 1},
+    {"America/New_York", fh(10, 3, 2024, 2, 30), 1710055800, "10/03/2024 03:30:00", 0},
+    {"America/Santiago", fh(6, 4, 2024, 23, 30), 1712457000, "06/04/2024 23:30:00", 1},
+    {"America/Santiago", fh(8, 9, 2024), 1725768000, "08/09/2024 01:00:00", 0},
+    {"America/Santiago", fh(8, 9, 2024, 0, 30), 1725769800, "08/09/2024 01:30:00", 0},
+    {"Australia/Lord_Howe", fh(7, 4, 2024, 1, 45), 1712414700, "07/04/2024 01:45:00", 1},
+    {"Australia/Lord_Howe", fh(6, 10, 2024, 2, 15), 1728143100, "06/10/2024 02:45:00", 0},
+    {"Pacific/Apia", fh(30, 12, 2011), 1325239200, "31/12/2011 00:00:00", 0},
+    {"Pacific/Apia", fh(30, 12, 2011, 12), 1325282400, "31/12/2011 12:00:00", 0},
+    {"Pacific/Apia", fh(29, 12, 2011, 23, 59, 59), 1325239199, "29/12/2011 23:59:59", 1},
+    {"Pacific/Apia", fh(1, 6, 2011), 1306926000, "01/06/2011 00:00:00", 1},
+};
+
+// What every operation that reads a record as an instant makes of the case, each difference
+// on a line of its own; the empty text when all agree with it. The zone must be in force.
+std::string diferenciasCon(const Cambio& c) {
+    std::string dif;
+    const auto esperar = [&](bool bien, const std::string& que) {
+        if (!bien) dif += std::string(c.zona) + " " + campos(c.fecha) + ": " + que + "\n";
+    };
+    FechaHora creada = c.fecha;
+    esperar(fechaHoraCrear(&creada) == 1 && campos(creada) == c.local,
+            "fechaHoraCrear gives " + campos(creada));
+    FechaHora sumada = c.fecha;
+    sumada.dia -= 1;
+    esperar(fechaHoraSumar(&sumada, 1, 3) == 1 && campos(sumada) == c.local,
+            "fechaHoraSumar of the day before gives " + campos(sumada));
+    esperar(fechaHoraValidar(c.fecha) == c.valida, "fechaHoraValidar");
+    esperar(fechaHoraComparar(c.fecha, c.fecha) == 0, "fechaHoraComparar with itself");
+    esperar(fechaHoraComparar(c.fecha, creada) == 0, "fechaHoraComparar with its creation");
+    const long long instante = kv::instante(c.fecha).time_since_epoch().count();
+    esperar(instante == c.instante, "kv::instante gives " + std::to_string(instante));
+    esperar(campos(kv::fechaHora(kv::instante(c.fecha))) == c.local, "kv::fechaHora");
+    FechaHora leida = fh(1, 1, 1999);
+    const std::string texto = campos(c.fecha);
+    esperar(fechaHoraDesdeCadena(texto.c_str(), &leida) == c.valida, "fechaHoraDesdeCadena");
+    return dif;
+}
+
+// A call in summer and one in winter, in the case's hemisphere or the other: neither may
+// change an answer (mktime reads a repeated time from a guess its previous call left).
+void llamadaDe(int mes, int anio) {
+    FechaHora f = fh(15, mes, anio, 12);
+    ASSERT_EQ(fechaHoraCrear(&f), 1);
+}
+
+TEST(CambioDeHora, RepeatedAndSkippedTimesHaveOneAnswerWhateverCameBefore) {
+    for (const Cambio& c : kCambios) {
+        ZonaHoraria zona(c.zona);
+        for (int mes : {7, 1, 7}) {
+            llamadaDe(mes, c.fecha.anio);
+            EXPECT_EQ(diferenciasCon(c), "") << "after a call for 15/" << mes;
+        }
+    }
+}
+
+TEST(CambioDeHora, EachCaseFirstInAFreshProcess) {
+    for (const Cambio& c : kCambios) {
+        const std::string fallo = prueba::enProcesoHijo([&] {
+            setenv("TZ", c.zona, 1);
+            const std::string dif = diferenciasCon(c);
+            std::fputs(dif.c_str(), stderr);
+            return dif.empty();
+        });
+        EXPECT_EQ(fallo, "") << c.zona << " " << campos(c.fecha);
+    }
+}
+
+TEST(CambioDeHora, AWholeDayTheZoneSkippedStartsAtItsFirstLocalTime) {
+    using namespace std::chrono;
+    ZonaHoraria apia("Pacific/Apia");  // from 29 to 31 December 2011
+    for (int mes : {6, 12, 1}) {
+        llamadaDe(mes, 2011);
+        EXPECT_EQ(completo(kv::fechaHora(year_month_day{2011y, December, 30d})),
+                  "31/12/2011 00:00:00 ds6 da365");
+        EXPECT_EQ(kv::fecha(fh(30, 12, 2011)), (year_month_day{2011y, December, 31d}));
+        EXPECT_EQ(kv::fecha(fh(29, 12, 2011, 23, 59, 59)), (year_month_day{2011y, December, 29d}));
+    }
+}
+
+// A program that changes TZ gets the new zone at its next call, without calling tzset.
+TEST(CambioDeHora, ANewTzHoldsFromTheNextCall) {
+    ZonaHoraria utc("UTC");
+    const FechaHora julio = fh(15, 7, 2024, 12);
+    for (const char* zona : {"Europe/Madrid", "America/New_York", "UTC", "Europe/Madrid",
+                             "<-03>3", "Pacific/Apia"}) {
+        setenv("TZ", zona, 1);
+        const long long instante = kv::instante(julio).time_since_epoch().count();
+        tzset();
+        std::tm t{};
+        t.tm_mday = 15;
+        t.tm_mon = 6;
+        t.tm_year = 124;
+        t.tm_hour = 12;
+        t.tm_isdst = -1;
+        EXPECT_EQ(instante, static_cast<long long>(std::mktime(&t))) << zona;
+    }
+}
+
 TEST(FechaHoraValidar, TheSecondBeforeTheEpochIsAnInstantLikeAnyOther) {
-    // mktime gives -1 for it, as it does for a failure.
+    // Its instant is -1, which the C library also gives for a failure.
     FechaHora f = fh(31, 12, 1969, 23, 59, 59);
     EXPECT_EQ(fechaHoraValidar(f), 1);
     ASSERT_EQ(fechaHoraCrear(&f), 1);
@@ -330,6 +450,74 @@ TEST_P(EnCadaZona, CompararOrdersTheInstantsTheRecordsName) {
     for (const Caso& c : casos) {
         EXPECT_EQ(fechaHoraComparar(c.primera, c.segunda), c.esperado)
             << campos(c.primera) << " vs " << campos(c.segunda);
+    }
+}
+
+// ---- Threads --------------------------------------------------------------------------
+
+constexpr int kRespuestasPorHilo = 20000;
+
+// The answers of one thread of C calls: records of its own, half an hour apart over two
+// years, so that many fall in the hours the zone repeats or skips.
+std::vector<std::string> respuestasDeC(int hilo) {
+    std::vector<std::string> respuestas;
+    respuestas.reserve(kRespuestasPorHilo);
+    FechaHora anterior = fh(1, 1, 2024);
+    for (int i = 0; i < kRespuestasPorHilo; ++i) {
+        const FechaHora f = fh(1, 1, 2023 + hilo % 2, 0, 30 * i + 7 * hilo);
+        FechaHora creada = f;
+        FechaHora sumada = f;
+        const int crear = fechaHoraCrear(&creada);
+        const int sumar = fechaHoraSumar(&sumada, hilo + 1, hilo % 4 + 1);
+        const int comparar = fechaHoraComparar(f, anterior);
+        respuestas.push_back(std::to_string(crear) + completo(creada) + std::to_string(sumar) +
+                             completo(sumada) + std::to_string(comparar) +
+                             std::to_string(creada.horarioVerano));
+        anterior = f;
+    }
+    return respuestas;
+}
+
+// The answers of one thread of the face's round trips: instants 1801 seconds apart.
+std::vector<std::string> respuestasDeLaCara(int hilo) {
+    using namespace std::chrono;
+    std::vector<std::string> respuestas;
+    respuestas.reserve(kRespuestasPorHilo);
+    for (int i = 0; i < kRespuestasPorHilo; ++i) {
+        const sys_seconds t{seconds{1672531200LL + 1801LL * i + 900LL * hilo}};
+        const FechaHora f = kv::fechaHora(t);
+        const FechaHora g = kv::fechaHora(kv::instante(f));
+        respuestas.push_back(completo(f) + std::to_string(f.horarioVerano) + completo(g) +
+                             std::to_string(kv::instante(f).time_since_epoch().count()));
+    }
+    return respuestas;
+}
+
+// Four threads of C calls and two of the face's round trips at once give what each gives
+// alone.
+TEST(Hilos, SeveralThreadsGiveWhatOneGives) {
+    for (const char* nombre : {"Europe/Madrid", "America/Santiago"}) {
+        ZonaHoraria zona(nombre);
+        constexpr int kHilosC = 4;
+        constexpr int kHilos = kHilosC + 2;
+        const auto responder = [](int hilo) {
+            return hilo < kHilosC ? respuestasDeC(hilo) : respuestasDeLaCara(hilo - kHilosC);
+        };
+        std::vector<std::vector<std::string>> solos;
+        for (int hilo = 0; hilo < kHilos; ++hilo) solos.push_back(responder(hilo));
+        std::vector<std::vector<std::string>> juntos(kHilos);
+        std::vector<std::thread> hilos;
+        for (int hilo = 0; hilo < kHilos; ++hilo) {
+            hilos.emplace_back([&, hilo] { juntos[hilo] = responder(hilo); });
+        }
+        for (std::thread& h : hilos) h.join();
+        for (int hilo = 0; hilo < kHilos; ++hilo) {
+            int distintas = 0;
+            for (int i = 0; i < kRespuestasPorHilo; ++i) {
+                if (juntos[hilo][i] != solos[hilo][i]) ++distintas;
+            }
+            EXPECT_EQ(distintas, 0) << nombre << ", thread " << hilo;
+        }
     }
 }
 

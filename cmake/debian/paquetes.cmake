@@ -1,8 +1,8 @@
-# The Debian packages libkv0 and libkv-dev, laid out as Debian's own C libraries are (Debian
-# Policy, chapters 8 and 12): the shared library alone in libkv0, named after its SONAME;
-# the rest in libkv-dev, which depends on exactly that libkv0; each with the machine-readable
-# copyright file and its changelogs compressed in usr/share/doc/<package>; manual pages
-# compressed, a function's name a link to its module's page; kv.pc written for /usr.
+# The Debian packages libkv0.1 and libkv-dev, laid out as Debian's own C libraries are (Debian
+# Policy, chapters 8 and 12): the shared library alone in a package named after its SONAME
+# (libkv.so.0.1: libkv0.1, cmake/compatibilidad.cmake); the rest in libkv-dev, which depends
+# on exactly that package; each with the machine-readable copyright file and its changelogs
+# compressed in usr/share/doc/<package>; manual pages compressed; kv.pc written for /usr.
 if(NOT BUILD_SHARED_LIBS OR NOT KV_INSTALL_STATIC
    OR NOT CMAKE_INSTALL_LIBDIR STREQUAL "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
     message(FATAL_ERROR "kv: the Debian packages need BUILD_SHARED_LIBS, KV_INSTALL_STATIC and "
@@ -14,6 +14,10 @@ endif()
 set(kv_revision_debian 1)
 set(kv_version_debian ${PROJECT_VERSION}-${kv_revision_debian})
 set(kv_debian ${CMAKE_CURRENT_BINARY_DIR}/debian)
+set(kv_paquete_biblioteca libkv${KV_SERIE})
+# Each package's documents and lintian overrides are a component of their own.
+set(kv_documentos_${kv_paquete_biblioteca} debian_doc_biblioteca)
+set(kv_documentos_libkv-dev debian_doc_desarrollo)
 
 # changelog.Debian is kept by hand, an entry for each packaged version: its newest entry
 # must be the version built.
@@ -45,13 +49,14 @@ ${kv_permiso}
 ")
 
 # ldconfig runs once for a whole installation, through its trigger (no maintainer script);
-# the shlibs file tells dpkg-shlibdeps what a program linked with libkv.so.0 depends on.
+# the shlibs file tells dpkg-shlibdeps what a program linked with libkv.so.0.1 depends on.
 file(WRITE ${kv_debian}/triggers "activate-noawait ldconfig\n")
-file(WRITE ${kv_debian}/shlibs "libkv ${PROJECT_VERSION_MAJOR} libkv0 (>= ${PROJECT_VERSION})\n")
+file(WRITE ${kv_debian}/shlibs
+    "libkv ${KV_SERIE} ${kv_paquete_biblioteca} (>= ${PROJECT_VERSION})\n")
 # This package builds for the Debian archive's rules, not for the archive itself: no ITP bug
 # exists for its first upload to close.
-foreach(kv_paquete libkv0 libkv-dev)
-    string(REPLACE "-" "_" kv_componente "debian_doc_${kv_paquete}")
+foreach(kv_paquete ${kv_paquete_biblioteca} libkv-dev)
+    set(kv_componente ${kv_documentos_${kv_paquete}})
     file(WRITE ${kv_debian}/overrides/${kv_paquete}
 "# kv is packaged for its users' machines, not uploaded to Debian: there is no ITP bug to close.
 ${kv_paquete}: initial-upload-closes-no-bugs
@@ -81,22 +86,22 @@ add_custom_command(OUTPUT ${kv_debian}/comprimidos
 add_custom_target(kv_debian ALL DEPENDS ${kv_debian}/comprimidos)
 install(DIRECTORY ${kv_debian}/man/ DESTINATION ${CMAKE_INSTALL_MANDIR}
     COMPONENT debian_man EXCLUDE_FROM_ALL)
-foreach(kv_paquete libkv0 libkv-dev)
-    string(REPLACE "-" "_" kv_componente "debian_doc_${kv_paquete}")
+foreach(kv_paquete ${kv_paquete_biblioteca} libkv-dev)
+    set(kv_componente ${kv_documentos_${kv_paquete}})
     install(FILES ${kv_debian}/copyright ${kv_debian}/changelog.Debian.gz ${kv_debian}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${kv_paquete}
         COMPONENT ${kv_componente} EXCLUDE_FROM_ALL)
 endforeach()
 
 set(KV_DEBIAN_COMPONENTES
-    "biblioteca debian_doc_libkv0 desarrollo debian_pc debian_man debian_doc_libkv_dev")
+    "biblioteca debian_doc_biblioteca desarrollo debian_pc debian_man debian_doc_desarrollo")
 include(CPackComponent)
-cpack_add_component_group(libkv0)
+cpack_add_component_group(libkv)
 cpack_add_component_group(libkv-dev)
-foreach(kv_componente biblioteca debian_doc_libkv0)
-    cpack_add_component(${kv_componente} GROUP libkv0)
+foreach(kv_componente biblioteca debian_doc_biblioteca)
+    cpack_add_component(${kv_componente} GROUP libkv)
 endforeach()
-foreach(kv_componente desarrollo debian_pc debian_man debian_doc_libkv_dev)
+foreach(kv_componente desarrollo debian_pc debian_man debian_doc_desarrollo)
     cpack_add_component(${kv_componente} GROUP libkv-dev)
 endforeach()
 
@@ -108,27 +113,27 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE kv)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-set(CPACK_DEBIAN_LIBKV0_PACKAGE_NAME libkv0)
-set(CPACK_DEBIAN_LIBKV0_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIBKV_PACKAGE_NAME ${kv_paquete_biblioteca})
+set(CPACK_DEBIAN_LIBKV_PACKAGE_SECTION libs)
 # CPack's own dpkg-shlibdeps run and shlibs file would come with maintainer scripts that call
 # ldconfig, which the trigger replaces: dpkg-shlibdeps runs on the built library at cpack time
 # (kv_cpack.cmake), and the shlibs file is the one above.
-set(CPACK_DEBIAN_LIBKV0_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_LIBKV0_PACKAGE_CONTROL_EXTRA ${kv_debian}/triggers ${kv_debian}/shlibs)
+set(CPACK_DEBIAN_LIBKV_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_LIBKV_PACKAGE_CONTROL_EXTRA ${kv_debian}/triggers ${kv_debian}/shlibs)
 # Description lines: the first is the synopsis (under 80 characters); the rest, at most 79
 # characters each, is the long description.
 set(kv_descripcion_comun "kv gives console programs written in a plain procedural style typed
 singly linked lists, sets with their algebra, keyboard readers with their own
 echo and editing, value printers, string utilities, ASCII character classes
 and local date-time records, through a C API usable from C and C++.")
-set(CPACK_DEBIAN_LIBKV0_DESCRIPTION "typed lists, sets and keyboard readers for C console programs
+set(CPACK_DEBIAN_LIBKV_DESCRIPTION "typed lists, sets and keyboard readers for C console programs
 ${kv_descripcion_comun}
 .
 This package holds the shared library.")
 
 set(CPACK_DEBIAN_LIBKV-DEV_PACKAGE_NAME libkv-dev)
 set(CPACK_DEBIAN_LIBKV-DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_LIBKV-DEV_PACKAGE_DEPENDS "libkv0 (= ${kv_version_debian})")
+set(CPACK_DEBIAN_LIBKV-DEV_PACKAGE_DEPENDS "${kv_paquete_biblioteca} (= ${kv_version_debian})")
 set(CPACK_DEBIAN_LIBKV-DEV_DESCRIPTION "typed lists, sets and keyboard readers for C - development files
 ${kv_descripcion_comun}
 .

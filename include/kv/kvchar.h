@@ -19,43 +19,46 @@
 extern "C" {
 #endif
 
-/* A to Z and a to z. */
+/* Whether c is a letter, A to Z or a to z: 1 or 0. */
 KV_API int caracterEsAlfabetico(int c);
 
-/* A letter or a digit. */
+/* Whether c is a letter or a digit: 1 or 0. */
 KV_API int caracterEsAlfaNumerico(int c);
 
-/* The code is 48 or 49 ('0' or '1'). */
+/* Whether c is a binary digit, the code 48 or 49 ('0' or '1'): 1 or 0. */
 KV_API int caracterEsBinario(int c);
 
-/* Codes 0 to 31 and 127 (DEL). */
+/* Whether c is a control character, the codes 0 to 31 and 127 (DEL): 1 or 0. */
 KV_API int caracterEsDeControl(int c);
 
-/* A printable character that is neither a letter, a digit nor the space. */
+/* Whether c is punctuation, a printable character that is neither a letter, a digit nor the
+ * space: 1 or 0. */
 KV_API int caracterEsDePuntuacion(int c);
 
-/* The code is 48 to 57 ('0' to '9'); the whole int is compared, so 304 is no digit. */
+/* Whether c is a decimal digit, the code 48 to 57 ('0' to '9'): 1 or 0. The whole int is
+ * compared, so 304 is no digit. */
 KV_API int caracterEsDigito(int c);
 
-/* Space, tab, newline, vertical tab, form feed and carriage return. */
+/* Whether c is white space (space, tab, newline, vertical tab, form feed, carriage return):
+ * 1 or 0. */
 KV_API int caracterEsEspacio(int c);
 
-/* A printable character other than the space: codes 33 to 126. */
+/* Whether c is a printable character other than the space, the codes 33 to 126: 1 or 0. */
 KV_API int caracterEsGrafico(int c);
 
-/* 0 to 9, A to F and a to f. */
+/* Whether c is a hexadecimal digit, 0 to 9, A to F or a to f: 1 or 0. */
 KV_API int caracterEsHexadecimal(int c);
 
-/* Codes 32 to 126. */
+/* Whether c is printable, the codes 32 to 126 (the space included): 1 or 0. */
 KV_API int caracterEsImprimible(int c);
 
-/* A to Z. */
+/* Whether c is an upper-case letter, A to Z: 1 or 0. */
 KV_API int caracterEsMayuscula(int c);
 
-/* a to z. */
+/* Whether c is a lower-case letter, a to z: 1 or 0. */
 KV_API int caracterEsMinuscula(int c);
 
-/* The code is 48 to 55 ('0' to '7'). */
+/* Whether c is an octal digit, the code 48 to 55 ('0' to '7'): 1 or 0. */
 KV_API int caracterEsOctal(int c);
 
 /* The upper-case letter of a to z; any other code unchanged. */

@@ -139,23 +139,26 @@ extern "C" {
 
 /* ---- Printers --------------------------------------------------------------------------- */
 
-/* Letters d i o u x X c. Default format "%d". Returns -1, writing nothing, for a format that
- * does not fit. */
+/* Writes an int with printf, the format's letter one of d i o u x X c. Default format "%d".
+ * Returns -1, writing nothing, for a format that does not fit. */
 KV_API int imprimirEntero(int valor, const char* formato, int nuevaLinea);
 
-/* Letters c d i o u x X; the char is passed to printf widened to int with its sign. Default
- * format "%c". Returns -1, writing nothing, for a format that does not fit. */
+/* Writes a char with printf, the format's letter one of c d i o u x X; the char is passed to
+ * printf widened to int with its sign. Default format "%c". Returns -1, writing nothing, for
+ * a format that does not fit. */
 KV_API int imprimirCaracter(char valor, const char* formato, int nuevaLinea);
 
-/* Letters f F e E g G a A, with or without an l before them. Default format "%lf": fixed
- * notation, six decimals. Returns -1, writing nothing, for a format that does not fit. */
+/* Writes a double with printf, the format's letter one of f F e E g G a A, with or without an
+ * l before it. Default format "%lf": fixed notation, six decimals. Returns -1, writing
+ * nothing, for a format that does not fit. */
 KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 
-/* As imprimirDoble; the float is passed to printf widened to double. Default format "%f". */
+/* Writes a float as imprimirDoble writes a double; the float is passed to printf widened to
+ * double. Default format "%f". */
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
-/* Letter s. Default format "%s". Returns -1, writing nothing, for a format that does not
- * fit or a null valor. */
+/* Writes a string with printf, the format's letter s. Default format "%s". Returns -1,
+ * writing nothing, for a format that does not fit or a null valor. */
 KV_API int imprimirCadena(const char* valor, const char* formato, int nuevaLinea);
 
 /* ---- Keyboard text input ------------------------------------------------------------------ */

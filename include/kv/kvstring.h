@@ -48,10 +48,9 @@
  * put in.
  *
  * Threads and exceptions. The module keeps no state: every call may run in any thread, on
- * texts and buffers that no other thread changes meanwhile, except cadenaEsFechaHora, which
- * validates as fechaHoraValidar does and so shares that call's use of localtime (see kvtime).
- * cadenaEsFecha checks the calendar without localtime. No call throws or lets a C++ exception
- * out.
+ * texts and buffers that no other thread changes meanwhile; cadenaEsFechaHora validates as
+ * fechaHoraValidar does, which may run on several threads too (see kvtime). No call throws or
+ * lets a C++ exception out.
  */
 #ifndef KV_STRING_H
 #define KV_STRING_H
@@ -209,8 +208,8 @@ KV_API char* cadenaJustificar(const char* texto, int ancho, char lado, char rell
 /* Replaces the left-most occurrence of buscada by reemplazo, then searches again from the
  * start of the new text, and so on until no occurrence is left (so 'aabb', 'ab', '' gives '':
  * a step may create the next occurrence). Returns the caller's texto itself when buscada does
- * not occur or is empty; otherwise a new block (see "Replacement results" above), or null when
- * memory runs out.
+ * not occur or is empty; otherwise a new block (see "Replacement results" at the head of
+ * kvstring.h), or null when memory runs out.
  *
  * Runs that would not end. When every step creates a new occurrence (reemplazo contains
  * buscada, or 'aab', 'ab', 'bbaa') the steps never run out. The run therefore stops once it
@@ -222,8 +221,8 @@ KV_API char* cadenaJustificar(const char* texto, int ancho, char lado, char rell
 KV_API char* cadenaReemplazar(const char* texto, const char* buscada, const char* reemplazo);
 
 /* As cadenaReemplazar; *cuenta (unless cuenta is null) receives the number of steps made (k
- * when the bound above stopped the run; 0 when buscada does not occur or is empty, or when
- * memory runs out). Every call counts from 0. */
+ * when cadenaReemplazar's bound stopped the run; 0 when buscada does not occur or is empty, or
+ * when memory runs out). Every call counts from 0. */
 KV_API char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo,
                                int* cuenta);
 

@@ -17,20 +17,25 @@
  *
  * Fields may lie outside their ranges before normalisation (a day 32, a minute 90, a negative
  * hour): the excess is carried into the next larger unit. A local time is read under the
- * daylight-saving state that the zone has at that date, whatever the season of the call; a
- * local time that the zone skips is not valid. The range of representable date-times is the
- * platform's (time_t and mktime); values outside it are refused.
+ * offset that the zone has at that date, whatever was called before and whatever the season
+ * of the call. Where clocks go back, a local time that happens twice names its earlier
+ * instant (Europe/Madrid 27/10/2024 02:30:00 is 00:30 UTC, still summer time). Where they go
+ * forward, a local time that the zone skips is refused by fechaHoraValidar,
+ * fechaHoraDesdeCadena and cadenaEsFechaHora, and moved forward by the gap by fechaHoraCrear,
+ * fechaHoraSumar and fechaHoraComparar (Madrid 31/03/2024 02:30:00 becomes 03:30:00; in
+ * Pacific/Apia, which went from 29 to 31 December 2011, 30/12/2011 00:00:00 becomes
+ * 31/12/2011 00:00:00). The range of representable date-times is the platform's (time_t and
+ * its local time); values outside it are refused.
  *
  * A failing operation leaves the caller's record exactly as it was. A null record or text is
  * refused: the call gives 0. Each call takes constant time.
  *
- * Threads and exceptions. fechaHoraObtener, fechaHoraCrear, fechaHoraSumar, fechaHoraValidar
- * and fechaHoraDesdeCadena (and cadenaEsFechaHora, which validates as it does) read the clock
- * through the standard library's single broken-down time, the one localtime hands out, and
- * overwrite it: they serve one thread, or callers that serialise them with each other and
- * with every other use of localtime, gmtime or the values these return. fechaHoraComparar and
- * the text operations keep no state and use no localtime: they may be called from several
- * threads. No call throws or lets a C++ exception out.
+ * Threads and exceptions. Every operation may be called from several threads at once and
+ * gives what it gives on one: the calls keep no state between them and share none, and take
+ * no lock but the C library's own around its zone (they use localtime_r, never localtime's
+ * shared broken-down time, and never mktime). The zone is read once and kept; a program that
+ * changes TZ (setenv) gets the new zone from its next call, with no tzset of its own. No call
+ * throws or lets a C++ exception out.
  */
 #ifndef KV_TIME_H
 #define KV_TIME_H
@@ -107,8 +112,8 @@ enum {
     FECHA_SEGUNDA_INVALIDA = -2
 };
 
-/* Compares the instants that two records name, both read as standard time (no daylight
- * saving); fields outside their ranges are normalised first. Returns FECHA_IGUAL (0) for the
+/* Compares the instants that two records name, each the instant fechaHoraCrear gives it
+ * (fields outside their ranges normalised first). Returns FECHA_IGUAL (0) for the
  * same instant, FECHA_POSTERIOR (1) when primera is later, FECHA_ANTERIOR (2) when it is
  * earlier; FECHA_PRIMERA_INVALIDA (-1) when primera cannot be represented (segunda is then
  * not examined), FECHA_SEGUNDA_INVALIDA (-2) when segunda cannot. Does not read the clock. */

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "kvascii.h"
@@ -54,8 +56,115 @@ bool mismosCampos(const std::tm& t, const kv::Momento& m) {
            t.tm_mday == m.dia && t.tm_mon == m.mes - 1 && t.tm_year == m.anio - 1900;
 }
 
-// mktime writes the weekday only when it succeeds.
-constexpr int kSinDiaSemana = INT_MIN;
+// Whether TZ was unset at this thread's last call. The zone is made current before every
+// reading: with TZ set, tzset only compares it with the TZ the zone was loaded from, and
+// reloads when it changed; with TZ unset it would read /etc/localtime again on every call
+// (as mktime and localtime do, and localtime_r does not), so it is called then only when TZ
+// was set at the thread's last call, or on its first. The record is the thread's own: no
+// lock is needed beyond the C library's own around its zone.
+enum class TzVisto : unsigned char { nunca, puesto, sinPoner };
+thread_local TzVisto tzVisto = TzVisto::nunca;
+
+void zonaAlDia() {
+    const TzVisto ahora = std::getenv("TZ") != nullptr ? TzVisto::puesto : TzVisto::sinPoner;
+    if (ahora == TzVisto::sinPoner && tzVisto == TzVisto::sinPoner) return;
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+    tzVisto = ahora;
+}
+
+bool partesLocales(std::time_t instante, std::tm* t) {
+#ifdef _WIN32
+    return localtime_s(t, &instante) == 0;
+#else
+    return localtime_r(&instante, t) != nullptr;
+#endif
+}
+
+long long divisionEntera(long long a, long long b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// Days from 1 January 1970 to the first of the month (mes 1 to 12) of the proleptic Gregorian
+// calendar, in eras of 400 years.
+long long diasDesdeEpoca(long long anio, long long mes) {
+    const long long y = mes <= 2 ? anio - 1 : anio;
+    const long long era = divisionEntera(y, 400);
+    const long long anioDeEra = y - era * 400;
+    const long long diaDelAnio = (153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5;
+    const long long diaDeEra = anioDeEra * 365 + anioDeEra / 4 - anioDeEra / 100 + diaDelAnio;
+    return era * 146097 + diaDeEra - 719468;
+}
+
+// The seconds from the epoch to the date and time that t's six fields name on a clock that
+// never changes (as if the zone were UTC); fields outside their ranges are carried over.
+long long segundosCiviles(const std::tm& t) {
+    const long long meses = static_cast<long long>(t.tm_mon);
+    const long long anio = t.tm_year + 1900LL + divisionEntera(meses, 12);
+    const long long mes = meses - divisionEntera(meses, 12) * 12 + 1;
+    const long long dias = diasDesdeEpoca(anio, mes) + t.tm_mday - 1;
+    return ((dias * 24 + t.tm_hour) * 60 + t.tm_min) * 60 + t.tm_sec;
+}
+
+// The zone's offset from UTC at an instant, in seconds, and the local time there; false when
+// the instant cannot be broken down.
+bool desfaseEn(long long instante, long long* desfase, std::tm* t) {
+    if (instante < std::numeric_limits<std::time_t>::min() ||
+        instante > std::numeric_limits<std::time_t>::max()) {
+        return false;
+    }
+    if (!partesLocales(static_cast<std::time_t>(instante), t)) return false;
+    *desfase = segundosCiviles(*t) - instante;
+    return true;
+}
+
+// Farther than any offset a zone can have from UTC (POSIX allows up to 24:59:59, and a
+// daylight-saving hour on top): the offsets in force this far before and after a local time
+// are those on either side of any change it lies in.
+constexpr long long kMasQueUnDesfase = 26LL * 3600;
+
+// One reading of a local time: the instant and its local date and time.
+struct Lectura {
+    long long instante = 0;
+    std::tm partes{};
+};
+
+// Reads civil with an offset: the instant and its local time into *lectura, and into
+// *propia whether the zone has that offset there. false when the instant cannot be broken
+// down.
+bool leerCon(long long civil, long long desfase, Lectura* lectura, bool* propia) {
+    long long real = 0;
+    lectura->instante = civil - desfase;
+    if (!desfaseEn(lectura->instante, &real, &lectura->partes)) return false;
+    *propia = real == desfase;
+    return true;
+}
+
+// The earliest instant whose local time is civil; where the zone skips civil, the instant
+// the offset before the change gives, as mktime reads it with the earlier offset. The offsets
+// tried are those in force a day before and a day after, so the answer depends only on the
+// zone. The reading with the offset before is the earliest whenever it holds (a later change
+// can only repeat a time after it), so the offset after is looked up only when it does not.
+bool resolverCivil(long long civil, Lectura* lectura) {
+    long long antes = 0;
+    long long despues = 0;
+    std::tm sobrante{};
+    bool propia = false;
+    if (!desfaseEn(civil - kMasQueUnDesfase, &antes, &sobrante)) {
+        // Nothing a day before can be broken down: the offset after alone.
+        return desfaseEn(civil + kMasQueUnDesfase, &despues, &sobrante) &&
+               leerCon(civil, despues, lectura, &propia) && propia;
+    }
+    if (!leerCon(civil, antes, lectura, &propia)) return false;
+    if (propia) return true;
+    Lectura conDespues;
+    if (desfaseEn(civil + kMasQueUnDesfase, &despues, &sobrante) && despues != antes &&
+        leerCon(civil, despues, &conDespues, &propia) && propia) {
+        *lectura = conDespues;
+    }
+    return true;  // otherwise skipped: the reading with the offset before stands
+}
 
 }  // namespace
 
@@ -65,7 +174,7 @@ namespace kv {
 
 bool fechaExiste(int dia, int mes, int anio) {
     if (mes < 1 || mes > 12 || dia < 1 || dia > diasDelMes(mes, anio)) return false;
-    // The calendar decides; mktime only tells whether the platform can represent the date.
+    // The calendar decides; local time only tells whether the platform can represent the date.
     // Its normalised fields are not compared: a zone may skip the midnight of the day it
     // begins daylight saving (America/Santiago) or even a whole day (Pacific/Apia, 2011), and
     // the date exists all the same.
@@ -75,7 +184,6 @@ bool fechaExiste(int dia, int mes, int anio) {
     mediodia.anio = anio;
     mediodia.hora = 12;
     std::tm t{};
-    t.tm_isdst = -1;
     return volcarEnTm(mediodia, t) && normalizar(t);
 }
 
@@ -121,10 +229,10 @@ Reloj cambiarReloj(Reloj nuevo) {
     return anterior;
 }
 
-std::tm* ahoraLocal() {
+bool ahoraLocal(std::tm* t) {
     const std::time_t ahora = relojActual(nullptr);
-    if (ahora == static_cast<std::time_t>(-1)) return nullptr;
-    return std::localtime(&ahora);
+    if (ahora == static_cast<std::time_t>(-1)) return false;
+    return localDe(ahora, t);
 }
 
 bool volcarEnTm(const Momento& momento, std::tm& t) {
@@ -140,37 +248,35 @@ bool volcarEnTm(const Momento& momento, std::tm& t) {
     return true;
 }
 
-bool normalizar(std::tm& t, std::time_t* instante) {
-    t.tm_wday = kSinDiaSemana;
-    const std::time_t resultado = std::mktime(&t);
-    if (instante != nullptr) *instante = resultado;
-    return resultado != static_cast<std::time_t>(-1) || t.tm_wday != kSinDiaSemana;
+bool camposLocales(const Momento& momento, std::tm* t) {
+    std::tm ahora{};
+    return ahoraLocal(&ahora) && volcarEnTm(momento, *t);
 }
 
-std::tm* plantillaCon(const Momento& momento) {
-    std::tm* t = ahoraLocal();
-    if (t == nullptr || !volcarEnTm(momento, *t)) return nullptr;
-    t->tm_isdst = -1;
-    return t;
+bool normalizar(std::tm& t, std::time_t* instante) {
+    zonaAlDia();
+    Lectura lectura;
+    if (!resolverCivil(segundosCiviles(t), &lectura)) return false;
+    t = lectura.partes;
+    if (instante != nullptr) *instante = static_cast<std::time_t>(lectura.instante);
+    return true;
 }
 
 bool esHoraLocal(const Momento& momento) {
-    std::tm* t = plantillaCon(momento);
-    return t != nullptr && normalizar(*t) && mismosCampos(*t, momento);
+    std::tm t{};
+    return camposLocales(momento, &t) && normalizar(t) && mismosCampos(t, momento);
 }
 
 bool instanteLocal(const Momento& momento, std::time_t* instante, std::tm* t) {
-    *t = std::tm{};
-    if (!volcarEnTm(momento, *t)) return false;
-    t->tm_isdst = -1;
-    return normalizar(*t, instante);
+    std::tm campos{};
+    if (!volcarEnTm(momento, campos) || !normalizar(campos, instante)) return false;
+    *t = campos;
+    return true;
 }
 
 bool localDe(std::time_t instante, std::tm* t) {
-    const std::tm* partes = std::localtime(&instante);
-    if (partes == nullptr) return false;
-    *t = *partes;
-    return true;
+    zonaAlDia();
+    return partesLocales(instante, t);
 }
 
 // ---- Records --------------------------------------------------------------------------

@@ -39,7 +39,7 @@ bool copiarDeTm(const std::tm& t, FechaHora& fecha);
 
 // Whether dia/mes/anio is a date of the calendar: mes 1 to 12, dia within the month, 29
 // February in leap years only, and a year the platform's local time can represent (the date's
-// noon converts with mktime). The answer is the same in every time zone, also for a date whose
+// noon has a local time). The answer is the same in every time zone, also for a date whose
 // midnight the zone skips. Does not read the clock; cannot fail.
 bool fechaExiste(int dia, int mes, int anio);
 
@@ -71,41 +71,47 @@ bool leerHoraEscrita(const char* texto, Momento* momento);
 bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento);
 
 // ---- Local time -----------------------------------------------------------------------
+// The zone is the C library's, read through localtime_r alone, and these calls share nothing
+// else: they give on several threads at once what they give on one. The zone is loaded once
+// and again only when TZ has changed since this thread last looked, so a program that changes
+// TZ gets the new zone at its next call and no call re-reads the zone file.
 
 // The clock the local-time operations read: std::time unless a test puts another in its
 // place (one that fails, to reach the failure results). Returns the clock in use before the
-// call; null restores std::time.
+// call; null restores std::time. Not for use while other threads read the clock.
 using Reloj = std::time_t (*)(std::time_t*);
 Reloj cambiarReloj(Reloj nuevo);
 
-// The current local time, in the single broken-down time that localtime hands out; null when
-// the clock cannot be read or its instant broken down.
-std::tm* ahoraLocal();
+// The current local time into *t; false when the clock cannot be read or its instant broken
+// down (the failure the operations that read the clock report).
+bool ahoraLocal(std::tm* t);
 
 // Writes the six fields into t (mes - 1, anio - 1900); false, t untouched, when either leaves
 // the range of int (such a moment cannot be represented).
 bool volcarEnTm(const Momento& momento, std::tm& t);
 
-// mktime of t, telling its failure apart from the real instant one second before the epoch
-// (for which mktime also returns -1); the instant goes to *instante when it is not null.
+// The six fields written into *t as volcarEnTm writes them, ready for normalizar, when the
+// clock can be read; false otherwise (the operations that read the clock refuse then).
+bool camposLocales(const Momento& momento, std::tm* t);
+
+// The instant that the six input fields of t (tm_sec to tm_year, fields outside their ranges
+// carried over) name in local time, into *instante when it is not null, and its local date
+// and time into t. A local time that happens twice names its earlier instant; one that the
+// zone skips is read with the offset in force before the change, which moves it forward by
+// the gap (02:30 of a night that goes from 02:00 to 03:00 becomes 03:30). false, t untouched,
+// when the instant cannot be represented. The answer depends on nothing called before.
 bool normalizar(std::tm& t, std::time_t* instante = nullptr);
 
-// The current local time with the six fields written over it and the daylight-saving state
-// left to mktime, so that the moment is read under the state of its own date; null as
-// ahoraLocal, or when volcarEnTm refuses the fields.
-std::tm* plantillaCon(const Momento& momento);
+// Whether the moment is a local time of the zone: the clock can be read and normalizar takes
+// the six fields as they are, moving none (a time the zone skips is no local time).
+bool esHoraLocal(const Momento& momento);
 
-// The instant a moment names in local time, its fields normalised under the daylight-saving
-// state of its own date, into *instante, and the normalised fields into *t; false when it
-// cannot be represented. Does not read the clock.
+// The instant a moment names in local time, as normalizar reads it, into *instante, and the
+// normalised fields into *t; false when it cannot be represented. Does not read the clock.
 bool instanteLocal(const Momento& momento, std::time_t* instante, std::tm* t);
 
 // The local date and time of an instant into *t; false when the platform cannot break it down.
 bool localDe(std::time_t instante, std::tm* t);
-
-// Whether the moment is a local time of the zone: the clock can be read and mktime takes the
-// six fields as they are, normalising none (a time the zone skips is no local time).
-bool esHoraLocal(const Momento& momento);
 
 }  // namespace kv
 

@@ -351,6 +351,17 @@ def con_tmux(lector, caso):
     return guardado, lineas(pantalla)
 
 
+
+def saltar(modelo, motivo):
+    """Says why the test is skipped, here and in the build's list of skipped tests that ctest
+    prints at the end of a run (KV_SALTADOS), and gives the exit status of a skipped test."""
+    print("SKIPPED: " + motivo)
+    lista = os.environ.get("KV_SALTADOS")
+    if lista:
+        with open(lista, "a", encoding="utf-8") as salida:
+            salida.write("Pantalla.AnyWidth_%s: %s\n" % (modelo, motivo))
+    return SALTAR
+
 def main():
     argumentos = sys.argv[1:]
     usar_tmux = "--tmux" in argumentos
@@ -361,17 +372,16 @@ def main():
     lector = argumentos[0]
     if usar_tmux:
         if shutil.which("tmux") is None:
-            print("SKIPPED: tmux is not installed (Debian: apt-get install tmux); "
-                  "no case was run against it")
-            return SALTAR
+            return saltar("tmux", "tmux is not installed (Debian: apt-get install tmux); "
+                          "no case was run against it")
         modelo, nombre = con_tmux, "tmux"
     else:
         try:
             import pyte  # noqa: F401
         except ImportError:
-            print("SKIPPED: the terminal model pyte is not installed for %s (Debian: apt-get "
-                  "install python3-pyte); no case was run against it" % sys.executable)
-            return SALTAR
+            return saltar("pyte", "the terminal model pyte is not installed for %s (Debian: "
+                          "apt-get install python3-pyte); no case was run against it"
+                          % sys.executable)
         modelo, nombre = con_pyte, "pyte"
     fallidos = 0
     for caso in CASOS:

@@ -10,9 +10,13 @@ export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 foto() { find /usr /etc /var/lib/dpkg/info ! -path /etc/ld.so.cache -print | sort; }
 foto >"$trabajo/antes"
 
-apt-get install -y -q --no-install-recommends "$dir"/libkv0_*.deb "$dir"/libkv-dev_*.deb \
+# The shared library's package is named after its SONAME (libkv0.1), the other is libkv-dev.
+deb_bib=$(ls "$dir"/libkv[0-9]*_*.deb)
+bib=$(dpkg-deb -f "$deb_bib" Package)
+soname="libkv.so.${bib#libkv}"
+apt-get install -y -q --no-install-recommends "$deb_bib" "$dir"/libkv-dev_*.deb \
     >"$trabajo/apt.log" 2>&1 || { cat "$trabajo/apt.log"; exit 1; }
-dpkg -L libkv0 libkv-dev | sort -u >"$trabajo/instalados"
+dpkg -L "$bib" libkv-dev | sort -u >"$trabajo/instalados"
 
 echo "   man 3 for every public name"
 faltan=0
@@ -42,7 +46,7 @@ echo "   C through pkg-config, shared"
 # shellcheck disable=SC2046
 cc -Wall -Wextra -Werror "$entrada/programa.c" -o c $(pkg-config --cflags --libs kv)
 ./c >/dev/null
-ldd ./c | grep -q "libkv.so.0 => .*/lib/$(gcc -print-multiarch)/libkv.so.0" || { ldd ./c; exit 1; }
+ldd ./c | grep -q "$soname => .*/lib/$(gcc -print-multiarch)/$soname" || { ldd ./c; exit 1; }
 echo "   the README's example"
 # shellcheck disable=SC2046
 cc "$entrada/ejemplo.c" -o ejemplo $(pkg-config --cflags --libs kv)
@@ -68,9 +72,9 @@ for programa in cmake/consumidor*; do "$programa" >/dev/null; done
 if ldd cmake/consumidor_estatico | grep -q libkv; then echo "kv::kv_static loads libkv"; exit 1; fi
 
 echo "   purge"
-apt-get purge -y -q libkv-dev libkv0 >>"$trabajo/apt.log" 2>&1 ||
+apt-get purge -y -q libkv-dev "$bib" >>"$trabajo/apt.log" 2>&1 ||
     { cat "$trabajo/apt.log"; exit 1; }
-if dpkg -s libkv0 >/dev/null 2>&1 || dpkg -s libkv-dev >/dev/null 2>&1; then
+if dpkg -s "$bib" >/dev/null 2>&1 || dpkg -s libkv-dev >/dev/null 2>&1; then
     echo "still installed"; exit 1
 fi
 while read -r archivo; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The packages that `cmake --workflow --preset package` made, taken as a packager and a user
 # take them:
-# - libkv0 and libkv-dev: their fields and files (the shared library alone in libkv0, its
-#   SONAME, the multiarch directory; libkv-dev depending on exactly that libkv0), the
+# - libkv0.1 and libkv-dev: their fields and files (the shared library alone in libkv0.1, its
+#   SONAME and its symbols' version node, the multiarch directory; libkv-dev depending on
+#   exactly that libkv0.1), the
 #   copyright file and changelogs, every manual page rendered; lintian with no error and no
 #   warning;
 # - both installed for real with apt-get in a throwaway root (an overlay over / in a mount
@@ -23,25 +24,28 @@ fallo() { echo "packages: $*" >&2; exit 1; }
 campo() { dpkg-deb -f "$1" "$2"; }
 
 version=$(sed -n 's/^project(kv VERSION \([0-9.]*\).*/\1/p' "$fuentes/CMakeLists.txt")
+# The compatible series: MAJOR.MINOR before 1.0, MAJOR from 1.0 (cmake/compatibilidad.cmake).
 mayor="${version%%.*}"
+if [ "$mayor" = 0 ]; then serie="${version%.*}"; else serie="$mayor"; fi
+nodo="KV_$serie"
 arq=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-bib=$(ls "$paquetes"/libkv"${mayor}"_"$version"-*_"$arq".deb)
+bib=$(ls "$paquetes"/libkv"${serie}"_"$version"-*_"$arq".deb)
 des=$(ls "$paquetes"/libkv-dev_"$version"-*_"$arq".deb)
 tarball=$(ls "$paquetes"/kv-"$version"-*.tar.gz)
 version_debian=$(campo "$bib" Version)
 
 echo "-- fields: $(basename "$bib"), $(basename "$des")"
-test "$(campo "$bib" Package)" = "libkv$mayor" || fallo "libkv0 is misnamed"
+test "$(campo "$bib" Package)" = "libkv$serie" || fallo "libkv$serie is misnamed"
 test "$(campo "$des" Package)" = libkv-dev || fallo "libkv-dev is misnamed"
 test "$(campo "$des" Version)" = "$version_debian" || fallo "the two versions differ"
-test "$(campo "$des" Depends)" = "libkv$mayor (= $version_debian)" ||
+test "$(campo "$des" Depends)" = "libkv$serie (= $version_debian)" ||
     fallo "libkv-dev depends on: $(campo "$des" Depends)"
 # What dpkg-shlibdeps found in the library: real packages with versions.
 for paquete in libc6 libstdc++6; do
-    campo "$bib" Depends | grep -q "$paquete (>= " || fallo "libkv0 does not depend on $paquete"
+    campo "$bib" Depends | grep -q "$paquete (>= " || fallo "libkv$serie does not depend on $paquete"
 done
-echo "   libkv0 Depends: $(campo "$bib" Depends)"
+echo "   libkv$serie Depends: $(campo "$bib" Depends)"
 for deb in "$bib" "$des"; do
     sinopsis=$(campo "$deb" Description | head -n 1)
     test ${#sinopsis} -le 80 || fallo "synopsis over 80 characters: $sinopsis"
@@ -56,17 +60,23 @@ dpkg-deb -x "$des" "$tmp/des"
 libdir="usr/lib/$multiarch"
 (cd "$tmp/bib" && find . ! -type d | sort) >"$tmp/bib.lista"
 cat >"$tmp/bib.esperada" <<LISTA
-./$libdir/libkv.so.$mayor
+./$libdir/libkv.so.$serie
 ./$libdir/libkv.so.$version
-./usr/share/doc/libkv$mayor/changelog.Debian.gz
-./usr/share/doc/libkv$mayor/changelog.gz
-./usr/share/doc/libkv$mayor/copyright
-./usr/share/lintian/overrides/libkv$mayor
+./usr/share/doc/libkv$serie/changelog.Debian.gz
+./usr/share/doc/libkv$serie/changelog.gz
+./usr/share/doc/libkv$serie/copyright
+./usr/share/lintian/overrides/libkv$serie
 LISTA
-diff -u "$tmp/bib.esperada" "$tmp/bib.lista" || fallo "libkv0 holds other files"
-objdump -p "$tmp/bib/$libdir/libkv.so.$version" | grep -q "SONAME *libkv.so.$mayor\$" ||
-    fallo "libkv.so.$version has no SONAME libkv.so.$mayor"
-test "$(readlink "$tmp/des/$libdir/libkv.so")" = "libkv.so.$mayor" || fallo "libkv.so link"
+diff -u "$tmp/bib.esperada" "$tmp/bib.lista" || fallo "libkv$serie holds other files"
+objdump -p "$tmp/bib/$libdir/libkv.so.$version" | grep -q "SONAME *libkv.so.$serie\$" ||
+    fallo "libkv.so.$version has no SONAME libkv.so.$serie"
+test "$(readlink "$tmp/des/$libdir/libkv.so")" = "libkv.so.$serie" || fallo "libkv.so link"
+# Every symbol the library exports carries the version node of its series.
+if objdump -T "$tmp/bib/$libdir/libkv.so.$version" | awk '$2 == "g" && $NF !~ /^\./' |
+    grep -v " $nodo " | grep -q .; then
+    fallo "symbols outside $nodo: $(objdump -T "$tmp/bib/$libdir/libkv.so.$version" |
+        awk '$2 == "g"' | grep -v " $nodo " | head -n 3)"
+fi
 for archivo in "$libdir/libkv.a" "$libdir/pkgconfig/kv.pc" "$libdir/cmake/kv/kvConfig.cmake" \
     usr/include/kv/kvversion.h usr/include/kv/kv.hpp usr/share/man/man7/kv.7.gz \
     usr/share/doc/libkv-dev/copyright usr/share/doc/libkv-dev/changelog.Debian.gz; do

@@ -5,7 +5,8 @@
 # and typed at on wine's console in tmux (its summary must show the UTF-8 text typed). Then the README's MinGW route word for word, a C and a C++ project through the CMake
 # package, and a shared libkv.dll with programs through pkg-config and CMake: every program
 # imports Windows' own DLLs alone (libkv.dll too, beside a program of the shared build), and
-# runs under wine.
+# runs under wine. Last, the Windows zip (cpack -G ZIP): its contents, and programs run from
+# it and built against it under wine.
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
 construccion="$fuentes/build/mingw"
@@ -29,12 +30,77 @@ solo_dlls_de_windows() {
     echo "imports of $(basename -a "$@" | tr '\n' ' ')only Windows' own DLLs"
 }
 
+# ---- The Windows zip ---------------------------------------------------------------------
+# `cpack -G ZIP` of the MinGW build, kv-<version>-win64.zip: one folder of that name, holding
+# the headers, libkv.a, kv.pc, the CMake package, every program the build makes (bin/), the
+# guide, the licence and LEEME.txt, and nothing else (no manual pages); its programs import
+# Windows' own DLLs alone. Under wine, the demonstration runs from the unzipped tree, and so
+# do C programs built from it by LEEME.txt's own lines, the cross compiler for gcc.
+version_kv=$(sed -n 's/^project(kv VERSION \([0-9.]*\).*/\1/p' "$fuentes/CMakeLists.txt")
+arbol_zip="$tmp/zip/kv-$version_kv-win64"
+
+probar_zip_contenido() {
+    local archivo nombre falta=0
+    (cd "$construccion" && cpack -G ZIP >/dev/null)
+    mkdir "$tmp/zip"
+    unzip -q "$construccion/kv-$version_kv-win64.zip" -d "$tmp/zip"
+    if [ "$(ls "$tmp/zip")" != "kv-$version_kv-win64" ]; then
+        echo "the zip does not hold one folder kv-$version_kv-win64: $(ls "$tmp/zip")"
+        exit 1
+    fi
+    if [ "$(cd "$arbol_zip" && ls | tr '\n' ' ')" != "LEEME.txt LICENSE.txt bin doc include lib " ]; then
+        echo "the zip holds: $(cd "$arbol_zip" && ls | tr '\n' ' ')"
+        exit 1
+    fi
+    for archivo in LEEME.txt LICENSE.txt doc/guia.md doc/formulario.svg lib/libkv.a \
+        lib/pkgconfig/kv.pc lib/cmake/kv/kvConfig.cmake lib/cmake/kv/kvConfigVersion.cmake \
+        bin/conjuntoElemento.exe; do
+        [ -f "$arbol_zip/$archivo" ] || { echo "the zip lacks $archivo"; falta=1; }
+    done
+    for archivo in "$fuentes"/include/kv/*; do
+        nombre=$(basename "$archivo" .in)
+        [ -f "$arbol_zip/include/kv/$nombre" ] || { echo "the zip lacks include/kv/$nombre"; falta=1; }
+    done
+    for archivo in "$construccion"/examples/*.exe; do
+        nombre=$(basename "$archivo")
+        [ -f "$arbol_zip/bin/$nombre" ] || { echo "the zip lacks bin/$nombre"; falta=1; }
+    done
+    [ "$falta" -eq 0 ] || exit 1
+    solo_dlls_de_windows "$arbol_zip"/bin/*.exe
+    echo "kv-$version_kv-win64.zip: $(cd "$arbol_zip" && find . -type f | wc -l) files, as it should"
+}
+
+# A line of LEEME.txt that compiles programa.c, as run on this machine: the cross compiler for
+# MSYS2's gcc, the unzipped tree for C:\kv.
+linea_de_leeme() {
+    grep -m 1 "^  gcc programa.c -o programa.exe $1" "$arbol_zip/LEEME.txt" |
+        sed -e 's/^  gcc /x86_64-w64-mingw32-gcc /' -e "s|/c/kv/|$arbol_zip/|g"
+}
+
+probar_zip_en_wine() {
+    local linea n=0
+    comparar "conjuntoElemento from the zip" \
+        "$(WINEDEBUG=-all WINEPREFIX="$construccion/wine" timeout "$limite" "$wine" \
+            "$arbol_zip/bin/conjuntoElemento.exe" </dev/null 2>/dev/null | tr -d '\r')" \
+        "$salida_demo"
+    for linea in "$(linea_de_leeme -I)" "$(linea_de_leeme '\$(PKG_CONFIG_PATH')"; do
+        [ -n "$linea" ] || { echo "LEEME.txt lacks a line that compiles programa.c"; exit 1; }
+        n=$((n + 1))
+        mkdir "$tmp/leeme$n"
+        cp "$consumidores/c/programa.c" "$tmp/leeme$n/"
+        echo "-- LEEME.txt: $linea"
+        (cd "$tmp/leeme$n" && eval "$linea")
+        correr_consumidor "" "$tmp/leeme$n/programa.exe"
+    done
+}
+
 cmake -S "$fuentes" -B "$construccion" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON \
     -DKV_BUILD_WINDOWS_TESTS=ON -DKV_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$construccion" -j 8
 solo_dlls_de_windows "$construccion"/conjuntoElemento.exe "$construccion"/examples/*.exe \
     "$construccion"/tests/windows/test_consola.exe
+probar_zip_contenido
 
 wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
 if [ -z "$wine" ]; then
@@ -61,8 +127,8 @@ comparar() {
     echo "$nombre under wine: ok"
 }
 
-esperado=$'conjuntoElemento\n\nInsertando Elementos en el Conjunto a\n\n[41,19,6513,\'A\',\'Z\',"kvMorla"]\nObteniendo el Elemento 6\n"kvMorla"'
-comparar conjuntoElemento "$(correr conjuntoElemento.exe </dev/null)" "$esperado"
+salida_demo=$'conjuntoElemento\n\nInsertando Elementos en el Conjunto a\n\n[41,19,6513,\'A\',\'Z\',"kvMorla"]\nObteniendo el Elemento 6\n"kvMorla"'
+comparar conjuntoElemento "$(correr conjuntoElemento.exe </dev/null)" "$salida_demo"
 limite=60
 
 if ! salida=$(correr tests/windows/test_consola.exe </dev/null); then
@@ -179,4 +245,7 @@ correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/pc/c.exe"
 correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/pc/hpp.exe"
 cmake_mingw cmake "$tmp/cmake_dll" "$tmp/kv-dll"
 correr_consumidor "$tmp/kv-dll/bin/libkv.dll" "$tmp/cmake_dll/consumidor_hpp.exe"
+
+echo "-- the zip under wine"
+probar_zip_en_wine
 echo "windows: ok"
