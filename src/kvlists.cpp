@@ -121,18 +121,8 @@ int listaBuscar(Lista* lista, int tipo, ...) {
 int listaEliminarIndice(Lista* lista, int posicion) {
     if (lista == nullptr) return 0;
     if (posicion < 1 || posicion > lista->longitud) return 0;
-    Nodo* quitado;
-    if (posicion == 1) {
-        quitado = lista->cabeza;
-        lista->cabeza = quitado->siguiente;
-    } else {
-        Nodo* anterior = kv::nodoEn(*lista, posicion - 1);
-        quitado = anterior->siguiente;
-        anterior->siguiente = quitado->siguiente;
-    }
-    quitado->siguiente = nullptr;
-    kv::liberarNodos(quitado);
-    --lista->longitud;
+    Nodo* anterior = posicion == 1 ? nullptr : kv::nodoEn(*lista, posicion - 1);
+    kv::liberarNodos(kv::desenlazarTras(lista, anterior));
     return 1;
 }
 
@@ -229,12 +219,7 @@ int listaContar(Lista lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    if (!tomado) return 0;
-    int cuenta = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (kv::contieneValor(*nodo, tipo, valor)) ++cuenta;
-    }
-    return cuenta;
+    return tomado ? kv::contarValor(lista, tipo, valor) : 0;
 }
 
 Elemento listaElementoMax(Lista lista, int tipo, int* posicion) {
@@ -260,7 +245,11 @@ int listaEliminarElemento(Lista* lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? listaEliminarIndice(lista, kv::buscarValor(*lista, tipo, valor)) : 0;
+    if (!tomado) return 0;
+    Nodo* anterior;
+    if (kv::hallarConAnterior(*lista, tipo, valor, &anterior) == nullptr) return 0;
+    kv::liberarNodos(kv::desenlazarTras(lista, anterior));
+    return 1;
 }
 
 void listaInvertir(Lista* lista) {

@@ -97,7 +97,12 @@ def no_compila(compilador, modo, incluir, nombre):
         fuente = pathlib.Path(directorio) / f"{nombre}.{'cpp' if es_cxx(modo) else 'c'}"
         fuente.write_text(PROGRAMA % llamada)
         codigo, salida = compilar(compilador, modo, incluir, fuente, [])
-    faltan = [t for t in [funcion, *esperados] if t not in salida]
+    return juzgar(nombre, llamada, codigo, salida, [funcion, *esperados])
+
+
+def juzgar(nombre, llamada, codigo, salida, esperados):
+    """0 when the compile failed with an error whose text holds every expected text."""
+    faltan = [t for t in esperados if t not in salida]
     if codigo == 0:
         print(f"{nombre}: {llamada} compiled; it must not")
         return 1
