@@ -2,11 +2,13 @@
 // beside a bare malloc-and-link of the same nodes (a tail pointer, no checks) and beside the
 // C calls one at a time (each walking from the head). Every iteration frees what it built.
 // Then erase_if removing every other element of a list of n, beside the removal by position
-// in a loop (each walking from the head); the list is rebuilt outside the timing.
+// in a loop (each walking from the head); and the loop that erases every element through the
+// iterator erase returns, beside std::list's. The list is rebuilt outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <random>
 #include <vector>
 
@@ -118,8 +120,31 @@ void BM_CaraEliminarPorPosicion(benchmark::State& estado) {
     }
 }
 
+// it = l.erase(it) to the end: linear, as the iterator carries the node before its own.
+void BM_CaraEraseCadaUno(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        kv::lista l = listaDe(estado, valores);
+        for (auto it = l.begin(); it != l.end();) it = l.erase(it);
+        benchmark::DoNotOptimize(l.size());
+    }
+}
+
+void BM_StdListEraseCadaUno(benchmark::State& estado) {
+    const std::vector<int> valores = distintosAlAzar(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        std::list<kv::valor> l(valores.begin(), valores.end());
+        estado.ResumeTiming();
+        for (auto it = l.begin(); it != l.end();) it = l.erase(it);
+        benchmark::DoNotOptimize(l.size());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CaraEraseCadaUno)->Arg(1 << 10)->Arg(1 << 12);
+BENCHMARK(BM_StdListEraseCadaUno)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraEraseIf)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraEliminarPorPosicion)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_CaraListaAgregar)->Arg(1 << 10)->Arg(1 << 12);

@@ -36,6 +36,8 @@ SUELOS = [
     ("conjuntoInsertar, filling a set", "BM_ConjuntoInsertar", "BM_ConjuntoInsertarSuelo",
      "one walk that compares and keeps the last node"),
     ("listaInvertir", "BM_Invertir", "BM_InvertirSuelo", "relinking the nodes"),
+    ("kv::lista, it = erase(it) to the end", "BM_CaraEraseCadaUno", "BM_StdListEraseCadaUno",
+     "std::list<kv::valor>'s same loop"),
     ("listaOrdenar, ints", "BM_OrdenarValores<int>", "BM_OrdenarValoresSuelo<int>",
      "std::sort of a contiguous copy, written back"),
     ("listaOrdenar, doubles", "BM_OrdenarValores<double>", "BM_OrdenarValoresSuelo<double>",

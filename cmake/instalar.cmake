@@ -1,16 +1,16 @@
-# Install rules: the public headers under include/kv, the library, a CMake package (kv::kv),
-# kv.pc, the manual pages, and the licence with the history. Every installed file finds the
-# others relative to itself, so the tree works wherever it lands: `cmake --install --prefix
-# DIR`, the tarball unpacked anywhere. The components are what the packages are made of:
-# biblioteca the shared library a program runs with, desarrollo what a program is built with,
-# and what a plain install holds beside them (pc, manual, licencia); the Debian packages take
-# their own kv.pc, manual and documents (cmake/debian/paquetes.cmake).
+# Install rules: the public headers under include/kv, the library, a CMake package (kv::kv, and
+# kv::hpp for the C++ face), kv.pc, the manual pages, and the licence with the history. Every
+# installed file finds the others relative to itself, so the tree works wherever it lands:
+# `cmake --install --prefix DIR`, the tarball unpacked anywhere. The components are what the
+# packages are made of: biblioteca the shared library a program runs with, desarrollo what a
+# program is built with, and what a plain install holds beside them (pc, manual, licencia); the
+# Debian packages take their own kv.pc, manual and documents (cmake/debian/paquetes.cmake).
 include(CMakePackageConfigHelpers)
 
 set(kv_destino_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/kv)
 set(kv_destino_pc ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-set(kv_instalados kv)
+set(kv_instalados kv kv_hpp)
 if(KV_INSTALL_STATIC AND TARGET kv_estatica)
     list(APPEND kv_instalados kv_estatica)
 endif()

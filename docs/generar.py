@@ -458,7 +458,8 @@ def resumen_kv() -> str:
                "With pkg\\-config: \\fBpkg\\-config \\-\\-cflags \\-\\-libs kv\\fP; "
                "a static library also needs \\fB\\-\\-static\\fP, which adds the C++ "
                "runtime and libm a C link lacks. With CMake: "
-               "\\fBfind_package(kv CONFIG REQUIRED)\\fP and the target \\fBkv::kv\\fP.",
+               "\\fBfind_package(kv CONFIG REQUIRED)\\fP and the target \\fBkv::kv\\fP, "
+               "or \\fBkv::hpp\\fP for a C++ program of kv.hpp, which asks for C++20.",
                ".SH SEE ALSO", ", ".join(f"\\fB{m}\\fP(3)" for m, _ in MODULOS)]
     return "\n".join(partes) + "\n"
 

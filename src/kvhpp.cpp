@@ -35,30 +35,31 @@ void exigirSinNul(std::string_view texto) {
     if (tieneNul(texto)) throw std::invalid_argument("kv: a text value holds a NUL character");
 }
 
-// The typed value of a view into *dato and its type code into *tipo. A text holding a NUL is
-// refused (std::invalid_argument): C would cut it there. false for a text too long for a node,
-// which only a search may take (it finds nothing).
-bool tomar(const vista& v, int* tipo, Valor* dato) {
+// The typed value of a view into *dato and its type code into *tipo. false for a text no node
+// can hold (one with a NUL, which C would cut there, or one too long): a search for it finds
+// nothing.
+bool tomar(const vista& v, int* tipo, Valor* dato) noexcept {
     *tipo = static_cast<int>(v.index());
+    // The index says which alternative is there: get_if cannot give null.
     switch (v.index()) {
-        case ENTERO: dato->entero = std::get<int>(v); return true;
-        case CARACTER: dato->caracter = std::get<char>(v); return true;
-        case DOBLE: dato->doble = std::get<double>(v); return true;
+        case ENTERO: dato->entero = *std::get_if<int>(&v); return true;
+        case CARACTER: dato->caracter = *std::get_if<char>(&v); return true;
+        case DOBLE: dato->doble = *std::get_if<double>(&v); return true;
         default: break;
     }
-    const std::string_view texto = std::get<std::string_view>(v);
-    exigirSinNul(texto);
-    if (texto.size() >= MAX_CADENA) return false;
+    const std::string_view texto = *std::get_if<std::string_view>(&v);
+    if (tieneNul(texto) || texto.size() >= MAX_CADENA) return false;
     std::memcpy(dato->cadena, texto.data(), texto.size());
     dato->cadena[texto.size()] = '\0';
     return true;
 }
 
-// As tomar, for a value to store: a text too long throws std::length_error.
+// As tomar, for a value to store: a text with a NUL throws std::invalid_argument, one too
+// long std::length_error.
 void tomarParaGuardar(const vista& v, int* tipo, Valor* dato) {
-    if (!tomar(v, tipo, dato)) {
-        throw std::length_error("kv: a string value holds at most 511 characters");
-    }
+    if (tomar(v, tipo, dato)) return;
+    exigirSinNul(std::get<std::string_view>(v));
+    throw std::length_error("kv: a string value holds at most 511 characters");
 }
 
 // A free-standing node holding the value.
@@ -156,6 +157,14 @@ vista vistaDe(const valor& v) noexcept {
     }
 }
 
+std::size_t hashDe(const valor& v) noexcept {
+    if (const auto* texto = std::get_if<std::string>(&v)) return hashTexto(*texto);
+    int tipo;
+    Valor dato;
+    tomar(vistaDe(v), &tipo, &dato);
+    return hashValor(tipo, dato);
+}
+
 void punteroNulo() { throw std::invalid_argument("kv: null string"); }
 
 valor valorDe(const Nodo& nodo) {
@@ -178,61 +187,59 @@ vista vistaDe(const Nodo& nodo) noexcept {
 
 // ---- What lists and sets share ------------------------------------------------------------
 
-Cadena::Cadena(Lista& propia) noexcept : lista_(propia) {
+Cadena::Cadena(Lista& propia, AlQuitar alQuitar) noexcept : lista_(propia), alQuitar_(alQuitar) {
     listaInicializar(&propia);
-    anotar();
 }
 
 Cadena::~Cadena() { liberarNodos(lista_.cabeza); }
 
-Cadena::Cadena(Cadena&& otra) noexcept { intercambiar(otra); }
+Cadena::Cadena(Cadena&& otra) noexcept : alQuitar_(otra.alQuitar_) { intercambiar(otra); }
 
+// The hook is the class's own, and intercambiar moves the count of removals on.
+// cppcheck-suppress operatorEqVarError
 Cadena& Cadena::operator=(Cadena&& otra) noexcept {
     Cadena tomada(std::move(otra));
     intercambiar(tomada);
     return *this;
 }
 
+// The chains change hands; whether a record was handed out to C stays with the object, whose
+// record the C reference names. A chain that comes from such an object may have been changed
+// in C: what was remembered of it is dropped.
 void Cadena::intercambiar(Cadena& otra) noexcept {
     std::swap(lista_, otra.lista_);
-    std::swap(indiceVigente_, otra.indiceVigente_);
     std::swap(cola_, otra.cola_);
-    std::swap(cabezaVista_, otra.cabezaVista_);
-    std::swap(longitudVista_, otra.longitudVista_);
-    std::swap(prestado_, otra.prestado_);
+    const bool vigente = indiceVigente_.load(std::memory_order_relaxed);
+    indiceVigente_.store(otra.indiceVigente_.load(std::memory_order_relaxed),
+                         std::memory_order_relaxed);
+    otra.indiceVigente_.store(vigente, std::memory_order_relaxed);
+    // The iterators of either object now walk when they erase.
+    ++quitas_;
+    ++otra.quitas_;
+    if (otra.prestado_) olvidar();
+    if (prestado_) otra.olvidar();
 }
 
-// Only the header can be read safely here: a node the face remembers may have been freed by a
-// C call. A header that moved means that the chain changed.
-void Cadena::revisar() const noexcept {
-    if (!prestado_ && lista_.cabeza == cabezaVista_ && lista_.longitud == longitudVista_) return;
+void Cadena::olvidar() noexcept {
     cola_ = nullptr;
-    indiceVigente_ = false;
-    cabezaVista_ = lista_.cabeza;
-    longitudVista_ = lista_.longitud;
-    prestado_ = false;
+    indiceVigente_.store(false, std::memory_order_relaxed);
+    ++quitas_;
 }
 
-void Cadena::anotar() noexcept {
-    cabezaVista_ = lista_.cabeza;
-    longitudVista_ = lista_.longitud;
+void Cadena::revisar() noexcept {
+    if (prestado_) olvidar();
 }
 
 Nodo* Cadena::cola() noexcept {
-    if (cola_ == nullptr && lista_.cabeza != nullptr) {
-        Nodo* nodo = lista_.cabeza;
-        while (nodo->siguiente != nullptr) nodo = nodo->siguiente;
-        cola_ = nodo;
-    }
+    if (cola_ == nullptr) cola_ = ultimoNodo(lista_);
     return cola_;
 }
 
-void Cadena::enlazar(Nodo* nodo) noexcept {
+iterador Cadena::enlazar(Nodo* nodo) noexcept {
     Nodo* ultimo = cola();
-    (ultimo == nullptr ? lista_.cabeza : ultimo->siguiente) = nodo;
+    enlazarTras(&lista_, ultimo, nodo, nodo, 1);
     cola_ = nodo;
-    ++lista_.longitud;
-    anotar();
+    return iterador(nodo, ultimo, this, quitas_);
 }
 
 void Cadena::agregarCopias(const Nodo* primero, int cuantos) {
@@ -243,34 +250,26 @@ void Cadena::agregarCopias(const Nodo* primero, int cuantos) {
         if (!tramo.agregar(primero->tipo, primero->valor)) sinMemoria();
     }
     if (tramo.cabeza() == nullptr) return;
-    Nodo* ultimo = cola();
     Nodo* nuevoUltimo = tramo.ultimo();
-    const int agregados = tramo.longitud();
     const Lista hecha = tramo.soltar();
-    (ultimo == nullptr ? lista_.cabeza : ultimo->siguiente) = hecha.cabeza;
+    enlazarTras(&lista_, cola(), hecha.cabeza, nuevoUltimo, hecha.longitud);
     cola_ = nuevoUltimo;
-    lista_.longitud += agregados;
-    anotar();
 }
 
 Lista Cadena::soltarLista() noexcept {
     const Lista suelta = lista_;
     listaInicializar(&lista_);
-    cola_ = nullptr;
-    indiceVigente_ = false;
-    prestado_ = false;
-    anotar();
+    olvidar();
     return suelta;
 }
 
-const Nodo* Cadena::hallarEnLista(const vista& v) const {
+iterador Cadena::hallarEnLista(const vista& v) const {
     int tipo;
     Valor dato;
-    if (!tomar(v, &tipo, &dato)) return nullptr;
-    for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (contieneValor(*nodo, tipo, dato)) return nodo;
-    }
-    return nullptr;
+    if (!tomar(v, &tipo, &dato)) return end();
+    Nodo* anterior;
+    const Nodo* nodo = hallarConAnterior(lista_, tipo, dato, &anterior);
+    return nodo == nullptr ? end() : iterador(nodo, anterior, this, quitas_);
 }
 
 valor Cadena::front() const {
@@ -284,29 +283,69 @@ std::optional<valor> Cadena::elemento(int posicion) const {
     return valorDe(*nodo);
 }
 
-Nodo* Cadena::quitarDeLaCadena(Nodo* anterior) noexcept {
-    Nodo*& enlace = anterior == nullptr ? lista_.cabeza : anterior->siguiente;
-    Nodo* quitado = enlace;
-    Nodo* siguiente = quitado->siguiente;
-    enlace = siguiente;
+// ---- The erase family -----------------------------------------------------------------------
+
+Nodo* Cadena::quitarTras(Nodo* anterior) noexcept {
+    Nodo* quitado = anterior == nullptr ? lista_.cabeza : anterior->siguiente;
+    if (alQuitar_ != nullptr) alQuitar_(*this, quitado);
+    desenlazarTras(&lista_, anterior);
     if (cola_ == quitado) cola_ = anterior;
-    quitado->siguiente = nullptr;
     liberarNodos(quitado);
-    --lista_.longitud;
-    anotar();
-    return siguiente;
+    ++quitas_;
+    return anterior == nullptr ? lista_.cabeza : anterior->siguiente;
 }
 
-Nodo* Cadena::anteriorA(const Nodo* buscado, bool* hallado) const noexcept {
+bool Cadena::quitarEn(int posicion) noexcept {
+    revisar();
+    if (posicion < 1 || posicion > lista_.longitud) return false;
+    quitarTras(posicion == 1 ? nullptr : nodoEn(lista_, posicion - 1));
+    return true;
+}
+
+std::size_t Cadena::quitarSegun(Prueba prueba, void* predicado) {
+    revisar();
+    Arreglo<const Nodo*> hallados;
+    marcar(lista_, prueba, predicado, &hallados);
+    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
+}
+
+// The node before is the one the iterator carries when nothing was removed since it was
+// reached (so that node still lives) and it still links to the iterator's node (an insertion
+// or a sort may have put another one between).
+Nodo* Cadena::anteriorDe(const iterador& posicion, bool* hallado) const noexcept {
+    *hallado = false;
+    if (posicion.nodo_ == nullptr) return nullptr;
+    if (posicion.duenio_ == this && posicion.quitas_ == quitas_ && !prestado_) {
+        const Nodo* enlace =
+            posicion.anterior_ == nullptr ? lista_.cabeza : posicion.anterior_->siguiente;
+        if (enlace == posicion.nodo_) {
+            *hallado = true;
+            return const_cast<Nodo*>(posicion.anterior_);  // a node of this object's own chain
+        }
+    }
     Nodo* anterior = nullptr;
     for (Nodo* nodo = lista_.cabeza; nodo != nullptr; anterior = nodo, nodo = nodo->siguiente) {
-        if (nodo == buscado) {
+        if (nodo == posicion.nodo_) {
             *hallado = true;
             return anterior;
         }
     }
-    *hallado = false;
     return nullptr;
+}
+
+iterador Cadena::erase(const iterador& posicion) noexcept {
+    revisar();
+    bool hallado;
+    Nodo* anterior = anteriorDe(posicion, &hallado);
+    if (!hallado) return end();
+    Nodo* siguiente = quitarTras(anterior);
+    return iterador(siguiente, anterior, this, quitas_);
+}
+
+void Cadena::vaciarCadena() noexcept {
+    liberarNodos(lista_.cabeza);
+    listaInicializar(&lista_);
+    olvidar();
 }
 
 }  // namespace detalle
@@ -346,7 +385,6 @@ bool lista::insertarVista(int posicion, const vista& v) {
     }
     const Estado estado = insertarValor(&lista_, tipo, posicion, dato);
     if (estado == Estado::sinMemoria) sinMemoria();
-    anotar();
     return estado == Estado::hecho;
 }
 
@@ -359,12 +397,7 @@ int lista::buscarVista(const vista& v) const {
 int lista::contarVista(const vista& v) const {
     int tipo;
     Valor dato;
-    if (!tomar(v, &tipo, &dato)) return 0;
-    int cuenta = 0;
-    for (const Nodo* nodo = lista_.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (contieneValor(*nodo, tipo, dato)) ++cuenta;
-    }
-    return cuenta;
+    return tomar(v, &tipo, &dato) ? contarValor(lista_, tipo, dato) : 0;
 }
 
 bool lista::actualizarVista(int posicion, const vista& v) {
@@ -374,57 +407,21 @@ bool lista::actualizarVista(int posicion, const vista& v) {
     return actualizarValor(lista_, posicion, tipo, dato) == Estado::hecho;
 }
 
-bool lista::eliminarIndice(int posicion) noexcept {
-    revisar();
-    if (posicion < 1 || posicion > lista_.longitud) return false;
-    quitarDeLaCadena(posicion == 1 ? nullptr : nodoEn(lista_, posicion - 1));
-    return true;
-}
-
 bool lista::eliminarVista(const vista& v) {
     revisar();
     int tipo;
     Valor dato;
     if (!tomar(v, &tipo, &dato)) return false;
-    Nodo* anterior = nullptr;
-    for (Nodo* nodo = lista_.cabeza; nodo != nullptr; anterior = nodo, nodo = nodo->siguiente) {
-        if (contieneValor(*nodo, tipo, dato)) {
-            quitarDeLaCadena(anterior);
-            return true;
-        }
-    }
-    return false;
-}
-
-Nodo* lista::quitarTras(Nodo* anterior) noexcept { return quitarDeLaCadena(anterior); }
-
-std::size_t lista::quitarSegun(detalle::Prueba prueba, void* predicado) {
-    revisar();
-    Arreglo<const Nodo*> hallados;
-    marcar(lista_, prueba, predicado, &hallados);
-    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
-}
-
-iterador lista::erase(iterador posicion) noexcept {
-    revisar();
-    bool hallado;
-    Nodo* anterior = anteriorA(posicion.nodo_, &hallado);
-    if (!hallado) return end();
-    return iterador(quitarTras(anterior));
-}
-
-void lista::vaciar() noexcept {
-    liberarNodos(lista_.cabeza);
-    listaInicializar(&lista_);
-    revisar();
-    anotar();
+    Nodo* anterior;
+    if (hallarConAnterior(lista_, tipo, dato, &anterior) == nullptr) return false;
+    quitarTras(anterior);
+    return true;
 }
 
 void lista::invertir() noexcept {
     revisar();
     Nodo* antiguaCabeza = lista_.cabeza;
     listaInvertir(&lista_);
-    anotar();
     fijarCola(antiguaCabeza);
 }
 
@@ -434,7 +431,6 @@ bool lista::ordenar(int direccion) {
     const Estado estado = kv::ordenar(&lista_, listaTipo(lista_), direccion == 0);
     if (estado == Estado::sinMemoria) sinMemoria();
     fijarCola(nullptr);  // relinked: the tail is found again when needed
-    anotar();
     return estado == Estado::hecho;
 }
 
@@ -461,11 +457,11 @@ bool lista::igualA(const lista& otra) const noexcept {
 
 // ---- Sets ---------------------------------------------------------------------------------
 
-conjunto::conjunto(std::initializer_list<valor> valores) {
+conjunto::conjunto(std::initializer_list<valor> valores) : conjunto() {
     for (const valor& v : valores) static_cast<void>(insertar(v));
 }
 
-conjunto::conjunto(const lista& l) {
+conjunto::conjunto(const lista& l) : conjunto() {
     for (const vista v : l.vistas()) static_cast<void>(insertar(v));
 }
 
@@ -489,19 +485,40 @@ void conjunto::intercambiarIndice(conjunto& otro) noexcept {
     std::swap(indice_.indice, otro.indice_.indice);
 }
 
-detalle::IndiceDeConjunto& conjunto::indice() const {
-    revisar();
+bool conjunto::construirIndice() const noexcept {
     if (indice_.indice == nullptr) {
         void* bloque = reservar(sizeof(detalle::IndiceDeConjunto));
-        if (bloque == nullptr) sinMemoria();
+        if (bloque == nullptr) return false;
         indice_.indice = new (bloque) detalle::IndiceDeConjunto();
-        indiceVigente_ = false;
     }
-    if (!indiceVigente_) {
-        if (indice_.indice->indexar(lista_) != Estado::hecho) sinMemoria();
-        indiceVigente_ = true;
-    }
+    if (indice_.indice->indexar(lista_) != Estado::hecho) return false;
+    indiceVigente_.store(true, std::memory_order_release);
+    return true;
+}
+
+detalle::IndiceDeConjunto& conjunto::indice() {
+    revisar();
+    if (!indiceVigente_.load(std::memory_order_relaxed) && !construirIndice()) sinMemoria();
     return *indice_.indice;
+}
+
+// Readers that find the index built read it without the lock: the release that published it
+// orders the building before their reads.
+const detalle::IndiceDeConjunto* conjunto::indiceParaLeer() const {
+    if (prestado()) return nullptr;
+    if (indiceVigente_.load(std::memory_order_acquire)) return indice_.indice;
+    const std::lock_guard<std::mutex> cerrojo(indexando_);
+    if (!indiceVigente_.load(std::memory_order_relaxed) && !construirIndice()) return nullptr;
+    return indice_.indice;
+}
+
+void conjunto::alQuitarNodo(Cadena& cadena, const Nodo* nodo) noexcept {
+    auto& conjunto = static_cast<kv::conjunto&>(cadena);
+    detalle::IndiceDeConjunto* indice = conjunto.indice_.indice;
+    if (indice == nullptr || !conjunto.indiceVigente_.load(std::memory_order_relaxed)) return;
+    indice->quitar(nodo);
+    // An equal node of a set changed in C may now be outside the index.
+    if (indice->repetidos()) conjunto.indiceVigente_.store(false, std::memory_order_relaxed);
 }
 
 conjunto conjunto::adoptar(Conjunto& propio) {
@@ -514,8 +531,7 @@ conjunto conjunto::adoptar(Conjunto& propio) {
     }
     hecho.lista_ = propio;
     listaInicializar(&propio);
-    hecho.anotar();
-    hecho.indiceVigente_ = true;
+    hecho.indiceVigente_.store(true, std::memory_order_relaxed);
     return hecho;
 }
 
@@ -527,80 +543,49 @@ conjunto conjunto::clonar() const {
     return copia;
 }
 
-bool conjunto::insertarVista(const vista& v) {
+std::pair<iterador, bool> conjunto::insertarVista(const vista& v) {
     int tipo;
     Valor dato;
     tomarParaGuardar(v, &tipo, &dato);
     detalle::IndiceDeConjunto& enEste = indice();
-    if (enEste.hallar(tipo, dato) != nullptr) return false;
+    if (const Nodo* igual = enEste.hallar(tipo, dato)) return {sinAnterior(igual), false};
     Nodo* nodo = nodoNuevo(tipo, dato);
     if (nodo == nullptr) sinMemoria();
     if (enEste.poner(nodo) != Estado::hecho) {
         liberarNodos(nodo);
         sinMemoria();
     }
-    enlazar(nodo);
-    return true;
+    return {enlazar(nodo), true};
 }
 
 const Nodo* conjunto::hallarVista(const vista& v) const {
     int tipo;
     Valor dato;
     if (!tomar(v, &tipo, &dato)) return nullptr;
-    try {
-        return indice().hallar(tipo, dato);
-    } catch (const std::bad_alloc&) {
-        return hallarEnLista(v);  // no room for the index: the walk gives the same answer
-    }
-}
-
-Nodo* conjunto::quitarTras(Nodo* anterior) noexcept {
-    const Nodo* quitado = anterior == nullptr ? lista_.cabeza : anterior->siguiente;
-    if (indiceVigente_ && indice_.indice != nullptr) {
-        indice_.indice->quitar(quitado);
-        // An equal node of a set changed in C may now be outside the index.
-        if (indice_.indice->repetidos()) indiceVigente_ = false;
-    }
-    Nodo* siguiente = quitarDeLaCadena(anterior);
-    return siguiente;
-}
-
-std::size_t conjunto::quitarSegun(detalle::Prueba prueba, void* predicado) {
-    revisar();
-    Arreglo<const Nodo*> hallados;
-    marcar(lista_, prueba, predicado, &hallados);
-    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
-}
-
-bool conjunto::eliminar(int posicion) noexcept {
-    revisar();
-    if (posicion < 1 || posicion > lista_.longitud) return false;
-    quitarTras(posicion == 1 ? nullptr : nodoEn(lista_, posicion - 1));
-    return true;
-}
-
-iterador conjunto::erase(iterador posicion) noexcept {
-    revisar();
-    bool hallado;
-    Nodo* anterior = anteriorA(posicion.nodo_, &hallado);
-    if (!hallado) return end();
-    return iterador(quitarTras(anterior));
+    // Without the index (a record handed out to C, or no room) the walk gives the same answer.
+    if (const detalle::IndiceDeConjunto* enEste = indiceParaLeer()) return enEste->hallar(tipo, dato);
+    Nodo* anterior;
+    return hallarConAnterior(lista_, tipo, dato, &anterior);
 }
 
 void conjunto::vaciar() noexcept {
-    liberarNodos(lista_.cabeza);
-    listaInicializar(&lista_);
-    revisar();
+    vaciarCadena();
     if (indice_.indice != nullptr) {
         indice_.indice->vaciar();
-        indiceVigente_ = true;
+        indiceVigente_.store(true, std::memory_order_relaxed);
     }
 }
 
-conjunto& conjunto::operator|=(const conjunto& b) { return *this = operar(0, *this, b); }
-conjunto& conjunto::operator&=(const conjunto& b) { return *this = operar(1, *this, b); }
-conjunto& conjunto::operator-=(const conjunto& b) { return *this = operar(2, *this, b); }
-conjunto& conjunto::operator^=(const conjunto& b) { return *this = operar(3, *this, b); }
+conjunto& conjunto::operator|=(const conjunto& b) { return *this = operar(operacion::reunion, *this, b); }
+conjunto& conjunto::operator&=(const conjunto& b) {
+    return *this = operar(operacion::interseccion, *this, b);
+}
+conjunto& conjunto::operator-=(const conjunto& b) {
+    return *this = operar(operacion::diferencia, *this, b);
+}
+conjunto& conjunto::operator^=(const conjunto& b) {
+    return *this = operar(operacion::diferenciaSimetrica, *this, b);
+}
 
 bool conjunto::igualA(const conjunto& otro) const noexcept {
     // Mutual inclusion: a set changed in C may hold an element twice. An index that cannot be
@@ -608,12 +593,16 @@ bool conjunto::igualA(const conjunto& otro) const noexcept {
     return incluido(lista_, Indice(otro.lista_)) && incluido(otro.lista_, Indice(lista_));
 }
 
-conjunto conjunto::operar(int operacion, const conjunto& a, const conjunto& b) {
-    static constexpr Operacion kOperaciones[] = {Operacion::reunion, Operacion::interseccion,
-                                                 Operacion::diferencia,
-                                                 Operacion::diferenciaSimetrica,
-                                                 Operacion::producto};
-    Resultado hecho = kv::operar(kOperaciones[operacion], a.lista_, b.lista_);
+conjunto conjunto::operar(operacion que, const conjunto& a, const conjunto& b) {
+    Operacion enElNucleo = Operacion::producto;
+    switch (que) {
+        case operacion::reunion: enElNucleo = Operacion::reunion; break;
+        case operacion::interseccion: enElNucleo = Operacion::interseccion; break;
+        case operacion::diferencia: enElNucleo = Operacion::diferencia; break;
+        case operacion::diferenciaSimetrica: enElNucleo = Operacion::diferenciaSimetrica; break;
+        case operacion::producto: break;
+    }
+    Resultado hecho = kv::operar(enElNucleo, a.lista_, b.lista_);
     conjunto r(hecho.conjunto);
     if (hecho.faltan > 0) sinMemoria();
     return r;

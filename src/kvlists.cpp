@@ -121,18 +121,8 @@ int listaBuscar(Lista* lista, int tipo, ...) {
 int listaEliminarIndice(Lista* lista, int posicion) {
     if (lista == nullptr) return 0;
     if (posicion < 1 || posicion > lista->longitud) return 0;
-    Nodo* quitado;
-    if (posicion == 1) {
-        quitado = lista->cabeza;
-        lista->cabeza = quitado->siguiente;
-    } else {
-        Nodo* anterior = kv::nodoEn(*lista, posicion - 1);
-        quitado = anterior->siguiente;
-        anterior->siguiente = quitado->siguiente;
-    }
-    quitado->siguiente = nullptr;
-    kv::liberarNodos(quitado);
-    --lista->longitud;
+    Nodo* anterior = posicion == 1 ? nullptr : kv::nodoEn(*lista, posicion - 1);
+    kv::liberarNodos(kv::desenlazarTras(lista, anterior));
     return 1;
 }
 
@@ -229,12 +219,7 @@ int listaContar(Lista lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    if (!tomado) return 0;
-    int cuenta = 0;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (kv::contieneValor(*nodo, tipo, valor)) ++cuenta;
-    }
-    return cuenta;
+    return tomado ? kv::contarValor(lista, tipo, valor) : 0;
 }
 
 Elemento listaElementoMax(Lista lista, int tipo, int* posicion) {
@@ -260,7 +245,11 @@ int listaEliminarElemento(Lista* lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? listaEliminarIndice(lista, kv::buscarValor(*lista, tipo, valor)) : 0;
+    if (!tomado) return 0;
+    Nodo* anterior;
+    if (kv::hallarConAnterior(*lista, tipo, valor, &anterior) == nullptr) return 0;
+    kv::liberarNodos(kv::desenlazarTras(lista, anterior));
+    return 1;
 }
 
 void listaInvertir(Lista* lista) {
@@ -313,10 +302,12 @@ Lista listaDesdeCSV(const char* texto) {
 }
 
 // ---- Checked entry points -------------------------------------------------------------------
-// What the macros of kvtipos.h call: the value is read as the kind the compiler saw and handed
-// to the plain function, or refused unread when that kind does not go with the type code.
+// What the checking macros call: the value is read as the kind the compiler saw and handed to
+// the plain function, or refused unread when that kind does not go with the type code. The
+// header declares them beside their macros, which the library, defining the plain functions
+// under the macros' names, does not see: KV_API marks them here.
 
-Nodo* kv_NodoCrear(int tipo, int clase, ...) {
+KV_API Nodo* kv_NodoCrear(int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     Nodo* nodo = kv::conValorDeClase(tipo, clase, &argumentos, static_cast<Nodo*>(nullptr),
@@ -325,7 +316,7 @@ Nodo* kv_NodoCrear(int tipo, int clase, ...) {
     return nodo;
 }
 
-int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...) {
+KV_API int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -335,7 +326,7 @@ int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...)
     return hecho;
 }
 
-int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(
@@ -344,7 +335,7 @@ int kv_listaInsertar(Lista* lista, int tipo, int clase, ...) {
     return hecho;
 }
 
-int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int posicion = kv::conValorDeClase(
@@ -353,7 +344,7 @@ int kv_listaBuscar(Lista* lista, int tipo, int clase, ...) {
     return posicion;
 }
 
-int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -364,9 +355,12 @@ int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...) {
 }
 
 // Values of a kind that goes with the code are read as listaInsertarN reads them; an n beyond
-// the values given would read arguments that are not there.
-int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
-    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos) return 0;
+// the values given would read arguments that are not there, and values given with no kinds
+// (a call by hand, as the macro gives kinds with every value) could be of any.
+KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...) {
+    if (!kv::clasesAdmitidas(tipo, clases) || n > cuantos || (clases == 0 && cuantos > 0)) {
+        return 0;
+    }
     va_list argumentos;
     va_start(argumentos, n);
     const int agregados = insertarN(lista, tipo, n, &argumentos);
@@ -374,7 +368,7 @@ int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ..
     return agregados;
 }
 
-int kv_listaContar(Lista lista, int tipo, int clase, ...) {
+KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int cuenta = kv::conValorDeClase(
@@ -383,7 +377,7 @@ int kv_listaContar(Lista lista, int tipo, int clase, ...) {
     return cuenta;
 }
 
-int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
+KV_API int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {
@@ -393,7 +387,7 @@ int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...) {
     return hecho;
 }
 
-int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...) {
+KV_API int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     const int hecho = kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {

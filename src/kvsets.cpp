@@ -11,17 +11,7 @@
 
 namespace {
 
-// ---- Insertion -----------------------------------------------------------------------------
-
-// Whether the set holds an element equal to the value; the same walk leaves the last node in
-// *ultimo (null for an empty set), so an insertion needs no second walk to reach the end.
-bool yaEsta(const Conjunto& conjunto, int tipo, const Valor& valor, Nodo** ultimo) {
-    for (Nodo* nodo = conjunto.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
-        if (kv::contieneValor(*nodo, tipo, valor)) return true;
-        *ultimo = nodo;
-    }
-    return false;
-}
+// ---- Results of the algebra ------------------------------------------------------------------
 
 // A result of the algebra for a C caller: the message for each node that could not be made
 // (the elements left out), then the set with the others.
@@ -44,15 +34,15 @@ void conjuntoInsertar(Conjunto* conjunto, int tipo, ...) {
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
     if (!tomado) return;
-    Nodo* ultimo = nullptr;
-    if (yaEsta(*conjunto, tipo, valor, &ultimo)) return;
+    // The walk that finds no equal element ends on the last node, where the new one goes.
+    Nodo* ultimo;
+    if (kv::hallarConAnterior(*conjunto, tipo, valor, &ultimo) != nullptr) return;
     Nodo* nodo = kv::nodoNuevo(tipo, valor);
     if (nodo == nullptr) {
         kv::avisarSinMemoria();
         return;
     }
-    (ultimo == nullptr ? conjunto->cabeza : ultimo->siguiente) = nodo;
-    ++conjunto->longitud;
+    kv::enlazarTras(conjunto, ultimo, nodo, nodo, 1);
 }
 
 Elemento conjuntoElemento(Conjunto conjunto, int posicion) {
@@ -112,10 +102,11 @@ Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b) {
 }
 
 // ---- Checked entry point ---------------------------------------------------------------------
-// What kvtipos.h's conjuntoInsertar macro calls: the value read as the kind the compiler saw,
-// or refused unread when that kind does not go with the type code.
+// What the conjuntoInsertar macro calls: the value read as the kind the compiler saw, or
+// refused unread when that kind does not go with the type code. Marked KV_API here, as the
+// library does not see the header's declaration beside the macro.
 
-void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...) {
+KV_API void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...) {
     va_list argumentos;
     va_start(argumentos, clase);
     kv::conValorDeClase(tipo, clase, &argumentos, 0, [&](auto valor) {

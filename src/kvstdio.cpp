@@ -34,8 +34,20 @@ constexpr kv::Argumento argumentoDe() {
     }
 }
 
+// The string printf reads for the value, which bounds the text of a string conversion.
+template <typename T>
+const char* cadenaDe(T valor) {
+    if constexpr (std::is_same_v<T, const char*>) {
+        return valor;
+    } else {
+        return nullptr;
+    }
+}
+
 // The one shape of every printer: the caller's format, or the default when it is empty (or
-// null). A caller's format that does not fit the value is refused before anything is written.
+// null). A caller's format that does not fit the value is refused before anything is written,
+// and so is any format whose text could pass INT_MAX bytes, which printf cannot count (it
+// would write gigabytes and then report an error, or a count that wrapped).
 // Output lost anywhere in the call counts: the value, the newline, and the flush that the
 // newline sets off when standard output is line-buffered (a terminal), which is where a full
 // disk or a closed pipe shows; an error left on the stream by an earlier call does not.
@@ -44,6 +56,7 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
     const bool propio = formato != nullptr && formato[0] != '\0';
     if (propio && !kv::formatoAdmitido(formato, argumentoDe<T>())) return -1;
     const char* elegido = propio ? formato : porDefecto;
+    if (!kv::cabeEnInt(elegido, argumentoDe<T>(), cadenaDe(valor))) return -1;
     const bool yaFallaba = std::ferror(stdout) != 0;
     const int escritos = std::printf(elegido, valor);
     const bool lineaPerdida = nuevaLinea != 0 && std::putchar('\n') == EOF;

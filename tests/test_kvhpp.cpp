@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +13,15 @@
 #include <iterator>
 #include <kv/kv.hpp>
 #include <limits>
+#include <list>
 #include <optional>
 #include <random>
 #include <ranges>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -51,7 +55,7 @@ concept buscable = requires(const kv::conjunto& c, const kv::lista& l, T&& v) {
 static_assert(agregable<int> && agregable<char> && agregable<double>);
 static_assert(agregable<std::string_view> && agregable<std::string> && agregable<std::string&>);
 static_assert(agregable<const char*> && agregable<char*> && agregable<const char (&)[6]>);
-static_assert(agregable<kv::valor> && agregable<const int&>);
+static_assert(agregable<kv::valor> && agregable<const int&> && agregable<float>);
 static_assert(insertable<int> && insertable<const char*> && insertable<std::string>);
 static_assert(buscable<char> && buscable<std::string_view>);
 
@@ -59,19 +63,29 @@ static_assert(buscable<char> && buscable<std::string_view>);
 template <class T>
 constexpr bool rechazado = !agregable<T> && !insertable<T> && !buscable<T>;
 static_assert(rechazado<long> && rechazado<long long> && rechazado<unsigned> &&
-              rechazado<unsigned long> && rechazado<short> && rechazado<bool> && rechazado<float> &&
+              rechazado<unsigned long> && rechazado<short> && rechazado<bool> && rechazado<bool&> &&
               rechazado<long double> && rechazado<signed char> && rechazado<unsigned char> &&
               rechazado<wchar_t> && rechazado<char8_t>);
 static_assert(rechazado<int*> && rechazado<void*> && rechazado<const wchar_t*> &&
               rechazado<std::nullptr_t> && rechazado<kv::lista>);
 
-// Braced lists convert each element as std::variant does: narrowing is refused.
-static_assert(std::is_convertible_v<int, kv::valor> &&
-              std::is_convertible_v<const char*, kv::valor>);
-static_assert(!std::is_convertible_v<long, kv::valor> &&
-              !std::is_convertible_v<unsigned, kv::valor> &&
-              !std::is_convertible_v<int*, kv::valor> &&
-              !std::is_convertible_v<long long, kv::valor>);
+// One rule for what a value is: the members, kv::valor and the braced lists (which convert
+// each element to kv::valor) take the same types, and a float is taken as a double.
+template <class T>
+concept enLlaves = requires(T&& v) { kv::lista{std::forward<T>(v)}; };
+template <class T>
+constexpr bool unaRegla = agregable<T> == std::is_constructible_v<kv::valor, T> &&
+                          agregable<T> == std::is_assignable_v<kv::valor&, T> &&
+                          agregable<T> == insertable<T> && agregable<T> == enLlaves<T>;
+static_assert(unaRegla<int> && unaRegla<char> && unaRegla<double> && unaRegla<float> &&
+              unaRegla<float&> && unaRegla<const char*> && unaRegla<std::string> &&
+              unaRegla<std::string_view> && unaRegla<bool> && unaRegla<const bool&> &&
+              unaRegla<long> && unaRegla<unsigned> && unaRegla<long long> && unaRegla<short> &&
+              unaRegla<signed char> && unaRegla<unsigned char> && unaRegla<long double> &&
+              unaRegla<int*> && unaRegla<std::nullptr_t> && unaRegla<const char8_t*>);
+static_assert(std::is_convertible_v<float, kv::valor> && std::is_convertible_v<const char*, kv::valor> &&
+              !std::is_convertible_v<bool, kv::valor> && !std::is_convertible_v<short, kv::valor>);
+
 
 // Ownership: move-only, moves that cannot throw.
 static_assert(!std::is_copy_constructible_v<kv::lista> && !std::is_copy_assignable_v<kv::lista>);
@@ -1089,8 +1103,11 @@ TEST(SinMemoria, EveryMemberOfTheVocabularyIsAllOrNothing) {
         [&] { texto = kv::to_string(*l) + kv::to_string(*a); },
         [&] { cuenta = kv::pares(*a, *b).size(); },
         [&] { cuenta = static_cast<std::size_t>(std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo)))); },
-        // When the index cannot be rebuilt, the answer comes from a walk.
-        [&] { cuenta = a->contains("nuevo") && !a->contains(99) ? 1 : 2; },
+        // When the index cannot be built, the answer comes from a walk.
+        [&] {
+            const kv::conjunto copia = b->clonar();
+            cuenta = copia.contains(4) && !copia.contains(99) ? 1 : 2;
+        },
         [&] { cuenta = *l == kv::lista{3} || *a == *b ? 1 : 2; },
     };
     const ConOperatorNew conNew;
@@ -1318,6 +1335,8 @@ TEST(Propios, ValuesOutliveTheirListAndTheirNode) {
     EXPECT_EQ(std::visit([](const auto& x) { return sizeof x; }, leido), sizeof(std::string));
 }
 
+// Storing refuses a text a C string would cut; looking for one finds nothing, as for a text
+// too long for a node. "ab" is there: the text must not be cut to it.
 TEST(Propios, TextsWithANulAreRefusedNotCut) {
     const std::string conNul("ab\0cd", 5);
     kv::lista l{1, "ab"};
@@ -1325,15 +1344,23 @@ TEST(Propios, TextsWithANulAreRefusedNotCut) {
     const std::string antes = kv::to_string(l);
     const std::string salida = capturarSalida([&] {
         EXPECT_THROW(l.agregar(conNul), std::invalid_argument);
+        EXPECT_THROW(l.push_back(conNul), std::invalid_argument);
         EXPECT_THROW(l.insertarInicio(std::string_view(conNul)), std::invalid_argument);
         EXPECT_THROW((void)l.insertarIndice(1, kv::valor(conNul)), std::invalid_argument);
         EXPECT_THROW((void)l.actualizar(1, conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.buscar(conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.contains(conNul), std::invalid_argument);
-        EXPECT_THROW((void)l.eliminarElemento(conNul), std::invalid_argument);
         EXPECT_THROW((void)c.insertar(conNul), std::invalid_argument);
-        EXPECT_THROW((void)c.contiene(conNul), std::invalid_argument);
+        EXPECT_THROW((void)c.insert(conNul), std::invalid_argument);
         EXPECT_THROW((void)kv::lista({kv::valor(conNul)}), std::invalid_argument);
+        for (const std::string& buscado : {conNul, std::string(600, 'x')}) {
+            EXPECT_EQ(l.buscar(buscado), 0);
+            EXPECT_FALSE(l.contains(buscado));
+            EXPECT_EQ(l.find(buscado), l.end());
+            EXPECT_EQ(l.contar(buscado), 0);
+            EXPECT_FALSE(l.eliminarElemento(buscado));
+            EXPECT_FALSE(c.contiene(buscado));
+            EXPECT_FALSE(c.contains(kv::valor(buscado)));
+            EXPECT_EQ(c.find(std::string_view(buscado)), c.end());
+        }
     });
     EXPECT_EQ(salida, "");
     EXPECT_EQ(kv::to_string(l), antes);
@@ -1619,6 +1646,386 @@ TEST(Vocabulario, AKeptCRecordIsSeenByTheNextFaceCall) {
     listaEliminarIndice(&rl, 5);
     l.agregar(6);  // after the new tail, not after the freed node
     EXPECT_EQ(kv::to_string(l), "[1,2,3,4,6]");
+}
+
+// ---- A kept C reference ---------------------------------------------------------------------
+
+// Whatever a C call through a kept reference did, the next face call sees it: each row changes
+// the C record, even keeping its first node and its length, then the face appends, and the
+// result is what the same C calls give on a plain C list.
+TEST(ReferenciaGuardada, EveryCChangeIsSeenByTheNextFaceCall) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lista*)> cambiar;
+    };
+    const std::vector<Caso> casos = {
+        {"sort", [](Lista* l) { listaOrdenar(l, 0); }},
+        {"sort descending", [](Lista* l) { listaOrdenar(l, 1); }},
+        {"reverse", [](Lista* l) { listaInvertir(l); }},
+        {"remove the last, insert first",
+         [](Lista* l) {
+             listaEliminarIndice(l, l->longitud);
+             listaInsertarInicio(l, ENTERO, 9);
+         }},
+        {"remove the last", [](Lista* l) { listaEliminarIndice(l, l->longitud); }},
+        {"insert in the middle", [](Lista* l) { listaInsertarIndice(l, ENTERO, 2, 7); }},
+        {"update in place", [](Lista* l) { listaActualizar(*l, 3, ENTERO, 8); }},
+        {"append a copy of itself", [](Lista* l) { listaAgregarLista(l, *l); }},
+        {"empty", [](Lista* l) { listaVaciar(l); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        kv::lista l{1, 4, 2};
+        Lista& r = l.c();
+        l.agregar(3);
+        caso.cambiar(&r);
+        l.agregar(5);
+        l.push_back(6);
+
+        Lista esperada;
+        listaInicializar(&esperada);
+        for (int v : {1, 4, 2, 3}) listaInsertar(&esperada, ENTERO, v);
+        caso.cambiar(&esperada);
+        listaInsertar(&esperada, ENTERO, 5);
+        listaInsertar(&esperada, ENTERO, 6);
+        EXPECT_TRUE(referencia::listasIdenticas(std::as_const(l).c(), esperada));
+        EXPECT_EQ(kv::to_string(l) + "\n", impresoC(esperada));
+        listaVaciar(&esperada);
+    }
+}
+
+// The set's answers follow the record too: a value changed in place, a sort, removals and
+// insertions that keep the length.
+TEST(ReferenciaGuardada, TheSetsIndexFollowsTheRecord) {
+    kv::conjunto s{30, 10, 20};
+    Conjunto& r = s.c();
+    EXPECT_TRUE(s.insertar(40));
+    listaActualizar(r, 1, ENTERO, 31);  // 30 is gone, 31 is there
+    EXPECT_FALSE(s.contains(30));
+    EXPECT_TRUE(s.contains(31));
+    EXPECT_EQ(s.find(31), s.begin());
+    EXPECT_TRUE(s.insertar(30));
+    listaOrdenar(&r, 0);
+    conjuntoEliminar(&r, 1);  // the 10
+    conjuntoInsertar(&r, ENTERO, 50);
+    EXPECT_FALSE(s.contains(10));
+    EXPECT_TRUE(s.contains(50));
+    EXPECT_FALSE(s.insertar(50));
+    EXPECT_TRUE(s.insertar(10));
+    EXPECT_EQ(*s.erase(s.find(20)), kv::valor(30));
+    EXPECT_EQ(kv::to_string(s), "[30,31,40,50,10]");
+    // Moved away, the chain is still checked: it was changed through the reference.
+    kv::conjunto t = std::move(s);
+    EXPECT_TRUE(t.insertar(20));
+    EXPECT_EQ(kv::to_string(t), "[30,31,40,50,10,20]");
+}
+
+// ---- The erase family and the new members against std::list ----------------------------------
+
+// The values of a range, described so that NaNs and -0.0 compare by their bits.
+template <class R>
+std::vector<std::string> descritos(const R& r) {
+    std::vector<std::string> d;
+    for (const kv::valor& v : r) d.push_back(describir(v));
+    return d;
+}
+
+// Random runs of every member that changes a list, beside a std::list doing the same; an
+// iterator kept across the steps erases too (after other removals it cannot trust the node it
+// carries), and so do the iterators each step walks to.
+TEST(ContraStdList, ListMembersOnRandomData) {
+    Azar azar(2718);
+    for (int ronda = 0; ronda < 200; ++ronda) {
+        kv::lista l;
+        std::list<kv::valor> s;
+        std::optional<std::pair<kv::iterador, std::list<kv::valor>::iterator>> guardado;
+        for (int paso = 0; paso < 60; ++paso) {
+            const kv::valor v = azar.valor();
+            const int n = static_cast<int>(s.size());
+            const int p = azar.entre(0, std::max(n - 1, 0));
+            bool quitaElGuardado = false;
+            switch (azar.entre(0, 9)) {
+                case 0: l.push_back(v); s.push_back(v); break;
+                case 1: l.emplace_back(v); s.emplace_back(v); break;
+                case 2: l.insertarInicio(v); s.push_front(v); break;
+                case 3:
+                    if (n > 0) {
+                        ASSERT_TRUE(l.insertarIndice(p + 1, v));
+                        s.insert(std::next(s.begin(), p), v);
+                    }
+                    break;
+                case 4:
+                case 5:
+                    if (n > 0) {
+                        auto it = std::next(l.begin(), p);
+                        auto is = std::next(s.begin(), p);
+                        quitaElGuardado = guardado && guardado->second == is;
+                        it = l.erase(it);
+                        is = s.erase(is);
+                        EXPECT_EQ(it == l.end(), is == s.end());
+                        // The iterator erase returns erases in turn.
+                        if (it != l.end() && azar.entre(0, 1) == 0) {
+                            quitaElGuardado |= guardado && guardado->second == is;
+                            l.erase(it);
+                            s.erase(is);
+                        }
+                    }
+                    break;
+                case 6:
+                    if (guardado) {
+                        l.erase(guardado->first);
+                        s.erase(guardado->second);
+                        quitaElGuardado = true;
+                    } else if (n > 0) {
+                        guardado.emplace(std::next(l.begin(), p), std::next(s.begin(), p));
+                    }
+                    break;
+                case 7: {
+                    const int tipo = azar.entre(0, 3);
+                    const auto quita = [&](const kv::valor& x) {
+                        return static_cast<int>(x.index()) == tipo;
+                    };
+                    quitaElGuardado = guardado && quita(*guardado->second);
+                    EXPECT_EQ(erase_if(l, quita), std::erase_if(s, quita));
+                    break;
+                }
+                case 8:
+                    if (n > 0) {
+                        auto is = std::next(s.begin(), p);
+                        quitaElGuardado = guardado && guardado->second == is;
+                        ASSERT_TRUE(l.eliminarIndice(p + 1));
+                        s.erase(is);
+                    }
+                    break;
+                default:
+                    if (azar.entre(0, 9) == 0) {
+                        l.clear();
+                        s.clear();
+                        quitaElGuardado = true;
+                    } else {
+                        l.invertir();
+                        s.reverse();
+                    }
+                    break;
+            }
+            if (quitaElGuardado) guardado.reset();
+            ASSERT_EQ(descritos(l), descritos(s)) << ronda << " " << paso;
+            ASSERT_EQ(l.size(), s.size());
+        }
+    }
+}
+
+// A set beside a std::list that takes a value only when no equal one is there.
+TEST(ContraStdList, SetMembersOnRandomData) {
+    Azar azar(1618);
+    for (int ronda = 0; ronda < 200; ++ronda) {
+        kv::conjunto c;
+        std::list<kv::valor> s;
+        for (int paso = 0; paso < 60; ++paso) {
+            const kv::valor v = azar.valor();
+            const auto igual = std::find(s.begin(), s.end(), v);
+            switch (azar.entre(0, 4)) {
+                case 0:
+                case 1: {
+                    const auto [it, nuevo] = c.insert(v);
+                    EXPECT_EQ(nuevo, igual == s.end());
+                    if (nuevo) s.push_back(v);
+                    EXPECT_EQ(describir(*it), describir(nuevo ? s.back() : *igual));
+                    break;
+                }
+                case 2: {
+                    const auto it = c.find(v);
+                    ASSERT_EQ(it == c.end(), igual == s.end());
+                    if (it != c.end()) {
+                        c.erase(it);
+                        s.erase(igual);
+                    }
+                    break;
+                }
+                case 3:
+                    if (!s.empty()) {
+                        const int p = azar.entre(0, static_cast<int>(s.size()) - 1);
+                        c.erase(std::next(c.begin(), p));
+                        s.erase(std::next(s.begin(), p));
+                    }
+                    break;
+                default:
+                    if (azar.entre(0, 9) == 0) {
+                        c.clear();
+                        s.clear();
+                    } else {
+                        EXPECT_EQ(c.contains(v), igual != s.end());
+                    }
+                    break;
+            }
+            ASSERT_EQ(descritos(c), descritos(s)) << ronda << " " << paso;
+        }
+    }
+}
+
+// Erasing every element, or every other one, through the iterator erase returns.
+TEST(ContraStdList, EraseLoopsGiveWhatStdListGives) {
+    for (const int n : {0, 1, 2, 7, 1000}) {
+        for (const int paso : {1, 2, 3}) {
+            kv::lista l;
+            std::list<kv::valor> s;
+            for (int i = 0; i < n; ++i) {
+                l.push_back(i);
+                s.push_back(i);
+            }
+            auto it = l.begin();
+            auto is = s.begin();
+            for (int i = 0; it != l.end(); ++i) {
+                ASSERT_TRUE(is != s.end());
+                if (i % paso == 0) {
+                    it = l.erase(it);
+                    is = s.erase(is);
+                } else {
+                    ++it;
+                    ++is;
+                }
+            }
+            EXPECT_EQ(descritos(l), descritos(s)) << n << " " << paso;
+            l.push_back(-1);  // the tail is right after the removals
+            s.push_back(-1);
+            EXPECT_EQ(descritos(l), descritos(s)) << n << " " << paso;
+        }
+    }
+}
+
+// ---- The standard vocabulary -------------------------------------------------------------------
+
+TEST(Vocabulario, StandardInsertersCopyIntoListsAndSets) {
+    const std::vector<kv::valor> valores{1, 'a', 2.5, "tres", 1, "tres"};
+    kv::lista l;
+    std::copy(valores.begin(), valores.end(), std::back_inserter(l));
+    std::ranges::copy(std::vector<int>{7, 8}, std::back_inserter(l));
+    std::ranges::copy(std::vector<std::string>{"x"}, std::back_inserter(l));
+    EXPECT_EQ(kv::to_string(l), R"([1,'a',2.500000,"tres",1,"tres",7,8,"x"])");
+
+    kv::conjunto c{8};
+    std::copy(valores.begin(), valores.end(), std::inserter(c, c.end()));
+    std::ranges::copy(l, std::inserter(c, c.begin()));
+    EXPECT_EQ(kv::to_string(c), R"([8,1,'a',2.500000,"tres",7,"x"])");
+
+    l.emplace_back(std::in_place_type<std::string>, 3, 'z');
+    l.emplace_back(2.5F);
+    EXPECT_EQ(std::get<std::string>(*l.elemento(10)), "zzz");
+    EXPECT_EQ(l.elemento(11)->index(), DOBLE);
+    l.clear();
+    c.clear();
+    EXPECT_TRUE(l.empty() && c.empty());
+    l.push_back("otra vez");
+    EXPECT_TRUE(c.insert(1).second);
+    EXPECT_FALSE(c.insert(c.end(), 1) == c.end());
+    EXPECT_EQ(kv::to_string(l) + kv::to_string(c), R"(["otra vez"][1])");
+}
+
+// A hash agreeing with ==: equal values hash alike (0.0 and -0.0 among them), values of other
+// types are different elements, and a text of any length or content hashes.
+TEST(Vocabulario, HashAgreesWithEqualityAndUnorderedSetsWork) {
+    const std::hash<kv::valor> h;
+    EXPECT_EQ(h(kv::valor(0.0)), h(kv::valor(-0.0)));
+    EXPECT_EQ(h(kv::valor(std::string(600, 'x'))), h(kv::valor(std::string(600, 'x'))));
+    EXPECT_EQ(h(kv::valor(std::string("a\0b", 3))), h(kv::valor(std::string("a\0b", 3))));
+    std::unordered_set<kv::valor> u{1, '1', 1.0, "1", 1, 0.0, -0.0, "1"};
+    EXPECT_EQ(u.size(), 5U);
+    EXPECT_EQ(u.count(kv::valor(-0.0)), 1U);
+    EXPECT_EQ(u.count(kv::valor('1')), 1U);
+    EXPECT_EQ(u.count(kv::valor(2)), 0U);
+
+    Azar azar(4242);
+    for (int i = 0; i < 2000; ++i) {
+        const kv::valor a = azar.valor(), b = azar.valor();
+        if (a == b) {
+            EXPECT_EQ(h(a), h(b)) << describir(a) << " " << describir(b);
+        }
+    }
+}
+
+static_assert(std::variant_size_v<kv::valor> == 4 && std::variant_size_v<const kv::valor> == 4);
+static_assert(std::same_as<std::variant_alternative_t<ENTERO, kv::valor>, int> &&
+              std::same_as<std::variant_alternative_t<CARACTER, kv::valor>, char> &&
+              std::same_as<std::variant_alternative_t<DOBLE, kv::valor>, double> &&
+              std::same_as<std::variant_alternative_t<CADENA, const kv::valor>, const std::string>);
+// A temporary's views would read freed nodes; the algebra's table is not the caller's.
+template <class C>
+concept vistasDeTemporal = requires { std::declval<C>().vistas(); };
+static_assert(!vistasDeTemporal<kv::lista> && !vistasDeTemporal<kv::conjunto> &&
+              vistasDeTemporal<kv::lista&> && vistasDeTemporal<const kv::conjunto&>);
+template <class C>
+concept operarPublico = requires(const C& a) { C::operar(0, a, a); };
+static_assert(!operarPublico<kv::conjunto>);
+
+// ---- Date texts -------------------------------------------------------------------------------
+
+TEST(FechaHora, TheDateTextsAreTheCTexts) {
+    const FechaHora f{.segundo = 9, .minuto = 5, .hora = 18, .dia = 25, .mes = 12, .anio = 2024,
+                      .diaSemana = 3, .diaAnio = 360, .horarioVerano = 0};
+    FechaHora sinNombre = f;
+    sinNombre.mes = 13;
+    for (const FechaHora& fecha : {f, sinNombre}) {
+        const auto comoC = [](char* texto) {
+            const std::string copia(texto);
+            std::free(texto);
+            return copia;
+        };
+        for (int formato = -1; formato <= 4; ++formato) {
+            EXPECT_EQ(kv::fechaCadena(fecha, formato), comoC(fechaCadena(fecha, formato)));
+        }
+        EXPECT_EQ(kv::fechaHoraCadena(fecha), comoC(fechaHoraCadena(fecha)));
+        for (int segundos : {0, 1}) {
+            for (int reloj : {0, 1, 2}) {
+                EXPECT_EQ(kv::horaCadena(fecha, segundos, reloj),
+                          comoC(horaCadena(fecha, segundos, reloj)));
+            }
+        }
+    }
+    EXPECT_EQ(kv::fechaHoraCadena(f), "Miercoles 25 de Diciembre del 2024 18:05:09");
+    EXPECT_EQ(kv::horaCadena(f, 0, RELOJ_12H), "06:05 p.m.");
+    EXPECT_EQ(kv::fechaCadena(f, FECHA_DD_MMM_AAAA), "25/Dic/2024");
+    EXPECT_EQ(kv::fechaCadena(f, 7), "Error en Formato");
+}
+
+TEST(FechaHora, TheDateTextsThrowWhenMemoryRunsOut) {
+    const FechaHora f{.segundo = 0, .minuto = 0, .hora = 0, .dia = 1, .mes = 1, .anio = 2024,
+                      .diaSemana = 1, .diaAnio = 1, .horarioVerano = 0};
+    const std::vector<std::function<std::string()>> textos = {
+        [&] { return kv::fechaCadena(f, 0); },
+        [&] { return kv::fechaHoraCadena(f); },
+        [&] { return kv::horaCadena(f, 1, 1); },
+    };
+    for (const auto& texto : textos) {
+        const prueba::FalloDeReserva fallo(1);
+        EXPECT_THROW((void)texto(), std::bad_alloc);
+    }
+}
+
+// ---- Threads ------------------------------------------------------------------------------------
+
+// Const members from several threads at once, each starting before the index is built (a
+// clone has none yet): the answers are a walk's, and under ThreadSanitizer nothing races.
+TEST(Hilos, ConstReadsOfOneSetFromSeveralThreads) {
+    kv::conjunto origen;
+    for (int i = 0; i < 2000; ++i) static_cast<void>(origen.insertar(i * 3));
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        const kv::conjunto s = origen.clonar();
+        const kv::conjunto& igual = origen;
+        std::atomic<int> fallos{0};
+        std::vector<std::thread> hilos;
+        for (int h = 0; h < 4; ++h) {
+            hilos.emplace_back([&, h] {
+                for (int i = h; i < 6000; i += 7) {
+                    const bool esta = i % 3 == 0;
+                    if (s.contains(i) != esta) ++fallos;
+                    if ((s.find(i) != s.end()) != esta) ++fallos;
+                }
+                if (!(s == igual)) ++fallos;
+            });
+        }
+        for (std::thread& hilo : hilos) hilo.join();
+        EXPECT_EQ(fallos.load(), 0) << ronda;
+    }
 }
 
 // ---- Typed pairs --------------------------------------------------------------------------

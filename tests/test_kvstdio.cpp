@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "kvformato.h"
 #include "proceso.h"
 #include "salida.h"
 #include "terminal.h"
@@ -221,6 +222,55 @@ TEST(FormatosDeImpresoras, StringTakesOneStringConversion) {
             {"%*s", kRehusado}, {"%.*s", kRehusado}, {"%n", kRehusado}, {"ab", kRehusado},
         },
         [](const char* f, int n) { return imprimirCadena("ab", f, n); });
+}
+
+// printf counts what it writes in an int: a format whose text could pass INT_MAX bytes is
+// refused before anything is written, whatever the value, and a string's own length counts.
+TEST(FormatosDeImpresoras, ATextThatAnIntCannotCountIsRefused) {
+    comprobarFormatos({{"%.2147483647f", kRehusado},
+                       {"%2147483648f", kRehusado},
+                       {"%.99999999999999999999999e", kRehusado}},
+                      [](const char* f, int n) { return imprimirDoble(1.5, f, n); });
+    comprobarFormatos(
+        {{"%2147483648d", kRehusado}, {"x%2147483647d", kRehusado}, {"%.2147483647x", kRehusado}},
+        [](const char* f, int n) { return imprimirEntero(7, f, n); });
+    comprobarFormatos({{"%2147483648c", kRehusado}},
+                      [](const char* f, int n) { return imprimirCaracter('a', f, n); });
+    comprobarFormatos(
+        {{"%.2147483647s", "ab"}, {"%%%.2147483646s", "%ab"}, {"%2147483648s", kRehusado}},
+        [](const char* f, int n) { return imprimirCadena("ab", f, n); });
+}
+
+// The bound itself at INT_MAX, where printing would take gigabytes: the text around the
+// conversion counts, "%%" as one byte; a number's text is its precision and at most 317 bytes
+// more (-DBL_MAX by %f); a string's, its length up to the precision, which like the width
+// printf takes only up to INT_MAX.
+TEST(FormatosDeImpresoras, TheBoundIsExactAtIntMax) {
+    struct Caso {
+        const char* formato;
+        kv::Argumento argumento;
+        const char* cadena;
+        bool cabe;
+    };
+    const char ab[2] = {'a', 'b'};  // no NUL: read no further than the precision
+    const Caso casos[] = {
+        {"%2147483647d", kv::Argumento::entero, nullptr, true},
+        {"%2147483648d", kv::Argumento::entero, nullptr, false},
+        {"x%2147483646d", kv::Argumento::entero, nullptr, true},
+        {"%%%2147483647d", kv::Argumento::entero, nullptr, false},
+        {"%.2147483330f", kv::Argumento::doble, nullptr, true},
+        {"%.2147483331f", kv::Argumento::doble, nullptr, false},
+        {"%.2147483330lf", kv::Argumento::doble, nullptr, true},
+        {"%-2147483647.5e", kv::Argumento::doble, nullptr, true},
+        {"%.2147483331d", kv::Argumento::entero, nullptr, false},
+        {"%2147483646sxy", kv::Argumento::cadena, "ab", false},
+        {"%2147483645sxy", kv::Argumento::cadena, "ab", true},
+        {"%.2s", kv::Argumento::cadena, ab, true},
+        {"%.2147483648s", kv::Argumento::cadena, "ab", false},
+        {"%0000000000000000000000000000005d", kv::Argumento::entero, nullptr, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(kv::cabeEnInt(c.formato, c.argumento, c.cadena), c.cabe) << c.formato;
 }
 
 // What the text readers return, as "count:text".

@@ -17,33 +17,36 @@
  *     kv::conjunto u = a | b;                    // conjuntoUnion: [1,2,3,4]
  *     a |= b;                                    // the same, in place
  *
- * Typing. The members that take a value take exactly an int, a char, a double, a text (a
+ * Typing. One rule everywhere (members, braces, kv::valor): a value is an int, a char, a
+ * double, a float (taken as the double it widens to, as C takes it for DOBLE), a text (a
  * string literal, const char*, std::string, std::string_view: anything that converts to
- * std::string_view) or a kv::valor; anything else does not compile: long, unsigned, short,
- * bool, float, signed or unsigned char, wchar_t, a pointer other than a char pointer,
- * nullptr. Convert first (static_cast<int>, static_cast<double>) to say which value is meant.
+ * std::string_view) or a kv::valor; anything else does not compile: bool, long, unsigned,
+ * short, signed or unsigned char, wchar_t, a pointer other than a char pointer, nullptr.
+ * Convert first (static_cast<int>, static_cast<double>) to say which value is meant.
  *
- * Failures. A text holding a NUL character throws std::invalid_argument (a C string would cut
- * it there), and so does a null char pointer; a string of more than 511 characters given to a
- * member that stores it throws std::length_error; no memory throws std::bad_alloc. The object
- * is then unchanged, and nothing is written on standard output. A search for an over-long
- * string finds nothing, as in C. A position outside the list is not an error: the member
- * returns false or an empty optional, as the C call does.
+ * Failures. A member that stores a value throws std::invalid_argument for a text holding a
+ * NUL character (a C string would cut it there) and std::length_error for a string of more
+ * than 511 characters; no memory throws std::bad_alloc; a null char pointer throws
+ * std::invalid_argument anywhere. The object is then unchanged, and nothing is written on
+ * standard output. A member that only looks for a value (buscar, find, contains, contar,
+ * eliminarElemento) finds nothing for a text no node can hold, over-long or with a NUL. A
+ * position outside the list is not an error: the member returns false or an empty optional,
+ * as the C call does.
  *
  * The C record. c() hands out the record for C calls: const Lista& for the calls that only
  * read it, Lista& for those that change it. The face keeps a tail (constant-time appends) and,
- * for sets, a hash index; at each of its calls it compares the record's header (first node and
- * length) with the one it left, and when they differ it finds the tail again and rebuilds the
- * index. So a C change through a reference taken from c() is seen by the next face call, also
- * when the reference was kept, when the change moves the header: an insertion or a removal.
- * A change that keeps both (listaActualizar, or a removal and an insertion between two face
- * calls) is seen only through a reference taken afresh from c() for it.
+ * for sets, a hash index. Once the non-const c() has handed the record out, the face cannot
+ * tell when a C call changes it (a sort may keep the first node and the length), so from then
+ * on every face call takes the record as it finds it: an append walks to the tail, a set's
+ * query walks the list and each change rebuilds its index. That costs a walk per face call
+ * for the rest of the object's life; take the const c() for the C calls that only read.
  *
  *     listaInsertar(&l.c(), ENTERO, 7);          // then l.agregar(8) appends after the 7
- *     listaImprimir(std::as_const(l).c());       // the const overload, nothing to re-check
+ *     listaImprimir(std::as_const(l).c());       // the const overload: nothing to re-check
  *
- * Every member's result is the one the C call gives on the same data. The objects serve one
- * thread, as the C library does: a const member may rebuild a set's index.
+ * Every member's result is the one the C call gives on the same data. As for the standard
+ * containers, const members may be called from several threads at once (a set builds its
+ * index under a lock); a member that changes an object must not overlap any other call on it.
  */
 // Before anything else: in an older mode the first use of a concept would be the first error,
 // and it would not say what is wrong. Nothing after the check is read then, and g++ and clang,
@@ -63,12 +66,15 @@
 #include <algorithm>
 #include <chrono>
 #include <concepts>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -95,18 +101,67 @@ namespace kv {
 
 // ---- Values -----------------------------------------------------------------------------
 
+namespace detalle {
+
+// The one rule for what a value is, for kv::valor and every member that takes one: an int, a
+// char, a double, a float (the double it widens to, as C takes it for DOBLE), or a text: what
+// converts to std::string_view, nullptr aside. Anything else, a bool first of all, is not.
+template <class T>
+concept valorSimple = std::same_as<std::remove_cvref_t<T>, int> ||
+    std::same_as<std::remove_cvref_t<T>, char> || std::same_as<std::remove_cvref_t<T>, double> ||
+    std::same_as<std::remove_cvref_t<T>, float> ||
+    (!std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
+     std::is_convertible_v<T, std::string_view>);
+
+template <class T>
+concept esBool = std::same_as<std::remove_cvref_t<T>, bool>;
+
+[[noreturn]] KV_API void punteroNulo();
+
+// The text of a value that is one; a null char pointer throws std::invalid_argument.
+template <class T>
+std::string_view textoDe(T&& v) {
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<T>>) {
+        if (v == nullptr) punteroNulo();
+        return std::string_view(v);
+    } else {
+        return std::string_view(std::forward<T>(v));
+    }
+}
+
+}  // namespace detalle
+
 // A typed value that owns what it holds; index() is its C type code. std::get,
-// std::holds_alternative and std::visit work on it as on its variant. Equal (==) as the C
-// library compares elements: the same type, then an equal value (a NaN equals nothing, 0.0
-// equals -0.0, texts by their characters).
+// std::holds_alternative, std::visit, std::variant_size and std::hash work on it as on its
+// variant. It is made of what the members take (see the top of this header): a float is the
+// double it widens to; a bool is no value and does not compile, so say which value is meant
+// (static_cast<int>(b), or a char); a null char pointer throws std::invalid_argument. Equal
+// (==) as the C library compares elements: the same type, then an equal value (a NaN equals
+// nothing, 0.0 equals -0.0, texts by their characters).
 class valor : public std::variant<int, char, double, std::string> {
 public:
     using variante = std::variant<int, char, double, std::string>;
-    using variante::variante;
-    using variante::operator=;
     valor() noexcept = default;
-    // A text, copied.
-    explicit valor(std::string_view texto) : variante(std::in_place_type<std::string>, texto) {}
+    template <detalle::valorSimple T>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a kv::valor is no valorSimple
+    valor(T&& v) : variante(hacer(std::forward<T>(v))) {}
+    template <class T, class... A>
+        requires std::is_constructible_v<variante, std::in_place_type_t<T>, A...>
+    explicit valor(std::in_place_type_t<T> tipo, A&&... argumentos)
+        : variante(tipo, std::forward<A>(argumentos)...) {}
+    template <std::size_t I, class... A>
+        requires std::is_constructible_v<variante, std::in_place_index_t<I>, A...>
+    explicit valor(std::in_place_index_t<I> indice, A&&... argumentos)
+        : variante(indice, std::forward<A>(argumentos)...) {}
+    template <detalle::esBool B>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): only a bool, never a kv::valor
+    valor(B&&) = delete;  // kv: a bool is not a kv value; say which value is meant
+    template <detalle::valorSimple T>
+    valor& operator=(T&& v) {
+        return *this = valor(std::forward<T>(v));
+    }
+    template <detalle::esBool B>
+    valor& operator=(B&&) = delete;  // kv: a bool is not a kv value; say which value is meant
     // The copy is made by the alternative's own constructor: libstdc++ 12's copy of the
     // variant, when copying the text throws std::bad_alloc, goes on to destroy an alternative
     // it never made (undefined behaviour).
@@ -121,6 +176,19 @@ public:
     }
 
 private:
+    template <class T>
+    static variante hacer(T&& v) {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::same_as<U, int> || std::same_as<U, char> || std::same_as<U, double>) {
+            return variante(std::in_place_type<U>, v);
+        } else if constexpr (std::same_as<U, float>) {
+            return variante(std::in_place_type<double>, v);
+        } else if constexpr (std::same_as<U, std::string>) {
+            return variante(std::in_place_type<std::string>, std::forward<T>(v));
+        } else {
+            return variante(std::in_place_type<std::string>, detalle::textoDe(std::forward<T>(v)));
+        }
+    }
     static variante copia(const variante& v) {
         return std::visit(
             [](const auto& alternativa) {
@@ -144,14 +212,12 @@ template <class T>
 concept tipo_de_valor = std::same_as<T, int> || std::same_as<T, char> ||
     std::same_as<T, double> || std::same_as<T, std::string>;
 
-// What the members that take a value accept: int, char, double, any text that converts to
-// std::string_view, a kv::valor or a kv::vista.
+// What the members that take a value accept: int, char, double, float (taken as the double it
+// widens to, as kv::valor takes it), any text that converts to std::string_view, a kv::valor
+// or a kv::vista. A bool is no value, here as in kv::valor.
 template <class T>
-concept valor_admitido = std::same_as<std::remove_cvref_t<T>, int> ||
-    std::same_as<std::remove_cvref_t<T>, char> || std::same_as<std::remove_cvref_t<T>, double> ||
-    std::same_as<std::remove_cvref_t<T>, valor> || std::same_as<std::remove_cvref_t<T>, vista> ||
-    (!std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
-     std::is_convertible_v<T, std::string_view>);
+concept valor_admitido = detalle::valorSimple<T> || std::same_as<std::remove_cvref_t<T>, valor> ||
+    std::same_as<std::remove_cvref_t<T>, vista>;
 
 class lista;
 class conjunto;
@@ -168,8 +234,8 @@ inline constexpr int codigo = std::same_as<T, int>      ? ENTERO
                                                         : CADENA;
 
 KV_API vista vistaDe(const valor& v) noexcept;
-[[noreturn]] KV_API void punteroNulo();
-
+// What std::hash<kv::valor> gives: equal values hash alike (0.0 and -0.0 too).
+[[nodiscard]] KV_API std::size_t hashDe(const valor& v) noexcept;
 // The value as the members take it: a view, no copy. A null char pointer throws.
 template <valor_admitido T>
 vista aVista(T&& v) {
@@ -181,11 +247,10 @@ vista aVista(T&& v) {
     } else if constexpr (std::same_as<U, int> || std::same_as<U, char> ||
                          std::same_as<U, double>) {
         return vista(std::in_place_type<U>, v);
-    } else if constexpr (std::is_pointer_v<U>) {
-        if (v == nullptr) punteroNulo();
-        return vista(std::in_place_type<std::string_view>, std::string_view(v));
+    } else if constexpr (std::same_as<U, float>) {
+        return vista(std::in_place_type<double>, v);
     } else {
-        return vista(std::in_place_type<std::string_view>, std::string_view(std::forward<T>(v)));
+        return vista(std::in_place_type<std::string_view>, textoDe(std::forward<T>(v)));
     }
 }
 
@@ -218,7 +283,8 @@ bool probar(void* predicado, const valor& v) {
 // A forward iterator over the values of a list or set, from the head. Dereferencing it gives
 // the value, a copy (const: nothing can be assigned through an iterator). It stays valid while
 // its node stands in the list: a removal of that node and emptying end it; appends, sorts and
-// reversals (which relink the nodes) do not.
+// reversals (which relink the nodes) and removals of other nodes do not. It carries the node
+// before its own, so that erase needs no walk: see erase.
 class iterador {
 public:
     using value_type = valor;
@@ -231,25 +297,37 @@ public:
     iterador() = default;
     const valor operator*() const { return detalle::valorDe(*nodo_); }
     iterador& operator++() noexcept {
+        anterior_ = nodo_;
         nodo_ = nodo_->siguiente;
         return *this;
     }
     // A non-const result: std::incrementable asks for the iterator type itself.
     iterador operator++(int) noexcept {  // NOLINT(cert-dcl21-cpp)
         iterador antes = *this;
-        nodo_ = nodo_->siguiente;
+        ++*this;
         return antes;
     }
-    friend bool operator==(const iterador&, const iterador&) = default;
+    friend bool operator==(const iterador& a, const iterador& b) noexcept {
+        return a.nodo_ == b.nodo_;
+    }
     // The C node the iterator stands on; null at the end.
     [[nodiscard]] const Nodo* nodo() const noexcept { return nodo_; }
 
 private:
     friend class detalle::Cadena;
-    friend class lista;
-    friend class conjunto;
+    // Reached by a walk of duenio: anterior is the node before (null for the head), and
+    // quitas duenio's count of removals then, which tells erase whether anterior may have
+    // gone since.
+    iterador(const Nodo* nodo, const Nodo* anterior, const void* duenio,
+             std::uint64_t quitas) noexcept
+        : nodo_(nodo), anterior_(anterior), duenio_(duenio), quitas_(quitas) {}
+    // Reached without a walk (a set's index): erase looks for the node before.
     explicit iterador(const Nodo* nodo) noexcept : nodo_(nodo) {}
+
     const Nodo* nodo_ = nullptr;
+    const Nodo* anterior_ = nullptr;
+    const void* duenio_ = nullptr;  // null: the node before is not known
+    std::uint64_t quitas_ = 0;
 };
 
 // The values as views (kv::vista), without copying texts: what vistas() gives. Valid while the
@@ -294,7 +372,7 @@ private:
 namespace detalle {
 
 // What a list and a set share: the owned header, the cached tail that makes an append
-// constant time, iteration and the read-only queries.
+// constant time, iteration, the read-only queries and the erase family.
 class KV_API Cadena {
 public:
     using value_type = valor;
@@ -309,7 +387,9 @@ public:
         return lista_.longitud > 0 ? static_cast<size_type>(lista_.longitud) : 0;
     }
     [[nodiscard]] bool empty() const noexcept { return lista_.longitud <= 0; }
-    [[nodiscard]] iterador begin() const noexcept { return iterador(lista_.cabeza); }
+    [[nodiscard]] iterador begin() const noexcept {
+        return iterador(lista_.cabeza, nullptr, this, quitas_);
+    }
     [[nodiscard]] iterador end() const noexcept { return iterador(); }
     [[nodiscard]] iterador cbegin() const noexcept { return begin(); }
     [[nodiscard]] iterador cend() const noexcept { return end(); }
@@ -320,19 +400,35 @@ public:
     // The value at posicion (1 .. size()); none outside.
     [[nodiscard]] std::optional<valor> elemento(int posicion) const;
 
-    // The values without copies of their texts (see kv::vista).
-    [[nodiscard]] rango_de_vistas vistas() const noexcept { return rango_de_vistas(lista_); }
+    // The values without copies of their texts (see kv::vista). Not for a temporary, whose
+    // nodes would be gone before the first view is read.
+    [[nodiscard]] rango_de_vistas vistas() const& noexcept { return rango_de_vistas(lista_); }
+    rango_de_vistas vistas() const&& = delete;
 
     // listaTipo: the type code every element shares; -1 for an empty or a mixed one.
     [[nodiscard]] int tipo() const noexcept { return listaTipo(lista_); }
+
+    // Removes the element the iterator stands on and returns the iterator to the next one
+    // (end() for end()). Constant time for an iterator reached by a walk of this object
+    // (begin(), ++, a list's find, what erase and insert return) when no element was removed
+    // since; otherwise, and for a set's find, a walk from the head finds the element before
+    // it (and end() is returned for an iterator whose element is not in this object). Cannot
+    // fail.
+    iterador erase(const iterador& posicion) noexcept;
 
     // The C record, for C calls that only read it.
     [[nodiscard]] const Lista& c() const noexcept { return lista_; }
 
 protected:
-    Cadena() noexcept { listaInicializar(&lista_); }
+    // Called with each node just before it is unlinked and freed: a set takes it out of its
+    // index there.
+    using AlQuitar = void (*)(Cadena& cadena, const Nodo* nodo) noexcept;
+
+    explicit Cadena(AlQuitar alQuitar = nullptr) noexcept : alQuitar_(alQuitar) {
+        listaInicializar(&lista_);
+    }
     // Takes the nodes of propia, which is left empty.
-    explicit Cadena(Lista& propia) noexcept;
+    Cadena(Lista& propia, AlQuitar alQuitar) noexcept;
     ~Cadena();
     Cadena(const Cadena&) = delete;
     Cadena& operator=(const Cadena&) = delete;
@@ -340,43 +436,59 @@ protected:
     Cadena& operator=(Cadena&& otra) noexcept;
     void intercambiar(Cadena& otra) noexcept;
 
-    // The C record, for C calls that change it: the next face call checks it all again.
+    // The C record, for C calls that change it: from then on every face call checks it.
     Lista& prestar() noexcept {
         prestado_ = true;
         return lista_;
     }
+    // Whether the C record was handed out for changes: what the face remembers (the tail,
+    // a set's index) may no longer describe it.
+    [[nodiscard]] bool prestado() const noexcept { return prestado_; }
 
-    // At the start of every member: forgets the tail and the index when the record is not as
-    // this object left it.
-    void revisar() const noexcept;
-    // After every change the face makes: the header as it now stands.
-    void anotar() noexcept;
+    // At the start of every member that changes the object: forgets the tail and the index
+    // when the record may have been changed in C.
+    void revisar() noexcept;
+    // Forgets the tail and the index, and makes the iterators walk when they erase.
+    void olvidar() noexcept;
     // The last node (found again after a change made in C); null for an empty list.
     Nodo* cola() noexcept;
     // Sets the cached tail (null: not known, found again when needed).
     void fijarCola(Nodo* nodo) noexcept { cola_ = nodo; }
-    // Links a free-standing node at the end.
-    void enlazar(Nodo* nodo) noexcept;
+    // Links a free-standing node at the end; returns the iterator to it.
+    iterador enlazar(Nodo* nodo) noexcept;
     // Appends copies of the first cuantos nodes from primero; all or nothing.
     void agregarCopias(const Nodo* primero, int cuantos);
     // Hands the nodes over as a C record; this object is left empty.
     Lista soltarLista() noexcept;
-    // The node of the first element equal to the value (a walk); null when none.
-    const Nodo* hallarEnLista(const vista& v) const;
+    // The first element equal to the value, found by a walk; end() when none.
+    iterador hallarEnLista(const vista& v) const;
+    // An iterator to a node found without a walk.
+    static iterador sinAnterior(const Nodo* nodo) noexcept { return iterador(nodo); }
+
+    // The erase family: each removal goes through quitarTras.
     // Unlinks and frees the node after anterior (the head for null); returns its successor.
-    Nodo* quitarDeLaCadena(Nodo* anterior) noexcept;
-    // The node before buscado (null for the head); *hallado false when it is not in the list.
-    Nodo* anteriorA(const Nodo* buscado, bool* hallado) const noexcept;
+    Nodo* quitarTras(Nodo* anterior) noexcept;
+    // Removes the element at posicion; false outside 1 .. size().
+    bool quitarEn(int posicion) noexcept;
+    // Removes the elements for which the predicate holds, all asked first; how many went.
+    size_type quitarSegun(Prueba prueba, void* predicado);
+    // Empties the chain.
+    void vaciarCadena() noexcept;
 
     Lista lista_{nullptr, 0};
-    // Whether the index of a set still describes the record (the list ignores it).
-    mutable bool indiceVigente_ = false;
+    // Whether the index of a set still describes the record (the list ignores it). Atomic:
+    // const members of a set build the index on their first use, from any thread.
+    mutable std::atomic<bool> indiceVigente_{false};
 
 private:
-    mutable Nodo* cola_ = nullptr;  // null: not known
-    mutable Nodo* cabezaVista_ = nullptr;
-    mutable int longitudVista_ = 0;
-    mutable bool prestado_ = false;
+    // The node before the one the iterator stands on, without a walk when the iterator can
+    // tell it; *hallado false when the node is not in this object.
+    Nodo* anteriorDe(const iterador& posicion, bool* hallado) const noexcept;
+
+    AlQuitar alQuitar_;
+    Nodo* cola_ = nullptr;  // null: not known
+    std::uint64_t quitas_ = 0;  // removals so far: iterators compare it with their own
+    bool prestado_ = false;
 };
 
 }  // namespace detalle
@@ -388,10 +500,8 @@ private:
 class KV_API lista : public detalle::Cadena {
 public:
     lista() noexcept = default;
-    // The values in order. Each element converts to kv::valor as std::variant converts:
-    // narrowing is refused, so {5L}, {5u} or a pointer other than a char pointer does not
-    // compile, but a bool becomes an int (true is 1) and a float a double; agregar takes
-    // neither.
+    // The values in order, each converted to kv::valor (so a float is a double; a bool, {5L},
+    // {5u} or a pointer other than a char pointer does not compile).
     lista(std::initializer_list<valor> valores);
     // The values of a range of anything the members take (ints, texts, kv::valor, ...).
     template <std::input_iterator I, std::sentinel_for<I> S>
@@ -418,6 +528,22 @@ public:
     template <valor_admitido T>
     void agregar(T&& v) {
         agregarVista(detalle::aVista(std::forward<T>(v)));
+    }
+    // The same, under the standard containers' names (so std::back_inserter works):
+    // push_back takes what agregar takes; emplace_back makes the kv::valor of its arguments
+    // (emplace_back(std::in_place_type<std::string>, 3, 'x') appends "xxx").
+    template <valor_admitido T>
+    void push_back(T&& v) {
+        agregar(std::forward<T>(v));
+    }
+    template <class... A>
+        requires std::constructible_from<valor, A...>
+    void emplace_back(A&&... argumentos) {
+        if constexpr (sizeof...(A) == 1 && (valor_admitido<A> && ...)) {
+            agregar(std::forward<A>(argumentos)...);
+        } else {
+            agregar(valor(std::forward<A>(argumentos)...));
+        }
     }
 
     // listaAgregarLista: appends a copy of every element of otra (which may be this list),
@@ -447,13 +573,13 @@ public:
     // The first equal element, end() when there is none.
     template <valor_admitido T>
     [[nodiscard]] iterador find(T&& v) const {
-        return iterador(hallarEnLista(detalle::aVista(std::forward<T>(v))));
+        return hallarEnLista(detalle::aVista(std::forward<T>(v)));
     }
 
     // Whether an element equal to the value is there.
     template <valor_admitido T>
     [[nodiscard]] bool contains(T&& v) const {
-        return hallarEnLista(detalle::aVista(std::forward<T>(v))) != nullptr;
+        return find(std::forward<T>(v)) != end();
     }
 
     // listaContar: how many elements are equal to the value.
@@ -492,7 +618,7 @@ public:
     }
 
     // listaEliminarIndice: removes the element at posicion; false outside the list.
-    [[nodiscard]] bool eliminarIndice(int posicion) noexcept;
+    [[nodiscard]] bool eliminarIndice(int posicion) noexcept { return quitarEn(posicion); }
 
     // listaEliminarElemento: removes the first element equal to the value; false when there
     // is none.
@@ -500,10 +626,6 @@ public:
     [[nodiscard]] bool eliminarElemento(T&& v) {
         return eliminarVista(detalle::aVista(std::forward<T>(v)));
     }
-
-    // Removes the element the iterator stands on and returns the iterator to the next one.
-    // Walks from the head to it (a singly linked list): to remove many, erase_if takes one walk.
-    iterador erase(iterador posicion) noexcept;
 
     // Removes every element for which pred(const kv::valor&) is true; returns how many went.
     // Linear: pred sees every element once, in order, then one walk unlinks. All or nothing:
@@ -514,7 +636,9 @@ public:
     }
 
     // listaVaciar. Cannot fail.
-    void vaciar() noexcept;
+    void vaciar() noexcept { vaciarCadena(); }
+    // The same, under the standard containers' name.
+    void clear() noexcept { vaciarCadena(); }
 
     // listaInvertir: the nodes relinked in place. Cannot fail.
     void invertir() noexcept;
@@ -552,7 +676,7 @@ public:
     [[nodiscard]] bool igualA(const lista& otra) const noexcept;
 
 private:
-    explicit lista(Lista& propia) noexcept : Cadena(propia) {}
+    explicit lista(Lista& propia) noexcept : Cadena(propia, nullptr) {}
 
     void agregarVista(const vista& v);
     bool insertarVista(int posicion, const vista& v);
@@ -560,10 +684,6 @@ private:
     int contarVista(const vista& v) const;
     bool actualizarVista(int posicion, const vista& v);
     bool eliminarVista(const vista& v);
-    // Unlinks and frees the node after anterior (the head for null); returns its successor.
-    Nodo* quitarTras(Nodo* anterior) noexcept;
-
-    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
 
     template <tipo_de_valor T>
     std::optional<std::pair<int, T>> hallado(int posicion) const {
@@ -580,17 +700,19 @@ private:
 // ---- Sets -------------------------------------------------------------------------------
 
 // A set of typed values that owns its C record, with a hash index of its elements that makes
-// insertion and membership amortised constant time.
+// insertion and membership amortised constant time. As for the standard containers, its
+// const members may be called from several threads at once (the index is built by the first
+// that needs it); a member that changes it must not overlap any other call.
 class KV_API conjunto : public detalle::Cadena {
 public:
-    conjunto() noexcept = default;
+    conjunto() noexcept : Cadena(&conjunto::alQuitarNodo) {}
     // The values in order, each one unless an equal one came before; the elements convert
     // as for kv::lista's.
     conjunto(std::initializer_list<valor> valores);
     // The values of a range, each one unless an equal one came before.
     template <std::input_iterator I, std::sentinel_for<I> S>
         requires valor_admitido<std::iter_reference_t<I>>
-    conjunto(I primero, S ultimo) {
+    conjunto(I primero, S ultimo) : conjunto() {
         for (; primero != ultimo; ++primero) static_cast<void>(insertar(*primero));
     }
     // The elements of a list, the first of equal ones kept.
@@ -614,7 +736,18 @@ public:
     // is there; true when it was appended. Amortised constant time.
     template <valor_admitido T>
     [[nodiscard]] bool insertar(T&& v) {
+        return insertarVista(detalle::aVista(std::forward<T>(v))).second;
+    }
+    // The same, under the standard containers' names (so std::inserter works): the iterator
+    // to the element appended or to the equal one already there, and whether it was appended.
+    // The hint is not needed: the element goes at the end.
+    template <valor_admitido T>
+    std::pair<iterador, bool> insert(T&& v) {
         return insertarVista(detalle::aVista(std::forward<T>(v)));
+    }
+    template <valor_admitido T>
+    iterador insert(iterador /*hint*/, T&& v) {
+        return insertarVista(detalle::aVista(std::forward<T>(v))).first;
     }
 
     // Whether an element equal to the value is there (listaBuscar's answer). Amortised
@@ -630,15 +763,11 @@ public:
     // The element equal to the value, end() when there is none.
     template <valor_admitido T>
     [[nodiscard]] iterador find(T&& v) const {
-        return iterador(hallarVista(detalle::aVista(std::forward<T>(v))));
+        return sinAnterior(hallarVista(detalle::aVista(std::forward<T>(v))));
     }
 
     // conjuntoEliminar: removes the element at posicion; false outside the set.
-    [[nodiscard]] bool eliminar(int posicion) noexcept;
-
-    // Removes the element the iterator stands on; returns the iterator to the next one. Walks
-    // from the head to it: to remove many, erase_if takes one walk.
-    iterador erase(iterador posicion) noexcept;
+    [[nodiscard]] bool eliminar(int posicion) noexcept { return quitarEn(posicion); }
 
     // Removes every element for which pred(const kv::valor&) is true; returns how many went.
     // Linear and all or nothing, as for kv::lista.
@@ -649,6 +778,8 @@ public:
 
     // conjuntoVaciar. Cannot fail.
     void vaciar() noexcept;
+    // The same, under the standard containers' name.
+    void clear() noexcept { vaciar(); }
 
     using Cadena::c;
     // The C record, for C calls that change it (see the top of this header).
@@ -664,9 +795,6 @@ public:
     // The same elements in any order, by the C library's equality.
     [[nodiscard]] bool igualA(const conjunto& otro) const noexcept;
 
-    // conjuntoUnion (0), conjuntoInterseccion (1), conjuntoDiferencia (2),
-    // conjuntoDiferenciaSimetrica (3) or conjuntoProductoCartesiano (4) of a and b.
-    [[nodiscard]] static conjunto operar(int operacion, const conjunto& a, const conjunto& b);
     // conjuntoDisjunto.
     [[nodiscard]] static bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
     // The pairs of the product, as values.
@@ -674,21 +802,37 @@ public:
                                                                     const conjunto& b);
 
 private:
-    explicit conjunto(Conjunto& propio) noexcept : Cadena(propio) {}
+    // What operar makes of a and b.
+    enum class operacion { reunion, interseccion, diferencia, diferenciaSimetrica, producto };
 
-    bool insertarVista(const vista& v);
+    friend conjunto operator|(const conjunto& a, const conjunto& b);
+    friend conjunto operator&(const conjunto& a, const conjunto& b);
+    friend conjunto operator-(const conjunto& a, const conjunto& b);
+    friend conjunto operator^(const conjunto& a, const conjunto& b);
+    friend conjunto producto(const conjunto& a, const conjunto& b);
+
+    explicit conjunto(Conjunto& propio) noexcept : Cadena(propio, &conjunto::alQuitarNodo) {}
+
+    // conjuntoUnion, conjuntoInterseccion, conjuntoDiferencia, conjuntoDiferenciaSimetrica
+    // or conjuntoProductoCartesiano of a and b.
+    static conjunto operar(operacion que, const conjunto& a, const conjunto& b);
+
+    std::pair<iterador, bool> insertarVista(const vista& v);
     const Nodo* hallarVista(const vista& v) const;
-    // Unlinks and frees the node after anterior (the head for null), taking it out of the
-    // index; returns its successor.
-    Nodo* quitarTras(Nodo* anterior) noexcept;
-    // The index of the record, rebuilt when it no longer describes it; std::bad_alloc when
-    // there is no room for it.
-    detalle::IndiceDeConjunto& indice() const;
+    // The hook of the erase family: the node leaves the index.
+    static void alQuitarNodo(Cadena& cadena, const Nodo* nodo) noexcept;
+    // Makes the index of the record (and the room for it); false when there is no room.
+    bool construirIndice() const noexcept;
+    // The index, rebuilt when it no longer describes the record; std::bad_alloc when there
+    // is no room for it. For the members that change the set.
+    detalle::IndiceDeConjunto& indice();
+    // The index for a const member, built by the first thread that needs it; null when the
+    // record was handed out for C changes or there is no room (a walk answers then).
+    const detalle::IndiceDeConjunto* indiceParaLeer() const;
     void intercambiarIndice(conjunto& otro) noexcept;
 
-    size_type quitarSegun(detalle::Prueba prueba, void* predicado);
-
     mutable detalle::DuenoDeIndice indice_;
+    mutable std::mutex indexando_;  // held while a const member builds the index
 };
 
 [[nodiscard]] inline bool operator==(const conjunto& a, const conjunto& b) noexcept {
@@ -698,22 +842,22 @@ private:
 // The algebra: conjuntoUnion, conjuntoInterseccion, conjuntoDiferencia and
 // conjuntoDiferenciaSimetrica, in content and order.
 [[nodiscard]] inline conjunto operator|(const conjunto& a, const conjunto& b) {
-    return conjunto::operar(0, a, b);
+    return conjunto::operar(conjunto::operacion::reunion, a, b);
 }
 [[nodiscard]] inline conjunto operator&(const conjunto& a, const conjunto& b) {
-    return conjunto::operar(1, a, b);
+    return conjunto::operar(conjunto::operacion::interseccion, a, b);
 }
 [[nodiscard]] inline conjunto operator-(const conjunto& a, const conjunto& b) {
-    return conjunto::operar(2, a, b);
+    return conjunto::operar(conjunto::operacion::diferencia, a, b);
 }
 [[nodiscard]] inline conjunto operator^(const conjunto& a, const conjunto& b) {
-    return conjunto::operar(3, a, b);
+    return conjunto::operar(conjunto::operacion::diferenciaSimetrica, a, b);
 }
 
 // conjuntoProductoCartesiano: one string "(x,y)" per ordered pair, in the order of a, then b
 // (two different pairs may give one string: "(1,2)" from 1 and 2 or from '1' and '2').
 [[nodiscard]] inline conjunto producto(const conjunto& a, const conjunto& b) {
-    return conjunto::operar(4, a, b);
+    return conjunto::operar(conjunto::operacion::producto, a, b);
 }
 
 // The ordered pairs themselves, in the product's order: a's first element with each of b's,
@@ -877,6 +1021,20 @@ inline std::string leerFecha(int orden, char separador) {
 
 // ---- Date and time ----------------------------------------------------------------------
 
+// fechaCadena, fechaHoraCadena and horaCadena of kvtime.h as std::string: the C call's text
+// (formato FECHA_DD_MM_AAAA ..., reloj RELOJ_12H or RELOJ_24H), its block freed ("Error en
+// Formato" for a layout or clock that does not exist). No memory throws std::bad_alloc. Call
+// them qualified (kv::fechaCadena).
+[[nodiscard]] inline std::string fechaCadena(const FechaHora& fecha, int formato) {
+    return detalle::tomarBloque(::fechaCadena(fecha, formato));
+}
+[[nodiscard]] inline std::string fechaHoraCadena(const FechaHora& fecha) {
+    return detalle::tomarBloque(::fechaHoraCadena(fecha));
+}
+[[nodiscard]] inline std::string horaCadena(const FechaHora& fecha, int segundos, int reloj) {
+    return detalle::tomarBloque(::horaCadena(fecha, segundos, reloj));
+}
+
 // The instant a record names in local time, its six input fields normalised as
 // fechaHoraCrear does (31 April is 1 May) under the daylight-saving state of that date. Every
 // date fechaHoraCrear accepts has one (1677 and 2300 included); std::out_of_range when it
@@ -907,6 +1065,19 @@ template <class Duracion>
 [[nodiscard]] KV_API std::optional<FechaHora> fechaHoraDesdeCadena(std::string_view texto);
 
 }  // namespace kv
+
+// ---- The standard library's traits ------------------------------------------------------
+// std::hash agreeing with == (so std::unordered_set<kv::valor> works), and the variant's
+// size and alternatives.
+
+template <>
+struct std::hash<kv::valor> {
+    std::size_t operator()(const kv::valor& v) const noexcept { return kv::detalle::hashDe(v); }
+};
+template <>
+struct std::variant_size<kv::valor> : std::variant_size<kv::valor::variante> {};
+template <std::size_t I>
+struct std::variant_alternative<I, kv::valor> : std::variant_alternative<I, kv::valor::variante> {};
 
 // ---- Formatting -------------------------------------------------------------------------
 // std::format("{}", x) writes what operator<< writes, for a value, a list and a set.

@@ -255,29 +255,69 @@ KV_API Lista listaDesdeCSV(const char* texto);
 }
 #endif
 
+/* ---- Workings: the checked calls -------------------------------------------------------
+ * Unless KV_SIN_COMPROBAR_TIPOS is defined, each call above that takes a type code and a
+ * value is a macro over its checked entry point, declared beside it (see kvtipos.h). */
 #if KV_COMPROBAR_TIPOS_
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+KV_API Nodo* kv_NodoCrear(int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(NodoCrear)
 #define NodoCrear(tipo, valor) \
     kv_NodoCrear((tipo), KV_COMPROBADA_(NodoCrear, tipo, KV_CLASE_(valor)), (valor))
+
+KV_API int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaInsertarIndice)
 #define listaInsertarIndice(lista, tipo, posicion, valor) \
     kv_listaInsertarIndice((lista), (tipo), (posicion),   \
                            KV_COMPROBADA_(listaInsertarIndice, tipo, KV_CLASE_(valor)), (valor))
+
+KV_API int kv_listaInsertar(Lista* lista, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaInsertar)
 #define listaInsertar(lista, tipo, valor)                                                    \
     kv_listaInsertar((lista), (tipo), KV_COMPROBADA_(listaInsertar, tipo, KV_CLASE_(valor)), \
                      (valor))
+
+KV_API int kv_listaBuscar(Lista* lista, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaBuscar)
 #define listaBuscar(lista, tipo, valor) \
     kv_listaBuscar((lista), (tipo), KV_COMPROBADA_(listaBuscar, tipo, KV_CLASE_(valor)), (valor))
+
+KV_API int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaInsertarInicio)
 #define listaInsertarInicio(lista, tipo, valor) \
     kv_listaInsertarInicio((lista), (tipo),     \
                            KV_COMPROBADA_(listaInsertarInicio, tipo, KV_CLASE_(valor)), (valor))
+
+/* clases is the union of the values' kinds, cuantos their number. */
+KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...);
+KV_LLAMADA_COMPROBADA_(listaInsertarN)
+KV_VARIADICAS_
 #define listaInsertarN(...) KV_INSERTAR_N_(KV_CUANTOS_(__VA_ARGS__), __VA_ARGS__)
+KV_FIN_VARIADICAS_
+
+KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaContar)
 #define listaContar(lista, tipo, valor) \
     kv_listaContar((lista), (tipo), KV_COMPROBADA_(listaContar, tipo, KV_CLASE_(valor)), (valor))
+
+KV_API int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaActualizar)
 #define listaActualizar(lista, posicion, tipo, valor) \
     kv_listaActualizar((lista), (posicion), (tipo),   \
                        KV_COMPROBADA_(listaActualizar, tipo, KV_CLASE_(valor)), (valor))
+
+KV_API int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(listaEliminarElemento)
 #define listaEliminarElemento(lista, tipo, valor) \
     kv_listaEliminarElemento(                     \
         (lista), (tipo), KV_COMPROBADA_(listaEliminarElemento, tipo, KV_CLASE_(valor)), (valor))
+
+#ifdef __cplusplus
+}
 #endif
+#endif /* KV_COMPROBAR_TIPOS_ */
 
 #endif /* KV_LISTS_H */

@@ -146,10 +146,23 @@ KV_API Conjunto conjuntoProductoCartesiano(Conjunto a, Conjunto b);
 }
 #endif
 
+/* ---- Workings: the checked call --------------------------------------------------------
+ * Unless KV_SIN_COMPROBAR_TIPOS is defined, conjuntoInsertar is a macro over its checked
+ * entry point, declared beside it (see kvtipos.h). */
 #if KV_COMPROBAR_TIPOS_
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+KV_API void kv_conjuntoInsertar(Conjunto* conjunto, int tipo, int clase, ...);
+KV_LLAMADA_COMPROBADA_(conjuntoInsertar)
 #define conjuntoInsertar(conjunto, tipo, valor) \
     kv_conjuntoInsertar((conjunto), (tipo),     \
                         KV_COMPROBADA_(conjuntoInsertar, tipo, KV_CLASE_(valor)), (valor))
+
+#ifdef __cplusplus
+}
 #endif
+#endif /* KV_COMPROBAR_TIPOS_ */
 
 #endif /* KV_SETS_H */

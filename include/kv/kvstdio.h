@@ -15,8 +15,11 @@
  * ("%-8.3f"), then the letter. Text may stand around it, "%%" (a percent sign) anywhere. Any
  * other format is refused: a text with no conversion or with two, a letter of another kind,
  * %n, %p, a width or precision given as '*', a numbered argument ("%1$d"), or a length
- * modifier (h, l, L, ...), except the l of "%lf" before a double's letter. A refused format
- * writes nothing, not even the newline, and the result is -1.
+ * modifier (h, l, L, ...), except the l of "%lf" before a double's letter. So is a format
+ * whose output could pass INT_MAX bytes, which printf cannot count: a width or a precision
+ * that large ("%.2147483647f"; a number's text is at most 317 bytes beyond its precision), or
+ * a string that long for "%s". A refused format writes nothing, not even the newline, and the
+ * result is -1.
  *
  *     imprimirEntero(41, "", 1);            // 41\n, returns 2
  *     imprimirCaracter('A', "'%c'", 1);     // 'A'\n, returns 3

@@ -21,18 +21,28 @@
  * anything but char. Convert it first ((int)x, (double)n) to say which value is meant.
  *
  * With a type code the compiler knows (ENTERO, a literal), a value of the wrong kind does not
- * compile, with GCC and Clang, in C11 and in C++: the error names the call, the code and the
- * kind it was given. With a code known only at run time, the call refuses such a value as it
- * refuses a bad type code (0, a null node, or nothing done; the list or set is exactly as it
- * was) instead of reading an argument that is not there. listaInsertarN checks every value,
- * and refuses an n greater than the number of values given (in C at most 64 values per call
- * pass through the macro; write (listaInsertarN)(...) for more).
+ * compile, with GCC and Clang, in every C mode (C89, C99, C11 and later, GNU or strict) and
+ * in C++11 and later: the error names the call, the code and the kind it was given (before
+ * C11 it comes as the compiler generates the code, so -fsyntax-only does not see it). With a
+ * code known only at run time, the call refuses such a value as it refuses a bad type code
+ * (0, a null node, or nothing done; the list or set is exactly as it was) instead of reading
+ * an argument that is not there. listaInsertarN checks every value, and refuses an n greater
+ * than the number of values given (in C at most 64 values per call pass through the macro;
+ * write (listaInsertarN)(...) for more).
  *
  * The functions keep their names and addresses: a pointer to listaInsertar, or a call written
  * (listaInsertar)(&l, ENTERO, 7), reaches the plain function, which reads the value as the
  * code says. Define KV_SIN_COMPROBAR_TIPOS before including kv's headers to have no macros
  * at all. Each argument of a checked call is evaluated exactly once, and the call is an
- * expression of the function's result type.
+ * expression of the function's result type. The headers compile inside a C++ program's
+ * extern "C" block too.
+ *
+ * Each macro calls a checked entry point declared beside it, kv_listaInsertar for
+ * listaInsertar say: the same call with the value's kind (a KV_CLASE_ bit, or for
+ * kv_listaInsertarN the union of the values' kinds and their number) passed before the value.
+ * A kind that does not go with the type code, or no kind for a value given, is refused as a
+ * bad type code is, without reading the value; otherwise the call is the plain function's.
+ * A program calls the plain functions.
  */
 #ifndef KV_TIPOS_H
 #define KV_TIPOS_H
@@ -47,33 +57,29 @@
 #define KV_CLASE_CADENA 4
 #define KV_CLASE_OTRA 8
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* The checked entry points the macros call, each taking the value's kind (clase, or clases
- * and the number of values for listaInsertarN) before the value. A kind that does not go
- * with the type code is refused as a bad type code is, without reading the value; otherwise
- * the call is the plain function's. A program calls the plain functions. */
-KV_API Nodo* kv_NodoCrear(int tipo, int clase, ...);
-KV_API int kv_listaInsertarIndice(Lista* lista, int tipo, int posicion, int clase, ...);
-KV_API int kv_listaInsertar(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaBuscar(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaInsertarInicio(Lista* lista, int tipo, int clase, ...);
-KV_API int kv_listaInsertarN(int clases, int cuantos, Lista* lista, int tipo, int n, ...);
-KV_API int kv_listaContar(Lista lista, int tipo, int clase, ...);
-KV_API int kv_listaActualizar(Lista lista, int posicion, int tipo, int clase, ...);
-KV_API int kv_listaEliminarElemento(Lista* lista, int tipo, int clase, ...);
-KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
-
-#ifdef __cplusplus
-}
-#endif
-
 /* ---- Workings: the macro layer -----------------------------------------------------------
- * KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros: C11 or
- * C++11 and later, unless KV_SIN_COMPROBAR_TIPOS is defined. The compile-time part needs
- * GCC's or Clang's __builtin_constant_p; other compilers get the run-time part alone. */
+ * KV_TIPOS_ is the one table of which kind each type code takes, with what the compiler says
+ * of a code given a value of another kind: the checks at compile time (C and C++) and the
+ * rule at run time (KV_CLASE_DEL_TIPO_, which the library's entry points apply) expand it.
+ * X(code, kind, text, a, b, c, d) for each code, a to d passed on from the caller. */
+#define KV_TIPOS_(X, a, b, c, d)                                                              \
+    X(ENTERO, KV_CLASE_ENTERO, "ENTERO takes an int (or a char, a short, a character constant)", \
+      a, b, c, d)                                                                             \
+    X(CARACTER, KV_CLASE_ENTERO, "CARACTER takes a char (a character constant, or an int)", a, \
+      b, c, d)                                                                                \
+    X(DOBLE, KV_CLASE_DOBLE, "DOBLE takes a double (or float: write 3.0, not 3)", a, b, c, d) \
+    X(CADENA, KV_CLASE_CADENA,                                                                \
+      "CADENA takes a string (char*, a char array, a string literal or NULL)", a, b, c, d)
+
+/* The kind the type code t takes; 0 for a number that is no type code. */
+#define KV_SI_TIPO_(codigo, clase, texto, t, b, c, d) (t) == (codigo) ? (clase) :
+#define KV_CLASE_DEL_TIPO_(t) (KV_TIPOS_(KV_SI_TIPO_, t, ~, ~, ~) 0)
+
+/* KV_COMPROBAR_TIPOS_ is 1 where kvlists.h and kvsets.h define the checked macros, unless
+ * KV_SIN_COMPROBAR_TIPOS is defined: C++11 and later; C11 and later; and every C mode of GCC
+ * and Clang, whose builtins (__builtin_types_compatible_p, __builtin_choose_expr,
+ * __typeof__) and variadic macros exist in all of them. The compile-time part needs those
+ * compilers; others get the run-time part alone. */
 #if defined(KV_SIN_COMPROBAR_TIPOS)
 #  define KV_COMPROBAR_TIPOS_ 0
 #elif defined(__cplusplus)
@@ -82,7 +88,7 @@ KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
 #  else
 #    define KV_COMPROBAR_TIPOS_ 0
 #  endif
-#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#elif defined(__GNUC__) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L)
 #  define KV_COMPROBAR_TIPOS_ 1
 #else
 #  define KV_COMPROBAR_TIPOS_ 0
@@ -90,42 +96,120 @@ KV_API void kv_conjuntoInsertar(Lista* conjunto, int tipo, int clase, ...);
 
 #if KV_COMPROBAR_TIPOS_
 
-/* What the compiler says, one text per type code and per wrong kind. */
-#define KV_PIDE_ENTERO_ "ENTERO takes an int (or a char, a short, a character constant)"
-#define KV_PIDE_CARACTER_ "CARACTER takes a char (a character constant, or an int)"
-#define KV_PIDE_DOBLE_ "DOBLE takes a double (or float: write 3.0, not 3)"
-#define KV_PIDE_CADENA_ "CADENA takes a string (char*, a char array, a string literal or NULL)"
-#define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
-#define KV_RECIBE_DOBLE_ ", but the value is a double (or float)"
-#define KV_RECIBE_CADENA_ ", but the value is a string (a char pointer or array)"
-#define KV_RECIBE_OTRA_                                                                        \
-    ", but the value is of no kind kv takes (long, unsigned, size_t, a pointer that is not "   \
-    "char*...): convert it"
-#define KV_SOBRAN_ "n is greater than the number of values given"
+#  if !defined(__cplusplus) && (!defined(__STDC_VERSION__) || __STDC_VERSION__ < 201112L)
+#    define KV_ANTES_DE_C11_ 1
+#  endif
+
+/* Before C99 a variadic macro is a GNU extension, which -pedantic would point out at each
+ * definition (listaInsertarN's, and its helpers'); the program has used none of its own. */
+#  if defined(KV_ANTES_DE_C11_) && (!defined(__STDC_VERSION__) || __STDC_VERSION__ < 199901L)
+#    define KV_VARIADICAS_                                                                   \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wvariadic-macros\"")
+#    define KV_FIN_VARIADICAS_ _Pragma("GCC diagnostic pop")
+#  else
+#    define KV_VARIADICAS_
+#    define KV_FIN_VARIADICAS_
+#  endif
+
+/* What the compiler says of the value it was given, after the code's text of the table. */
+#  define KV_RECIBE_ENTERO_ ", but the value is an int (or a char, a short, a character constant)"
+#  define KV_RECIBE_DOBLE_ ", but the value is a double (or float)"
+#  define KV_RECIBE_CADENA_ ", but the value is a string (a char pointer or array)"
+#  define KV_RECIBE_OTRA_                                                                    \
+      ", but the value is of no kind kv takes (long, unsigned, size_t, a pointer that is not " \
+      "char*...): convert it"
+#  define KV_SOBRAN_ "n is greater than the number of values given"
+
+/* A row of the table as one fault for each kind a value may be of: it happens when codigo is
+ * the row's code and clases hold that kind, which the code does not take. F(fault, call,
+ * name of the fault, text) says it, as each language can. */
+#  define KV_FALLAS_DEL_TIPO_(c, k, pide, F, codigo, clases, llamada)                        \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_ENTERO), llamada, c##_ENTERO,          \
+        pide KV_RECIBE_ENTERO_)                                                              \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_DOBLE), llamada, c##_DOBLE,            \
+        pide KV_RECIBE_DOBLE_)                                                               \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_CADENA), llamada, c##_CADENA,          \
+        pide KV_RECIBE_CADENA_)                                                              \
+      F((codigo) == (c) && ((clases) & ~(k) & KV_CLASE_OTRA), llamada, c##_OTRA,              \
+        pide KV_RECIBE_OTRA_)
+/* Every fault of the table, and an n beyond the values (sobran). */
+#  define KV_FALLAS_(F, codigo, clases, sobran, llamada)                                     \
+      KV_TIPOS_(KV_FALLAS_DEL_TIPO_, F, codigo, clases, llamada)                             \
+      F(sobran, llamada, SOBRAN, KV_SOBRAN_)
 
 #  if defined(__cplusplus)
 
-#    include <type_traits>
-
+/* The C++ part: templates, which need C++ linkage even where a program includes kv's
+ * headers inside extern "C". It includes no standard header, which would be out of place
+ * there. */
+extern "C++" {
 namespace kv_tipos {
 
-/* The calls, as they appear in the compiler's "in instantiation of" line. */
-struct NodoCrear;
-struct listaInsertar;
-struct listaInsertarIndice;
-struct listaInsertarInicio;
-struct listaInsertarN;
-struct listaBuscar;
-struct listaContar;
-struct listaActualizar;
-struct listaEliminarElemento;
-struct conjuntoInsertar;
+template <class T, class U>
+struct Igual {
+    static const bool valor = false;
+};
+template <class T>
+struct Igual<T, T> {
+    static const bool valor = true;
+};
 
 template <class T, class... Tipos>
-struct EsUno : std::false_type {};
+struct EsUno {
+    static const bool valor = false;
+};
 template <class T, class U, class... Resto>
-struct EsUno<T, U, Resto...>
-    : std::integral_constant<bool, std::is_same<T, U>::value || EsUno<T, Resto...>::value> {};
+struct EsUno<T, U, Resto...> {
+    static const bool valor = Igual<T, U>::valor || EsUno<T, Resto...>::valor;
+};
+
+/* A value's type as a variadic call passes it: no reference, an array as a pointer to its
+ * first element, no const or volatile of its own. */
+template <class T>
+struct SinReferencia {
+    typedef T tipo;
+};
+template <class T>
+struct SinReferencia<T&> {
+    typedef T tipo;
+};
+template <class T>
+struct SinReferencia<T&&> {
+    typedef T tipo;
+};
+template <class T>
+struct SinArreglo {
+    typedef T tipo;
+};
+template <class T, decltype(sizeof 0) N>
+struct SinArreglo<T[N]> {
+    typedef T* tipo;
+};
+template <class T>
+struct SinArreglo<T[]> {
+    typedef T* tipo;
+};
+template <class T>
+struct SinCalificar {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<const T> {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<volatile T> {
+    typedef T tipo;
+};
+template <class T>
+struct SinCalificar<const volatile T> {
+    typedef T tipo;
+};
+template <class T>
+struct Pasado {
+    typedef typename SinCalificar<
+        typename SinArreglo<typename SinReferencia<T>::tipo>::tipo>::tipo tipo;
+};
 
 /* A null pointer constant converts to a pointer to member; nothing else does. It tells NULL
  * (__null, 0L) from a long, and nullptr from any other value. */
@@ -135,16 +219,16 @@ char esNulo(...);
 
 template <class T>
 struct Clase {
-    typedef typename std::decay<T>::type U;
+    typedef typename Pasado<T>::tipo U;
     static const int entero = EsUno<U, bool, char, signed char, unsigned char, short,
-                                    unsigned short, int>::value
+                                    unsigned short, int>::valor
                                   ? KV_CLASE_ENTERO
                                   : 0;
     static const int valor =
         entero ? entero
-        : EsUno<U, float, double>::value ? KV_CLASE_DOBLE
+        : EsUno<U, float, double>::valor ? KV_CLASE_DOBLE
         : EsUno<U, char*, const char*, signed char*, const signed char*, unsigned char*,
-                const unsigned char*, std::nullptr_t>::value
+                const unsigned char*, decltype(nullptr)>::valor
             ? KV_CLASE_CADENA
             : KV_CLASE_OTRA;
     /* A null pointer constant of a type that is no int (NULL, 0L) is the null string; a
@@ -152,37 +236,25 @@ struct Clase {
     static const int nulo = entero ? entero : KV_CLASE_CADENA;
 };
 
-template <class Llamada, int Codigo, int Clases, bool Sobran = false>
+#    define KV_ASERCION_(falla, llamada, nombre, texto) static_assert(!(falla), "kv: " texto);
+
+/* Llamada is the call as the compiler's "in instantiation of" line names it: a tag declared
+ * beside the call's macro (KV_LLAMADA_COMPROBADA_). */
+template <class Llamada, int Codigo, int Clases, bool Sobran>
 struct Comprobar {
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == ENTERO && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_ENTERO_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == CARACTER && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_CARACTER_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_ENTERO)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_ENTERO_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_CADENA)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_CADENA_);
-    static_assert(!(Codigo == DOBLE && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_DOBLE_ KV_RECIBE_OTRA_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_ENTERO)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_ENTERO_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_DOBLE)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_DOBLE_);
-    static_assert(!(Codigo == CADENA && (Clases & KV_CLASE_OTRA)),
-                  "kv: " KV_PIDE_CADENA_ KV_RECIBE_OTRA_);
-    static_assert(!Sobran, "kv: listaInsertarN: " KV_SOBRAN_);
+    KV_FALLAS_(KV_ASERCION_, Codigo, Clases, Sobran, ~)
     static const int resultado = Clases;
 };
 
-}  // namespace kv_tipos
+} /* namespace kv_tipos */
+} /* extern "C++" */
+
+#    define KV_LLAMADA_COMPROBADA_(llamada)                                                 \
+        extern "C++" {                                                                      \
+        namespace kv_tipos {                                                                \
+        struct llamada;                                                                     \
+        }                                                                                   \
+        }
 
 /* The value's kind: its type, and whether it is a null pointer constant. */
 #    define KV_CLASE_(v)                                                                     \
@@ -190,11 +262,11 @@ struct Comprobar {
                                             : ::kv_tipos::Clase<decltype((v))>::valor)
 
 #    if defined(__GNUC__)
-/* The type code when the compiler knows it and it is one of the four, else -1. The operand of
+/* The type code when the compiler knows it and the table has it, else -1. The operand of
  * sizeof is not evaluated, and the branch that names t is taken only for a constant. */
 #      define KV_CODIGO_FIJO_(t)                                                             \
           (static_cast<int>(sizeof(                                                          \
-               char[__builtin_constant_p(t) && (t) >= 0 && (t) <= 3 ? (t) + 2 : 1])) -       \
+               char[__builtin_constant_p(t) && KV_CLASE_DEL_TIPO_(t) != 0 ? (t) + 2 : 1])) - \
            2)
 #      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
           (sizeof(char[__builtin_constant_p(n) && (n) > (cuantos) ? 2 : 1]) == 2)
@@ -202,97 +274,109 @@ struct Comprobar {
 #      define KV_CODIGO_FIJO_(t) (-1)
 #      define KV_SOBRAN_FIJO_(n, cuantos) false
 #    endif
+#    define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                   \
+        (::kv_tipos::Comprobar<::kv_tipos::llamada, codigo, (clases), sobran>::resultado)
 
-#    define KV_COMPROBADA_(llamada, t, clases)                                               \
-        (::kv_tipos::Comprobar<::kv_tipos::llamada, KV_CODIGO_FIJO_(t), (clases)>::resultado)
-#    define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                         \
-        (::kv_tipos::Comprobar<::kv_tipos::listaInsertarN, KV_CODIGO_FIJO_(t), (clases),     \
-                               KV_SOBRAN_FIJO_(n, cuantos)>::resultado)
+#  else /* C */
 
-#  else /* C11 */
-
-#    define KV_CLASE_(v)                                                                     \
-        _Generic((v),                                                                        \
-            _Bool: KV_CLASE_ENTERO,                                                          \
-            char: KV_CLASE_ENTERO,                                                           \
-            signed char: KV_CLASE_ENTERO,                                                    \
-            unsigned char: KV_CLASE_ENTERO,                                                  \
-            short: KV_CLASE_ENTERO,                                                          \
-            unsigned short: KV_CLASE_ENTERO,                                                 \
-            int: KV_CLASE_ENTERO,                                                            \
-            float: KV_CLASE_DOBLE,                                                           \
-            double: KV_CLASE_DOBLE,                                                          \
-            char*: KV_CLASE_CADENA,                                                          \
-            const char*: KV_CLASE_CADENA,                                                    \
-            signed char*: KV_CLASE_CADENA,                                                   \
-            const signed char*: KV_CLASE_CADENA,                                             \
-            unsigned char*: KV_CLASE_CADENA,                                                 \
-            const unsigned char*: KV_CLASE_CADENA,                                           \
-            void*: KV_CLASE_CADENA,                                                          \
-            default: KV_CLASE_OTRA)
+#    if !defined(KV_ANTES_DE_C11_)
+#      define KV_CLASE_(v)                                                                   \
+          _Generic((v),                                                                      \
+              _Bool: KV_CLASE_ENTERO,                                                        \
+              char: KV_CLASE_ENTERO,                                                         \
+              signed char: KV_CLASE_ENTERO,                                                  \
+              unsigned char: KV_CLASE_ENTERO,                                                \
+              short: KV_CLASE_ENTERO,                                                        \
+              unsigned short: KV_CLASE_ENTERO,                                               \
+              int: KV_CLASE_ENTERO,                                                          \
+              float: KV_CLASE_DOBLE,                                                         \
+              double: KV_CLASE_DOBLE,                                                        \
+              char*: KV_CLASE_CADENA,                                                        \
+              const char*: KV_CLASE_CADENA,                                                  \
+              signed char*: KV_CLASE_CADENA,                                                 \
+              const signed char*: KV_CLASE_CADENA,                                           \
+              unsigned char*: KV_CLASE_CADENA,                                               \
+              const unsigned char*: KV_CLASE_CADENA,                                         \
+              void*: KV_CLASE_CADENA,                                                        \
+              default: KV_CLASE_OTRA)
+#    else
+/* Before C11, GCC's and Clang's builtins: the conditional gives the value's type as a
+ * variadic call passes it (promoted, an array as a pointer); nothing here is evaluated. */
+#      define KV_ES_DE_TIPO_(v, T) __builtin_types_compatible_p(__typeof__(1 ? (v) : (v)), T)
+#      define KV_ES_CADENA_(v)                                                               \
+          (KV_ES_DE_TIPO_(v, char*) || KV_ES_DE_TIPO_(v, const char*) ||                     \
+           KV_ES_DE_TIPO_(v, signed char*) || KV_ES_DE_TIPO_(v, const signed char*) ||       \
+           KV_ES_DE_TIPO_(v, unsigned char*) || KV_ES_DE_TIPO_(v, const unsigned char*) ||   \
+           KV_ES_DE_TIPO_(v, void*))
+#      define KV_CLASE_(v)                                                                   \
+          __builtin_choose_expr(                                                             \
+              KV_ES_DE_TIPO_(v, int), KV_CLASE_ENTERO,                                       \
+              __builtin_choose_expr(                                                         \
+                  KV_ES_DE_TIPO_(v, double) || KV_ES_DE_TIPO_(v, float), KV_CLASE_DOBLE,     \
+                  __builtin_choose_expr(KV_ES_CADENA_(v), KV_CLASE_CADENA, KV_CLASE_OTRA)))
+#    endif
 
 #    if defined(__GNUC__)
 /* 1 when x is an integer constant expression: only then is (void*)(x * 0) a null pointer
  * constant, which gives the conditional the type int*. Nothing here is evaluated. */
 #      define KV_ES_CONSTANTE_(x)                                                            \
-          _Generic((1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*: 1, default: 0)
+          __builtin_types_compatible_p(                                                      \
+              __typeof__(1 ? (int*)0 : (void*)((__INTPTR_TYPE__)(x) * 0)), int*)
 #      define KV_CODIGO_FIJO_(t) __builtin_choose_expr(KV_ES_CONSTANTE_(t), (t), -1)
-#      define KV_N_FIJO_(n) __builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0)
-/* The condition sits in __builtin_choose_expr so that Clang names the text alone, not the
- * expanded macros. */
-#      define KV_ASERCION_(llamada, codigo, clases, c, k, texto)                             \
-          _Static_assert(__builtin_choose_expr((codigo) == (c) && ((clases) & (k)), 0, 1),   \
-                         "kv: " #llamada ": " texto);
-#      define KV_ASERCIONES_(llamada, codigo, clases)                                        \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_DOBLE,                      \
-                       KV_PIDE_ENTERO_ KV_RECIBE_DOBLE_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_CADENA,                     \
-                       KV_PIDE_ENTERO_ KV_RECIBE_CADENA_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, ENTERO, KV_CLASE_OTRA,                       \
-                       KV_PIDE_ENTERO_ KV_RECIBE_OTRA_)                                      \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_DOBLE,                    \
-                       KV_PIDE_CARACTER_ KV_RECIBE_DOBLE_)                                   \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_CADENA,                   \
-                       KV_PIDE_CARACTER_ KV_RECIBE_CADENA_)                                  \
-          KV_ASERCION_(llamada, codigo, clases, CARACTER, KV_CLASE_OTRA,                     \
-                       KV_PIDE_CARACTER_ KV_RECIBE_OTRA_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_ENTERO,                      \
-                       KV_PIDE_DOBLE_ KV_RECIBE_ENTERO_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_CADENA,                      \
-                       KV_PIDE_DOBLE_ KV_RECIBE_CADENA_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, DOBLE, KV_CLASE_OTRA,                        \
-                       KV_PIDE_DOBLE_ KV_RECIBE_OTRA_)                                       \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_ENTERO,                     \
-                       KV_PIDE_CADENA_ KV_RECIBE_ENTERO_)                                    \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_DOBLE,                      \
-                       KV_PIDE_CADENA_ KV_RECIBE_DOBLE_)                                     \
-          KV_ASERCION_(llamada, codigo, clases, CADENA, KV_CLASE_OTRA,                       \
-                       KV_PIDE_CADENA_ KV_RECIBE_OTRA_)
-/* The assertions sit in a struct that only sizeof sees: C11 has no other place for a
- * declaration inside an expression. */
-#      define KV_COMPROBADA_(llamada, t, clases)                                             \
-          ((void)sizeof(struct {                                                             \
-               KV_ASERCIONES_(llamada, KV_CODIGO_FIJO_(t), clases) int kv_;                  \
-           }),                                                                               \
-           (clases))
-#      define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                       \
-          ((void)sizeof(struct {                                                             \
-               KV_ASERCIONES_(listaInsertarN, KV_CODIGO_FIJO_(t), clases)                    \
-               _Static_assert(__builtin_choose_expr(KV_N_FIJO_(n) > (cuantos), 0, 1),        \
-                              "kv: listaInsertarN: " KV_SOBRAN_);                            \
-               int kv_;                                                                      \
-           }),                                                                               \
-           (clases))
-#    else
-#      define KV_COMPROBADA_(llamada, t, clases) (clases)
-#      define KV_COMPROBADAS_N_(t, n, clases, cuantos) (clases)
+#      define KV_SOBRAN_FIJO_(n, cuantos)                                                    \
+          (__builtin_choose_expr(KV_ES_CONSTANTE_(n), (n), 0) > (cuantos))
 #    endif
 
-#  endif /* C11 */
+#    if defined(__GNUC__) && !defined(KV_ANTES_DE_C11_)
+/* C11: the assertions sit in a struct that only sizeof sees, as C has no other place for a
+ * declaration inside an expression. The condition sits in __builtin_choose_expr so that Clang
+ * names the text alone, not the expanded macros. */
+#      define KV_ASERCION_(falla, llamada, nombre, texto)                                    \
+          _Static_assert(__builtin_choose_expr(falla, 0, 1), "kv: " #llamada ": " texto);
+#      define KV_COMPROBAR_(llamada, codigo, clases, sobran)                                 \
+          ((void)sizeof(struct {                                                             \
+               KV_FALLAS_(KV_ASERCION_, codigo, clases, sobran, llamada) int kv_;            \
+           }),                                                                               \
+           (clases))
+#      define KV_LLAMADA_COMPROBADA_(llamada)
+#    elif defined(__GNUC__) && defined(__has_attribute)
+#      if __has_attribute(error)
+/* Before C11 there is no _Static_assert to count on (glibc makes it a macro of its own in the
+ * strict modes), so each fault is a call to a function declared with the error attribute,
+ * beside the call's macro: the compiler stops with its text where it generates the call that
+ * the fault picks. */
+#        define KV_FALLA_DECLARADA_(falla, llamada, nombre, texto)                           \
+            extern int kv_falla_##llamada##_##nombre(void)                                   \
+                __attribute__((error("kv: " #llamada ": " texto)));
+#        define KV_FALLA_(falla, llamada, nombre, texto)                                     \
+            +__builtin_choose_expr(falla, kv_falla_##llamada##_##nombre(), 0)
+#        define KV_COMPROBAR_(llamada, codigo, clases, sobran)                               \
+            ((void)(0 KV_FALLAS_(KV_FALLA_, codigo, clases, sobran, llamada)), (clases))
+#        define KV_LLAMADA_COMPROBADA_(llamada) KV_FALLAS_(KV_FALLA_DECLARADA_, ~, ~, ~, llamada)
+#      endif
+#    endif
+#    if !defined(KV_LLAMADA_COMPROBADA_)
+#      define KV_LLAMADA_COMPROBADA_(llamada)
+#    endif
+
+#  endif /* C */
+
+/* The check of a call that takes one value, and of listaInsertarN's values and count:
+ * compile-time faults where the compiler has them, the kinds alone elsewhere. */
+#  if defined(KV_COMPROBAR_)
+#    define KV_COMPROBADA_(llamada, t, clases)                                               \
+        KV_COMPROBAR_(llamada, KV_CODIGO_FIJO_(t), clases, 0)
+#    define KV_COMPROBADAS_N_(t, n, clases, cuantos)                                         \
+        KV_COMPROBAR_(listaInsertarN, KV_CODIGO_FIJO_(t), clases, KV_SOBRAN_FIJO_(n, cuantos))
+#  else
+#    define KV_COMPROBADA_(llamada, t, clases) (clases)
+#    define KV_COMPROBADAS_N_(t, n, clases, cuantos) (clases)
+#  endif
 
 /* ---- listaInsertarN: the values counted and their kinds joined by the preprocessor -------
  * Every helper is given at least one argument for its "...", which C11 and C++11 ask for:
  * the list of arguments ends in a ~ that nothing reads. */
+KV_VARIADICAS_
 #  define KV_UNIR_(a, b) KV_UNIR_I_(a, b)
 #  define KV_UNIR_I_(a, b) a##b
 #  define KV_SEGUNDO_(a, b, ...) b
@@ -383,6 +467,7 @@ struct Comprobar {
       kv_listaInsertarN(KV_COMPROBADAS_N_(KV_SEGUNDO_(__VA_ARGS__), KV_TERCERO_(__VA_ARGS__, ~), \
                                           (KV_CLASES_(cuantos, __VA_ARGS__, ~)), cuantos),   \
                         cuantos, __VA_ARGS__)
+KV_FIN_VARIADICAS_
 
 #endif /* KV_COMPROBAR_TIPOS_ */
 

@@ -22,6 +22,14 @@ enum class Argumento {
 // or s (string). "%%" is a literal anywhere. formato is not null.
 bool formatoAdmitido(const char* formato, Argumento argumento);
 
+// True when every byte printf writes for formato (one that formatoAdmitido lets through) and
+// its one value can be counted in an int, whatever the value: the text around the conversion
+// and the longer of its width and the value's own text. A number's text is bounded by the
+// precision; a string's is cadena's length, read no further than the precision as printf
+// reads it (cadena is read for a string conversion only). A width or precision beyond
+// INT_MAX never fits: printf refuses it.
+bool cabeEnInt(const char* formato, Argumento argumento, const char* cadena);
+
 }  // namespace kv
 
 #endif  // KV_FORMATO_H

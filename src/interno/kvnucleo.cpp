@@ -16,10 +16,7 @@ namespace kv {
 bool tipoValido(int tipo) { return tipo >= ENTERO && tipo <= CADENA; }
 
 bool clasesAdmitidas(int tipo, int clases) {
-    int admitida = 0;
-    if (tipo == ENTERO || tipo == CARACTER) admitida = KV_CLASE_ENTERO;
-    if (tipo == DOBLE) admitida = KV_CLASE_DOBLE;
-    if (tipo == CADENA) admitida = KV_CLASE_CADENA;
+    const int admitida = KV_CLASE_DEL_TIPO_(tipo);
     return admitida != 0 && (clases & ~admitida) == 0;
 }
 
@@ -93,10 +90,12 @@ std::size_t hashValor(int tipo, const Valor& valor) {
         case DOBLE:
             // -0.0 == 0.0 must hash alike; a NaN equals nothing, so its hash does not matter.
             return std::hash<double>{}(valor.doble == 0.0 ? 0.0 : valor.doble);
-        case CADENA: return std::hash<std::string_view>{}(std::string_view(valor.cadena));
+        case CADENA: return hashTexto(valor.cadena);
         default: return 0;
     }
 }
+
+std::size_t hashTexto(std::string_view texto) { return std::hash<std::string_view>{}(texto); }
 
 // ---- Rendering --------------------------------------------------------------------------
 
@@ -220,6 +219,31 @@ Nodo* nodoEn(const Lista& lista, int posicion) {
 
 Nodo* ultimoNodo(const Lista& lista) { return nodoEn(lista, lista.longitud); }
 
+void enlazarTras(Lista* lista, Nodo* anterior, Nodo* primero, Nodo* ultimo, int cuantos) {
+    Nodo*& enlace = anterior == nullptr ? lista->cabeza : anterior->siguiente;
+    ultimo->siguiente = enlace;
+    enlace = primero;
+    lista->longitud += cuantos;
+}
+
+Nodo* desenlazarTras(Lista* lista, Nodo* anterior) {
+    Nodo*& enlace = anterior == nullptr ? lista->cabeza : anterior->siguiente;
+    Nodo* quitado = enlace;
+    enlace = quitado->siguiente;
+    quitado->siguiente = nullptr;
+    --lista->longitud;
+    return quitado;
+}
+
+Nodo* hallarConAnterior(const Lista& lista, int tipo, const Valor& valor, Nodo** anterior) {
+    *anterior = nullptr;
+    for (Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (contieneValor(*nodo, tipo, valor)) return nodo;
+        *anterior = nodo;
+    }
+    return nullptr;
+}
+
 int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     int posicion = 1;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente, ++posicion) {
@@ -228,19 +252,19 @@ int buscarValor(const Lista& lista, int tipo, const Valor& valor) {
     return 0;
 }
 
+int contarValor(const Lista& lista, int tipo, const Valor& valor) {
+    int cuenta = 0;
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
+        if (contieneValor(*nodo, tipo, valor)) ++cuenta;
+    }
+    return cuenta;
+}
+
 Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
     if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return Estado::rechazado;
     Nodo* nodo = nodoNuevo(tipo, valor);
     if (nodo == nullptr) return Estado::sinMemoria;
-    if (posicion == 1) {
-        nodo->siguiente = lista->cabeza;
-        lista->cabeza = nodo;
-    } else {
-        Nodo* anterior = nodoEn(*lista, posicion - 1);
-        nodo->siguiente = anterior->siguiente;
-        anterior->siguiente = nodo;
-    }
-    ++lista->longitud;
+    enlazarTras(lista, posicion == 1 ? nullptr : nodoEn(*lista, posicion - 1), nodo, nodo, 1);
     return Estado::hecho;
 }
 
@@ -303,13 +327,7 @@ void Tramo::descartar() {
 
 void Tramo::unirAlFinal(Lista* lista) {
     if (cabeza_ == nullptr) return;
-    Nodo* ultimo = ultimoNodo(*lista);
-    if (ultimo == nullptr) {
-        lista->cabeza = cabeza_;
-    } else {
-        ultimo->siguiente = cabeza_;
-    }
-    lista->longitud += longitud_;
+    enlazarTras(lista, ultimoNodo(*lista), cabeza_, ultimo_, longitud_);
     cabeza_ = ultimo_ = nullptr;
     longitud_ = 0;
 }

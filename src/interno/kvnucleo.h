@@ -72,6 +72,8 @@ bool valorMenor(int tipo, const Valor& a, const Valor& b);
 
 // A hash agreeing with valoresIguales: 0.0 and -0.0 hash alike.
 std::size_t hashValor(int tipo, const Valor& valor);
+// The hash hashValor gives a string of these characters (of any length and content).
+std::size_t hashTexto(std::string_view texto);
 
 // ---- Rendering --------------------------------------------------------------------------
 
@@ -140,8 +142,26 @@ Nodo* nodoEn(const Lista& lista, int posicion);
 // The last node, or null for an empty list.
 Nodo* ultimoNodo(const Lista& lista);
 
+// The three link operations every change of a chain goes through.
+
+// Links the chain primero .. ultimo of cuantos free-standing nodes after anterior (at the head
+// for null) and adds cuantos to longitud. Cannot fail.
+void enlazarTras(Lista* lista, Nodo* anterior, Nodo* primero, Nodo* ultimo, int cuantos);
+
+// Unlinks the node after anterior (the head for null), which must exist, and returns it
+// free-standing (its siguiente null); longitud is one less. Cannot fail.
+Nodo* desenlazarTras(Lista* lista, Nodo* anterior);
+
+// The first node of that type and an equal value, null when none. *anterior receives the node
+// before it (null for the head); when there is none, the last node (null for an empty list),
+// so that an append needs no second walk.
+Nodo* hallarConAnterior(const Lista& lista, int tipo, const Valor& valor, Nodo** anterior);
+
 // Position of the first node of that type and an equal value, 0 when none.
 int buscarValor(const Lista& lista, int tipo, const Valor& valor);
+
+// How many nodes are of that type and hold an equal value.
+int contarValor(const Lista& lista, int tipo, const Valor& valor);
 
 // Inserts a copy of the value at posicion (1 .. longitud + 1); the list is unchanged when it
 // is refused (a bad position or type) or memory runs out.

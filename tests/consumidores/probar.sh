@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the routes the README gives a user of kv, with its commands, and runs what each builds:
 # the release preset built and installed with `cmake --install --prefix`; against that tree a
-# C++ and a C-only project through find_package, a C program through pkg-config with plain gcc
-# and through cc without either, and the same again once the tree has moved; a C++ and a
-# C-only project through add_subdirectory; kv.hpp in C++17 mode, which stops with one clear
+# C++17 project of the C API (and a program of kv.hpp through kv::hpp) and a C-only C99 project
+# through find_package, a C program through pkg-config with plain gcc (in its own mode and at
+# -std=c99) and through cc without either, and the same again once the tree has moved; a C++17
+# and a C-only project through add_subdirectory; kv.hpp in C++17 mode, which stops with one clear
 # error; and with no arguments, the first example of the README and the first program of the
 # guide, as they are written. The Debian packages and the tarball are taken by
 # tests/paquetes/probar.sh.
@@ -35,12 +36,14 @@ proyecto() {
     done
 }
 
-# The C consumer through pkg-config with plain gcc, kv.pc found in $1.
+# The C consumer through pkg-config with plain gcc, kv.pc found in $1; further gcc flags
+# after the program's name.
 por_pkg_config() {
     local pc="$1" salida="$2" banderas
+    shift 2
     banderas=$(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs kv)
     # shellcheck disable=SC2086
-    gcc -Wall -Wextra -Wpedantic -Werror "$consumidores/c/programa.c" -o "$salida" $banderas
+    gcc -Wall -Wextra -Wpedantic -Werror "$@" "$consumidores/c/programa.c" -o "$salida" $banderas
     correr "$pc/.." "$salida"
 }
 
@@ -87,6 +90,8 @@ echo "-- find_package(kv), C-only project"
 proyecto cmake_c "$tmp/cmake_c" "$prefijo/lib" -DCMAKE_PREFIX_PATH="$prefijo"
 echo "-- pkg-config and gcc (C)"
 por_pkg_config "$prefijo/lib/pkgconfig" "$tmp/c_pkg"
+echo "-- pkg-config and gcc -std=c99 (C, as courses compile)"
+por_pkg_config "$prefijo/lib/pkgconfig" "$tmp/c99_pkg" -std=c99
 echo "-- pkg-config and g++ (C++, kv.hpp)"
 por_pkg_config_hpp "$prefijo/lib/pkgconfig" "$tmp/hpp_pkg"
 echo "-- cc without CMake or pkg-config (C)"

@@ -34,7 +34,7 @@ std::regex modelo(const char* letras) {
 }
 
 // A width or precision of 10^4 to INT_MAX asks for that many bytes of padding: valid, but too
-// slow to fuzz. Larger numbers are kept (printf refuses them with an overflow at once).
+// slow to fuzz. Larger numbers are kept: the printers refuse them, as printf does at once.
 bool pideDemasiado(const std::string& formato) {
     std::size_t cifras = 0;
     for (std::size_t i = 0; i <= formato.size(); ++i) {

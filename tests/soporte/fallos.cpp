@@ -1,5 +1,6 @@
 #include "fallos.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -11,7 +12,8 @@ extern "C" void __real_free(void* p);
 namespace {
 
 int reservaQueFalla = 0;  // 0: none; counts from 1
-int reservasContadas = 0;
+// Atomic: the tests of concurrent reads allocate from several threads.
+std::atomic<int> reservasContadas{0};
 bool falloHecho = false;
 
 // Blocks allocated under a Vigilancia; a fixed table, since the wrappers may not allocate.
@@ -46,8 +48,7 @@ void olvidar(void* p) {
 
 // The block for one allocation of the switch: null when it is the one that must fail.
 void* reservaDePrueba(std::size_t n) {
-    ++reservasContadas;
-    if (reservasContadas == reservaQueFalla) {
+    if (reservasContadas.fetch_add(1, std::memory_order_relaxed) + 1 == reservaQueFalla) {
         falloHecho = true;
         return nullptr;
     }
@@ -102,7 +103,7 @@ void fallarReserva(int n) {
     falloHecho = false;
 }
 
-int reservasHechas() { return reservasContadas; }
+int reservasHechas() { return reservasContadas.load(std::memory_order_relaxed); }
 
 void incluirOperatorNew(bool incluir) { conOperatorNew = incluir; }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Drives a compiler over the calls of kv's typed values, for CTest.
 
-  compilar.py no-compila COMPILER LANGUAGE INCLUDE_DIR NAME
+  compilar.py no-compila COMPILER MODE INCLUDE_DIR NAME
       Writes the call NAME of no_compilan.txt into a small program and compiles it: the test
       passes when the compiler refuses it with an error whose text holds the call's name and
-      every text the table expects for it.
-  compilar.py compila COMPILER LANGUAGE INCLUDE_DIR FILE [FLAG...]
+      every text the table expects for it. In C++ the program includes kv's headers inside
+      extern "C", as many C++ programs include C headers.
+  compilar.py compila COMPILER MODE INCLUDE_DIR FILE [FLAG...]
       Compiles FILE at -Wall -Wextra -Wpedantic -Werror: the test passes when it compiles.
 
-LANGUAGE is c (C11), c++ (C++20) or c++11.
+MODE is a C standard (c89, gnu89, c99, c11) or a C++ one (c++11, c++17, c++20). Each file is
+compiled into an object, not only checked: before C11 a fault shows when code is generated.
 """
 import pathlib
 import re
@@ -17,15 +19,19 @@ import sys
 import tempfile
 
 AQUI = pathlib.Path(__file__).resolve().parent
-NORMAS = {"c": ["-x", "c", "-std=c11"], "c++": ["-x", "c++", "-std=c++20"],
-          "c++11": ["-x", "c++", "-std=c++11"]}
+MODOS_C = ["c89", "gnu89", "c99", "c11"]
+MODOS_CXX = ["c++11", "c++17", "c++20"]
 AVISOS = ["-Wall", "-Wextra", "-Wpedantic", "-Werror"]
 
 PROGRAMA = """#include <stddef.h>
+#ifdef __cplusplus
+#include <string>
+extern "C" {
+#endif
 #include "kvlists.h"
 #include "kvsets.h"
 #ifdef __cplusplus
-#include <string>
+}
 #endif
 
 int main(void) {
@@ -67,24 +73,36 @@ def casos():
     return tabla
 
 
-def compilar(compilador, lenguaje, incluir, fuente, banderas):
+def es_cxx(modo):
+    return modo in MODOS_CXX
+
+
+def compilar(compilador, modo, incluir, fuente, banderas):
     # The headers' directories, joined by ":" (the sources' and the build's, which writes
     # kvversion.h).
     directorios = [f"-I{d}" for d in incluir.split(":")]
-    orden = [compilador, *NORMAS[lenguaje], *AVISOS, *directorios, *banderas,
-             "-fsyntax-only", str(fuente)]
-    r = subprocess.run(orden, capture_output=True, text=True)
+    lenguaje = "c++" if es_cxx(modo) else "c"
+    with tempfile.TemporaryDirectory() as directorio:
+        objeto = pathlib.Path(directorio) / "objeto.o"
+        orden = [compilador, "-x", lenguaje, f"-std={modo}", *AVISOS, *directorios, *banderas,
+                 "-c", "-o", str(objeto), str(fuente)]
+        r = subprocess.run(orden, capture_output=True, text=True)
     return r.returncode, r.stdout + r.stderr
 
 
-def no_compila(compilador, lenguaje, incluir, nombre):
+def no_compila(compilador, modo, incluir, nombre):
     lenguajes, llamada, esperados = casos()[nombre]
     funcion = re.match(r"\w+", llamada).group(0)
     with tempfile.TemporaryDirectory() as directorio:
-        fuente = pathlib.Path(directorio) / f"{nombre}.{'c' if lenguaje == 'c' else 'cpp'}"
+        fuente = pathlib.Path(directorio) / f"{nombre}.{'cpp' if es_cxx(modo) else 'c'}"
         fuente.write_text(PROGRAMA % llamada)
-        codigo, salida = compilar(compilador, lenguaje, incluir, fuente, [])
-    faltan = [t for t in [funcion, *esperados] if t not in salida]
+        codigo, salida = compilar(compilador, modo, incluir, fuente, [])
+    return juzgar(nombre, llamada, codigo, salida, [funcion, *esperados])
+
+
+def juzgar(nombre, llamada, codigo, salida, esperados):
+    """0 when the compile failed with an error whose text holds every expected text."""
+    faltan = [t for t in esperados if t not in salida]
     if codigo == 0:
         print(f"{nombre}: {llamada} compiled; it must not")
         return 1
@@ -96,20 +114,20 @@ def no_compila(compilador, lenguaje, incluir, nombre):
     return 0
 
 
-def compila(compilador, lenguaje, incluir, fuente, banderas):
-    codigo, salida = compilar(compilador, lenguaje, incluir, fuente, banderas)
+def compila(compilador, modo, incluir, fuente, banderas):
+    codigo, salida = compilar(compilador, modo, incluir, fuente, banderas)
     if codigo != 0:
         print(salida)
-        print(f"{fuente} does not compile as {lenguaje} with {compilador}")
+        print(f"{fuente} does not compile as {modo} with {compilador}")
         return 1
     return 0
 
 
 def main():
-    modo, compilador, lenguaje, incluir, objeto, *banderas = sys.argv[1:]
-    if modo == "no-compila":
-        return no_compila(compilador, lenguaje, incluir, objeto)
-    return compila(compilador, lenguaje, incluir, pathlib.Path(objeto), banderas)
+    orden, compilador, modo, incluir, objeto, *banderas = sys.argv[1:]
+    if orden == "no-compila":
+        return no_compila(compilador, modo, incluir, objeto)
+    return compila(compilador, modo, incluir, pathlib.Path(objeto), banderas)
 
 
 if __name__ == "__main__":

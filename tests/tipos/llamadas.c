@@ -103,6 +103,10 @@ static void rechazos(void) {
     RECHAZADA(listaInsertarN(&lista, cadena, 2, "uno", 2));
     RECHAZADA(listaInsertarN(&lista, entero, enEjecucion(3), 1, 2));
     RECHAZADA(listaInsertarN(&lista, ENTERO, enEjecucion(1)));
+    /* The entry point called by hand: values whose kinds are not given are never read. */
+    RECHAZADA(kv_listaInsertarN(0, 1, &lista, CADENA, 1, 5));
+    RECHAZADA(kv_listaInsertarN(0, 2, &lista, ENTERO, 2, 1, 2));
+    RECHAZADA(kv_listaInsertarN(0, 1, &lista, ENTERO, 0, 1));
     RECHAZADA(listaBuscar(&lista, doble, 1));
     RECHAZADA(listaBuscar(&lista, entero, 2.5));
     RECHAZADA(listaContar(lista, cadena, 1));
