@@ -16,6 +16,7 @@
 #include "kvmemoria.h"
 #include "kvpantalla.h"
 #include "kvtecla.h"
+#include "kvterminal.h"
 #include "kvutf8.h"
 
 namespace {
@@ -65,7 +66,7 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
 
 // ---- Screen ------------------------------------------------------------------------------
 
-void mostrar(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
+void mostrar(const char* bytes, int largo) { kv::terminal::escribir(bytes, largo); }
 
 void mostrar(char c) { mostrar(&c, 1); }
 
@@ -137,11 +138,8 @@ public:
     // End of input: by default, as on Enter.
     virtual void alFinDeEntrada() {}
 
-    // Where the echo goes, and whether the keys come from a terminal.
-    void mostrarEn(kv::pantalla::Campo* campo, bool desdeTerminal) {
-        campo_ = campo;
-        desdeTerminal_ = desdeTerminal;
-    }
+    // Where the echo goes.
+    void mostrarEn(kv::pantalla::Campo* campo) { campo_ = campo; }
     // Escape: every character shown is erased.
     void cancelar() {
         while (cuenta_ > 0) quitarUltimo();
@@ -200,7 +198,8 @@ protected:
         if (largo != nullptr) *largo = n;
         return kv::utf8::punto(texto_ + i, n);
     }
-    bool mostrandoTerminal() const { return desdeTerminal_; }
+    // Whether the keys come from a terminal, asked only when it matters.
+    bool mostrandoTerminal() const { return kv::terminal::esTerminal(); }
     char* texto_;
     int cuenta_ = 0;
 
@@ -233,7 +232,6 @@ private:
     }
     kv::pantalla::Campo* campo_ = nullptr;
     bool porCaracteres_;
-    bool desdeTerminal_ = false;
 };
 
 // Keys go to the line until Enter ends it, Escape cancels it or the input ends; then the
@@ -242,7 +240,7 @@ int atenderTeclas(Linea& linea) {
     {
         kv::Teclado teclado;
         kv::pantalla::Campo campo(linea);
-        linea.mostrarEn(&campo, kv::leyendoDeTerminal());
+        linea.mostrarEn(&campo);
         Ensamblador ensamblador;
         for (bool seguir = true; seguir;) {
             const kv::Tecla tecla = teclado.leer();
@@ -250,6 +248,8 @@ int atenderTeclas(Linea& linea) {
             if (tecla.tipo == kv::Tecla::Tipo::fin) {
                 linea.alFinDeEntrada();
                 seguir = false;
+            } else if (tecla.tipo == kv::Tecla::Tipo::aviso) {
+                campo.avisada(kv::terminal::avisos());
             } else if (tecla.tipo == kv::Tecla::Tipo::extendida ||
                        !ensamblador.tomar(static_cast<unsigned char>(tecla.codigo), &c) ||
                        c.esUnaTecla(0)) {
@@ -265,7 +265,7 @@ int atenderTeclas(Linea& linea) {
                 linea.agregar(c);
             }
         }
-        linea.mostrarEn(nullptr, false);
+        linea.mostrarEn(nullptr);
     }
     mostrar('\n');
     return linea.cerrar();

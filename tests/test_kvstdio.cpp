@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -839,7 +840,7 @@ TEST(LectoresYSenales, CtrlZStopsWithTheTerminalRestoredAndContinuesReading) {
     ASSERT_TRUE(t.esperarModoDeLectura());
     t.teclear("c\r");
     EXPECT_EQ(t.esperarResultado(), "3:abc");
-    EXPECT_EQ(t.pantalla(), "ab" "ab" "c\n");  // the field drawn again on SIGCONT
+    EXPECT_EQ(t.pantalla(), "ab" "\rab" "c\n");  // the field drawn again from the line start
     EXPECT_TRUE(t.modoRestaurado());
 }
 
@@ -1070,6 +1071,7 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
                     close(tubo[1]);
                     dup2(tubo[0], STDIN_FILENO);
                     close(tubo[0]);
+                    std::clearerr(stdin);  // the last run's end of input
                 },
                 [&] {
                     const prueba::Vigilancia vigilancia;
@@ -1087,6 +1089,7 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
                     std::free(fecha);
                     fecha = nullptr;
                     dup2(original, STDIN_FILENO);
+                    std::clearerr(stdin);
                 });
         });
         close(original);
@@ -1205,8 +1208,10 @@ TEST(TecladoNumerico, TheKeypadInApplicationModeTypesItsKeysInEveryReader) {
 }
 
 // Runs the steps on standard input, one letter each: c leerCadena, e leerEntero, f fgets,
-// g getchar, s scanf("%d"), u ungetc('Z'); what each gave, joined by '|'.
+// g getchar, s scanf("%d"), u ungetc('Z'), l std::getline(std::cin), n std::cin >> an int;
+// what each gave, joined by '|'.
 std::string mezclar(const char* pasos) {
+    std::cin.clear();  // the end of the last input
     std::string r;
     for (const char* p = pasos; *p != '\0'; ++p) {
         if (!r.empty()) r += '|';
@@ -1222,6 +1227,16 @@ std::string mezclar(const char* pasos) {
             case 'f': r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>"; break;
             case 'g': r += std::to_string(std::getchar()); break;
             case 'u': r += std::to_string(std::ungetc('Z', stdin)); break;
+            case 'l': {
+                std::string linea;
+                r += std::getline(std::cin, linea) ? linea : "<fin>";
+                break;
+            }
+            case 'n': {
+                int n = -1;
+                r += std::cin >> n ? std::to_string(n) : "<nada>";
+                break;
+            }
             default: {
                 int n = -1;
                 r += std::scanf("%d", &n) == 1 ? std::to_string(n) : "<nada>";
@@ -1252,6 +1267,11 @@ TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
         {"the keypad on a pipe", "\x1bOq\x1bOr\x1bOs\x1bOM7\n", "ef", "e:123|f:7\n"},
         {"a reply that never ends, to the end of input", "a\x1b]11;rgb:00\r25\r", "cf",
          "c:1:a|f:<fin>"},
+        {"std::getline and std::cin >>, between readers", "Ana\r\nLuis\n42\nx\r7 8\n", "clecn",
+         "c:3:Ana|l:Luis|e:42|c:1:x|n:7"},
+        {"std::cin >> leaves the newline, which ends the next reader", "12\nAna\n", "ncf",
+         "n:12|c:0:|f:Ana\n"},
+        {"the byte after a lone CR, for std::getline", "Ana\rLuis\r\n", "cl", "c:3:Ana|l:Luis\r"},
     };
     for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
         for (const auto& c : casos) {

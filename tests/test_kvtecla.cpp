@@ -1,5 +1,6 @@
-// The single-key layer against a scripted keyboard: the system's calls are replaced by a
-// script of bytes, so each case states exactly what a terminal sends and when.
+// The key decoder and the terminal under it against a scripted keyboard: the terminal's system
+// calls are replaced by a script of bytes, so each case states exactly what a terminal sends
+// and when.
 #include "kvtecla.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "kvterminal.h"
+#include "kvterminal_posix.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ struct Guion {
     bool modoLegible = true;
     std::vector<int> erroresDeLectura;  // errno of the next reads, in order
     int esperasInterrumpidas = 0;       // waits that fail with EINTR first
+    int senalAlLeer = 0;                // raised by the next read, which it interrupts
 
     std::size_t rafaga = 0;
     std::size_t posicion = 0;
@@ -43,6 +48,12 @@ bool quedanEnRafaga() {
 
 ssize_t leerGuion(int, void* destino, size_t) {
     ++guion->lecturas;
+    if (guion->senalAlLeer != 0) {
+        raise(guion->senalAlLeer);
+        guion->senalAlLeer = 0;
+        errno = EINTR;
+        return -1;
+    }
     if (!guion->erroresDeLectura.empty()) {
         errno = guion->erroresDeLectura.front();
         guion->erroresDeLectura.erase(guion->erroresDeLectura.begin());
@@ -103,17 +114,32 @@ int ponerModoGuion(int, int, const termios* modo) {
 
 int esTerminalGuion(int) { return guion->esTerminal ? 1 : 0; }
 
+int sinTamano(int, winsize*) { return -1; }  // the layout asks nothing of this terminal
+
+pid_t grupoUno(int) { return 1; }  // in the foreground
+pid_t grupoPropioUno() { return 1; }
+
 // Puts the script in place of the system for the length of a test.
 struct TecladoDePrueba : ::testing::Test {
     Guion g;
-    kv::Sistema anterior{};
+    kv::terminal::Llamadas anteriores{};
     void SetUp() override {
         guion = &g;
-        anterior = kv::cambiarSistema(
-            {leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion, esTerminalGuion});
+        kv::terminal::Llamadas guionadas = kv::terminal::llamadasReales();
+        guionadas.leer = leerGuion;
+        guionadas.esperar = esperarGuion;
+        guionadas.obtenerModo = obtenerModoGuion;
+        guionadas.ponerModo = ponerModoGuion;
+        guionadas.esTerminal = esTerminalGuion;
+        guionadas.tamano = sinTamano;
+        guionadas.grupoDelTerminal = grupoUno;
+        guionadas.grupoPropio = grupoPropioUno;
+        anteriores = kv::terminal::cambiarLlamadas(guionadas);
+        kv::olvidarTeclas();
     }
     void TearDown() override {
-        kv::cambiarSistema(anterior);
+        kv::terminal::cambiarLlamadas(anteriores);
+        kv::olvidarTeclas();
         guion = nullptr;
     }
 };
@@ -123,6 +149,7 @@ std::string describir(const kv::Tecla& t) {
         case kv::Tecla::Tipo::codigo: return std::to_string(t.codigo);
         case kv::Tecla::Tipo::extendida:
             return std::to_string(t.prefijo) + "+" + std::to_string(t.codigo);
+        case kv::Tecla::Tipo::aviso: return "aviso";
         case kv::Tecla::Tipo::fin: break;
     }
     return "fin";
@@ -252,7 +279,7 @@ TEST_F(TecladoDePrueba, RepliesAndReportsAreDroppedWhole) {
 TEST_F(TecladoDePrueba, AStringThatNeverEndsIsDroppedUpToTheEndOrTheBound) {
     EXPECT_EQ(teclasDe({"a\x1b]11;rgb:0000/00"}), (Teclas{"97"}));  // the input ends
     const std::string osc = "\x1b]";
-    const std::string limite(static_cast<std::size_t>(kv::kLimiteDeCadena), 'z');
+    const std::string limite(static_cast<std::size_t>(kv::terminal::kLimiteDeCadena), 'z');
     EXPECT_EQ(teclasDe({osc + limite + "q"}), (Teclas{"113"}));
     EXPECT_EQ(teclasDe({osc + limite + "zq"}), (Teclas{"122", "113"}));  // given up on
 }
@@ -269,30 +296,25 @@ TEST_F(TecladoDePrueba, EscapeAloneIsEscape) {
 
 // ---- CR LF ---------------------------------------------------------------------------------
 
+// Pipes and files: test_kvstdio, through real ones.
 TEST_F(TecladoDePrueba, CrLfArrivingTogetherIsOneEnter) {
     const struct {
-        bool esTerminal;
         std::vector<std::string> rafagas;
         Teclas teclas;
     } casos[] = {
-        {true, {"a\r\nb"}, {"97", "13", "98"}},
-        {true, {"\r\r\n\n"}, {"13", "13", "13"}},
-        {true, {"\n\r"}, {"13", "13"}},
-        {true, {"\r", "\n"}, {"13", "13"}},  // on a terminal the LF must come with the CR
-        {true, {"\rx"}, {"13", "120"}},       // the byte after the CR is still a key
-        {true, {"\r\x1b[A"}, {"13", "224+72"}},
-        {true, {"\r\x1b", "b"}, {"13", "27", "98"}},
-        {true, {"\r"}, {"13"}},
-        {false, {"\r", "\n"}, {"13", "13"}},  // on a pipe too: a lone CR is answered at once
-        {false, {"uno\r\ndos\r\n\r\n"}, {"117", "110", "111", "13", "100", "111", "115", "13",
-                                        "13"}},
-        {false, {"\r", "x"}, {"13", "120"}},
+        {{"a\r\nb"}, {"97", "13", "98"}},
+        {{"\r\r\n\n"}, {"13", "13", "13"}},
+        {{"\n\r"}, {"13", "13"}},
+        {{"\r", "\n"}, {"13", "13"}},  // the LF must come with the CR
+        {{"\rx"}, {"13", "120"}},       // the byte after the CR is still a key
+        {{"\r\x1b[A"}, {"13", "224+72"}},
+        {{"\r\x1b", "b"}, {"13", "27", "98"}},
+        {{"\r"}, {"13"}},
     };
     for (const auto& c : casos) {
-        g.esTerminal = c.esTerminal;
         std::string nombre;
         for (const std::string& r : c.rafagas) nombre += "[" + r + "]";
-        EXPECT_EQ(teclasDe(c.rafagas), c.teclas) << c.esTerminal << " " << nombre;
+        EXPECT_EQ(teclasDe(c.rafagas), c.teclas) << nombre;
     }
 }
 
@@ -314,21 +336,17 @@ TEST_F(TecladoDePrueba, TheReaderThatTakesTheCrTakesItsLfAndKeepsAnyOtherByte) {
 // The program's own reads (fgets, getchar) and the readers share the C stream stdin: a byte
 // read to look for an LF goes back to it, and what it holds is read before the system's input.
 TEST_F(TecladoDePrueba, TheByteAfterALoneCrGoesBackToTheProgramsStream) {
-    for (const bool terminal : {true, false}) {
-        g.esTerminal = terminal;
-        g.rafagas = {"\rx\r\nz"};
-        g.rafaga = g.posicion = 0;
-        {
-            kv::Teclado teclado;
-            EXPECT_EQ(describir(teclado.leer()), "13");
-        }
-        EXPECT_EQ(g.posicion, 2U);
-        EXPECT_EQ(std::getc(stdin), 'x') << terminal;  // the program's own read gets it
-        {
-            kv::Teclado teclado;
-            EXPECT_EQ(describir(teclado.leer()), "13");  // and the CR LF after it is one Enter
-            EXPECT_EQ(describir(teclado.leer()), "122");
-        }
+    g.rafagas = {"\rx\r\nz"};
+    {
+        kv::Teclado teclado;
+        EXPECT_EQ(describir(teclado.leer()), "13");
+    }
+    EXPECT_EQ(g.posicion, 2U);
+    EXPECT_EQ(std::getc(stdin), 'x');  // the program's own read gets it
+    {
+        kv::Teclado teclado;
+        EXPECT_EQ(describir(teclado.leer()), "13");  // and the CR LF after it is one Enter
+        EXPECT_EQ(describir(teclado.leer()), "122");
     }
 }
 
@@ -339,10 +357,14 @@ TEST_F(TecladoDePrueba, WhatTheProgramsStreamHoldsIsReadFirst) {
     // A CR the stream holds looks for its LF in the system's input.
     ASSERT_NE(std::ungetc('\r', stdin), EOF);
     EXPECT_EQ(teclasDe({"\nc"}), (Teclas{"13", "99"}));
-    // The byte given back goes first to whoever reads next, and no wait blocks on it.
-    EXPECT_TRUE(kv::bytes::devolver('w'));
-    EXPECT_TRUE(kv::bytes::hay(0));
-    EXPECT_EQ(kv::bytes::leerEnEspera(0), 'w');
+    // Bytes given back go first to whoever reads next, in their order, and no wait blocks on
+    // them.
+    const unsigned char devueltos[] = {'w', 'x', 'y'};
+    kv::terminal::devolver(devueltos, 3);
+    EXPECT_TRUE(kv::terminal::hay(0));
+    EXPECT_EQ(kv::terminal::leer(), 'w');
+    EXPECT_EQ(std::getc(stdin), 'x');
+    EXPECT_EQ(kv::terminal::leer(), 'y');
 }
 
 // ---- The console's two codes ---------------------------------------------------------------
@@ -394,9 +416,10 @@ TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
     g.rafagas = {"ab"};
     {
         kv::Teclado teclado;
-        EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // set before the first key is awaited
-        EXPECT_EQ(g.lecturas, 0);
+        EXPECT_TRUE(g.registro.empty());  // set when the first key is awaited, not before
         teclado.leer();
+        EXPECT_EQ(g.registro, (Teclas{"lectura"}));
+        EXPECT_EQ(g.lecturas, 1);
         teclado.leer();
         EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // not left between keys
     }
@@ -405,10 +428,10 @@ TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
 
 TEST_F(TecladoDePrueba, ElsewhereTheModeIsNotTouched) {
     g.esTerminal = false;
-    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
+    { kv::Teclado teclado; }
     g.esTerminal = true;
     g.modoLegible = false;  // a terminal whose settings cannot be read
-    EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
+    { kv::Teclado teclado; }
     EXPECT_TRUE(g.registro.empty());
 }
 
@@ -434,6 +457,8 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
     };
     {
         kv::Teclado teclado;
+        EXPECT_EQ(accion(SIGINT), SIG_DFL);  // not before the terminal is read
+        ASSERT_TRUE(kv::terminal::esTerminal());
         EXPECT_NE(accion(SIGINT), SIG_DFL);
         EXPECT_NE(accion(SIGTSTP), SIG_DFL);
         EXPECT_EQ(accion(SIGUSR1), SIG_IGN);
@@ -455,27 +480,43 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
 
 namespace {
 
-int continuaciones = 0;
-std::size_t modosAlContinuar = 0;  // modes set when it ran
+// ---- Signals that ask for a redraw -----------------------------------------------------------
 
-// Runs within raise, in this thread: it may look at the script.
-void alContinuarDePrueba() {
-    ++continuaciones;
-    modosAlContinuar = guion->registro.size();
+TEST_F(TecladoDePrueba, AResizeEndsTheReadWithAnAvisoAndTheKeysFollow) {
+    g.rafagas = {"ab"};
+    g.senalAlLeer = SIGWINCH;
+    kv::Teclado teclado;
+    EXPECT_EQ(teclado.leer().tipo, kv::Tecla::Tipo::aviso);
+    EXPECT_EQ(kv::terminal::avisos(), kv::terminal::kRedimensionada);
+    EXPECT_EQ(kv::terminal::avisos(), 0);  // given once
+    EXPECT_EQ(describir(teclado.leer()), "97");
+    g.senalAlLeer = SIGWINCH;
+    EXPECT_EQ(teclado.leerCodigo(), 'b');  // a single key passes over it
 }
 
-TEST_F(TecladoDePrueba, AfterAStopTheRegisteredFunctionRunsOnceTheModeIsBack) {
-    const kv::AlContinuar antes = kv::alContinuar(alContinuarDePrueba);
-    continuaciones = 0;
+// kill -CONT, or bg: going on without a stop asks for nothing; the mode is set again.
+TEST_F(TecladoDePrueba, AContinueThatFollowsNoStopAsksForNothing) {
+    g.rafagas = {"a"};
+    kv::Teclado teclado;
+    g.senalAlLeer = SIGCONT;
+    EXPECT_EQ(describir(teclado.leer()), "97");
+    EXPECT_EQ(kv::terminal::avisos(), 0);
+    EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+}
+
+pid_t otroGrupo(int) { return 2; }
+
+// A background job leaves the terminal's mode to the shell: setting it would stop the job.
+TEST_F(TecladoDePrueba, InTheBackgroundTheModeIsLeftAlone) {
+    kv::terminal::Llamadas llamadas = kv::terminal::cambiarLlamadas(kv::terminal::llamadasReales());
+    llamadas.grupoDelTerminal = otroGrupo;
+    kv::terminal::cambiarLlamadas(llamadas);
     {
         kv::Teclado teclado;
+        EXPECT_TRUE(kv::terminal::esTerminal());
         raise(SIGCONT);
-        EXPECT_EQ(continuaciones, 1);
-        EXPECT_EQ(modosAlContinuar, 2U);  // after the mode was set again
     }
-    raise(SIGCONT);  // no longer reading
-    EXPECT_EQ(continuaciones, 1);
-    EXPECT_EQ(kv::alContinuar(antes), alContinuarDePrueba);
+    EXPECT_TRUE(g.registro.empty());
 }
 
 }  // namespace

@@ -26,8 +26,11 @@
  *     imprimirDoble(2.5, "%d", 1);          // writes nothing, returns -1
  *
  * The keyboard readers take keys one at a time, without the terminal's echo or line editing,
- * echo what they accept themselves (flushing standard output at once, and before the first
- * key, so a prompt printed without a newline shows) and ignore every other key without output.
+ * echo what they accept themselves and ignore every other key without output. On a terminal
+ * the echo shows at once (standard output is flushed before the first key, so a prompt
+ * printed without a newline shows, and after each key). Reading a pipe or a file, the echo
+ * goes into standard output's buffer in its place among the program's own output, and
+ * standard output is flushed only before a read that may wait: one write per batch of keys.
  * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character;
  * Escape erases everything shown and ends with the empty result; arrows, Home, End, Delete and
  * function keys are ignored; every line reader ends by writing a newline. At the end of input (standard input closed) a line reader
@@ -35,28 +38,33 @@
  * empty text) and a single-key reader returns -1.
  *
  * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
- * pasted text, a file of CRLF lines piped in) when the LF follows the CR at once, on a terminal
- * and on a pipe alike; a lone CR ends a reader without waiting for more input. The reader that
- * takes the CR takes its LF too, so the next reader does not see an empty line.
+ * pasted text, a file of CRLF lines piped in), on a terminal and on a pipe alike. After a CR
+ * the reader looks at the next byte when it is already there (in stdin's buffer, in a file),
+ * and otherwise waits for it at most 10 ms: a lone CR ends a reader at most 10 ms after it
+ * came. The reader that takes the CR takes its LF too, so the next reader does not see an
+ * empty line; any other byte found there goes back to stdin.
  *
  * The readers and the program's own reads of standard input (fgets, scanf, getchar,
- * std::getline) share one stream of bytes, the C stream stdin, and no byte is lost between
- * them: each gets, in order, what the others did not take. A reader reads first what stdin
- * already holds, then the system's input one byte at a time, never more than it needs. To see
- * whether an LF follows a CR a reader reads one byte more; when it is not that LF it goes back
- * to stdin (ungetc), where the next reader or the program's own next read finds it. So, piped
- * in, "Ana" CR "25" CR read by leerCadena and then fgets gives "Ana" and "25" CR.
+ * std::getline, std::cin) share one stream of bytes, the C stream stdin, and one queue of
+ * bytes read ahead, stdin's own: each byte reaches whoever reads next, in the order it came,
+ * once. A reader reads first what stdin already holds; then, on a terminal, the system's input
+ * one byte at a time, never more than it needs; from a pipe or a file, through stdin, which
+ * reads ahead in blocks and keeps what the reader does not take for the program's own reads.
+ * A byte read to see whether an LF follows a CR, and keys read while waiting for the
+ * terminal's reply (below), go back to stdin (ungetc) in their order. So, piped in, "Ana" CR
+ * "25" CR read by leerCadena and then fgets gives "Ana" and "25" CR.
  *
  * On a terminal, stdin holds only what the program's own reads left of a line typed for them:
  * after scanf("%d", ...) the rest of that line, its newline included, which the next reader
  * takes (the newline as Enter, ending it at once, as it would end fgets). Keys typed or pasted
  * ahead while a reader holds the terminal in its mode come to the program's own next read as
  * they were sent, without the terminal's line translation: a pasted CR stays a CR, which fgets
- * does not take for the end of a line. On a pipe or a file,
- * the program's own reads take a block of the input ahead into stdin's buffer; the readers go
- * on from where the program's reads stopped, in order. A program that reads std::cin with
- * sync_with_stdio(false), or the descriptor 0 with read(2), reads past stdin: bytes that stdin
- * holds stay there for the readers.
+ * does not take for the end of a line. A program that reads std::cin with
+ * sync_with_stdio(false), or the descriptor 0 with read(2), reads past stdin: on a terminal
+ * it gets every byte the readers did not take except those that went back to stdin (a byte
+ * pasted right behind a CR, keys typed between an erase and the terminal's reply); from a pipe
+ * or a file, none of the block stdin read ahead. Such a program should keep to std::cin
+ * synchronised with stdio (the default).
  *
  * The keypad in application mode (left so by a program, or by tput smkx) types its digits,
  * point, + - * / and Enter as the main keys do. The replies and reports that terminals send
@@ -81,26 +89,34 @@
  * Hangul vowels and finals typed after a consonant) take none on the screen.
  *
  * The screen. What a line reader leaves from its start to its end is the echo of what it
- * stored, at any width. On a terminal (standard input and output both) the reader learns the
- * width (TIOCGWINSZ) and the column it starts in (it asks with ESC [ 6 n, when no key typed
- * ahead is waiting, and reads the reply from standard input within 250 ms), lays the echo out
- * as the terminal wraps it (a character that does not fit in what is left of the line, a wide
- * one in the last column, goes to the next line after blanks) and erases with cursor controls
- * (CR, up, forward) and spaces. A character takes the columns its code points take one by
- * one, as xterm draws them (an emoji with a skin tone 4, a family of three joined 6); a
- * terminal that draws joined emoji as one (tmux) shows them narrower than the layout counts. On a
- * Windows console the screen buffer gives the width and the cursor. Otherwise (output to a
- * file or a pipe, an unknown width, keys typed ahead, a terminal that does not reply)
- * Backspace writes the erase sequence backspace, space, backspace, once for each column the
- * character takes (twice for a wide one, such as CJK or most emoji), and Escape one such
- * sequence per column shown; a terminal that did not reply is not asked again.
+ * stored, at any width. Typing writes forward, as the terminal wraps it. On a terminal
+ * (standard input and output both, and TERM set to a terminal's name: not unset, empty or
+ * "dumb") the reader learns the width (TIOCGWINSZ) and, at its first erase or its first
+ * character wider than one column, where the cursor stands: it asks with ESC [ 6 n and takes
+ * the reply from standard input within 1 s, before it goes on; keys typed meanwhile are read
+ * after the reply, in their order, and the reply never reaches the text, the program's reads
+ * or the shell. A terminal that does not reply in time is not asked again by the process.
+ * Knowing the start, the reader lays the echo out as the terminal wraps it (a character that does not fit in
+ * what is left of the line, a wide one in the last column, goes to the next line after
+ * blanks) and erases with cursor controls (CR, up, forward) and spaces. A character takes the
+ * columns its code points take one by one, as xterm draws them (an emoji with a skin tone 4,
+ * a family of three joined 6); a terminal that draws joined emoji as one (tmux) shows them
+ * narrower than the layout counts. On a Windows console the screen buffer gives the width and
+ * the cursor. Otherwise (output to a file or a pipe, an unknown width, TERM dumb, a terminal
+ * that does not reply) Backspace writes the erase sequence backspace, space, backspace, once
+ * for each column the character takes (twice for a wide one, such as CJK or most emoji), and
+ * Escape one such sequence per column shown. When the window is resized during a read, the
+ * reader draws its field again from the start of a new line at the new width (a copy of the
+ * old text may stay above), and edits from there on are exact.
  *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or
  * stop the program (a crash too: abort, SIGSEGV, SIGBUS, SIGFPE, SIGILL, after which the
  * program ends as it would have, its core dump included), and at exit. After Ctrl-Z and fg the
- * reader writes the field's echo again (at the start of the line where the shell leaves the
- * cursor), so the screen matches what it holds.
+ * reader writes the field's echo again, once (at the start of the line where the shell leaves
+ * the cursor), so the screen matches what it holds; a SIGCONT that follows no stop (kill -CONT)
+ * draws nothing. A reader sent to the background (Ctrl-Z, bg) leaves the terminal's settings
+ * to the shell and takes its mode back when brought to the foreground.
  *
  *     char nombre[31];
  *     printf("Nombre: ");

@@ -347,6 +347,7 @@ constexpr char32_t kUltimaSilaba = 0xD7A3;
 constexpr char32_t kFinalesPorSilaba = 28;
 
 Clase claseDe(char32_t punto) {
+    if (punto >= 0x20 && punto < 0x7F) return kOtra;  // printable ASCII, the common case, at once
     if (punto >= kPrimeraSilaba && punto <= kUltimaSilaba) {
         return (punto - kPrimeraSilaba) % kFinalesPorSilaba == 0 ? kLV : kLVT;
     }
@@ -451,11 +452,20 @@ int arranqueSeguro(const char* texto, int largo) {
     return 0;
 }
 
+// Printable ASCII followed by ASCII, or by nothing, is a character of its own: no rule joins
+// it to what follows (what joins is never ASCII, and CR LF is no printable byte).
+bool asciiSolo(const char* texto, int largo, int i) {
+    const auto byte = static_cast<unsigned char>(texto[i]);
+    return byte >= 0x20 && byte < 0x7F &&
+           (i + 1 == largo || static_cast<unsigned char>(texto[i + 1]) < 0x80);
+}
+
 }  // namespace
 
 namespace kv::grafema {
 
 int fin(const char* texto, int largo, int desde) {
+    if (asciiSolo(texto, largo, desde)) return desde + 1;
     Punto p = puntoEn(texto, largo, desde);
     Rastro rastro(p.clase);
     int i = desde + p.largo;
@@ -469,6 +479,9 @@ int fin(const char* texto, int largo, int desde) {
 }
 
 int inicioDelUltimo(const char* texto, int largo) {
+    // Nothing before printable ASCII joins it but a prepended mark, which is not ASCII.
+    const bool despuesDeAscii = largo < 2 || static_cast<unsigned char>(texto[largo - 2]) < 0x80;
+    if (largo > 0 && despuesDeAscii && asciiSolo(texto, largo, largo - 1)) return largo - 1;
     int inicio = arranqueSeguro(texto, largo);
     for (int siguiente = fin(texto, largo, inicio); siguiente < largo;
          siguiente = fin(texto, largo, inicio)) {
@@ -478,6 +491,7 @@ int inicioDelUltimo(const char* texto, int largo) {
 }
 
 int columnas(const char* texto, int largo) {
+    if (largo == 1 && texto[0] >= 0x20 && texto[0] < 0x7F) return 1;  // printable ASCII
     int total = 0;
     for (int i = 0; i < largo;) {
         const int n = kv::utf8::largoValido(texto + i, static_cast<std::size_t>(largo - i));

@@ -1,12 +1,12 @@
-// The layout of a reader's field, shared by both sides; each side learns the width and moves
-// the cursor (kvpantalla_posix.cpp, kvpantalla_windows.cpp).
+// The layout of a reader's field; the terminal (kvterminal.h) writes it, tells the width and
+// where the cursor stands, and moves the cursor.
 #include "kvpantalla.h"
 
-#include "kvtecla.h"
+#include "kvterminal.h"
 
 namespace {
 
-void escribir(const char* bytes, int largo) { kv::mostrarEco(bytes, largo); }
+void escribir(const char* bytes, int largo) { kv::terminal::escribir(bytes, largo); }
 
 void escribirEspacios(int n) {
     static constexpr char kEspacios[] = "                                ";
@@ -23,74 +23,147 @@ void borrarColumnas(int columnas) {
 
 namespace kv::pantalla {
 
-Campo::Campo(const Contenido& contenido) : contenido_(contenido) {
-    const Medida medida = medir();
-    if (medida.ancho >= 2) {
-        ancho_ = medida.ancho;
-        columnaInicial_ = medida.columna < 0 ? 0 : medida.columna > ancho_ ? ancho_ : medida.columna;
-    }
-    cursor_ = {0, columnaInicial_};
-    seguir(this);
-}
-
-Campo::~Campo() { seguir(nullptr); }
-
-// A character written at p: on the next line when it does not fit before the width.
-Posicion Campo::tras(Posicion p, int columnas) const {
+// The one placement rule: a character of columnas written at p ends where this returns; on the
+// next line when it does not fit before the width, *relleno telling how many blanks must fill
+// the line's last columns first (none when the cursor waits after the last column already).
+Posicion Campo::colocar(Posicion p, int columnas, int* relleno) const {
+    *relleno = 0;
     if (columnas == 0) return p;
-    if (ancho_ > 0 && p.columna + columnas > ancho_) return {p.fila + 1, columnas};
+    if (ancho_ > 0 && p.columna + columnas > ancho_) {
+        *relleno = p.columna < ancho_ ? ancho_ - p.columna : 0;
+        return {p.fila + 1, columnas};
+    }
     return {p.fila, p.columna + columnas};
 }
 
-// Where the content's echo ends; *ultima, when given, gets its last character that shows.
-Posicion Campo::alFinal(Unidad* ultima) const {
-    Posicion p{0, columnaInicial_};
+Posicion Campo::tras(Posicion p, int columnas) const {
+    int relleno = 0;
+    return colocar(p, columnas, &relleno);
+}
+
+// Where the content's echo ends when it starts at columnaInicial, laid out up to its last
+// character but sinUltimas; *ultima, when given, gets its last character that shows.
+Posicion Campo::alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const {
+    int unidades = 0;
     int desde = 0;
     Unidad u{};
-    while (contenido_.siguiente(&desde, &u)) {
+    if (sinUltimas > 0) {
+        while (contenido_.siguiente(&desde, &u)) ++unidades;
+        unidades -= sinUltimas;
+        desde = 0;
+    }
+    Posicion p{0, columnaInicial};
+    while ((sinUltimas == 0 || unidades-- > 0) && contenido_.siguiente(&desde, &u)) {
         p = tras(p, u.columnas);
         if (ultima != nullptr && u.columnas > 0) *ultima = u;
     }
     return p;
 }
 
-// After SIGCONT the field was drawn again from the start of a line (before the content
-// changed: the cursor is where the drawing left it).
-void Campo::alDia() {
-    if (redibujado_ == 0) return;
-    redibujado_ = 0;
-    columnaInicial_ = 0;
-    cursor_ = {filaRedibujada_, columnaRedibujada_};
-}
-
-void Campo::mover(Posicion hacia) {
-    moverCursor(cursor_, hacia, ancho_);
-    cursor_ = hacia;
-}
-
-void Campo::agregada(const Unidad& u) {
-    alDia();
-    if (ancho_ > 0 && u.columnas > 0 && cursor_.columna < ancho_ &&
-        cursor_.columna + u.columnas > ancho_) {
-        // A character wider than what is left goes to the next line whole, on every terminal,
-        // though its code points would be drawn one by one (an emoji and its skin tone).
-        escribirEspacios(ancho_ - cursor_.columna);
-        cursor_.columna = ancho_;
+// Writes u where the cursor stands, as colocar places it. Before the start is known the
+// terminal places it itself (a character of one column; a wider one asks first).
+void Campo::mostrar(const Unidad& u) {
+    if (!conocido_) {
+        escribir(u.eco, u.largo);
+        return;
     }
+    int relleno = 0;
+    const Posicion despues = colocar(cursor_, u.columnas, &relleno);
+    // A character wider than what is left goes to the next line whole, on every terminal,
+    // though its code points would be drawn one by one (an emoji and its skin tone).
+    escribirEspacios(relleno);
     escribir(u.eco, u.largo);
-    cursor_ = tras(cursor_, u.columnas);
+    cursor_ = despues;
+}
+
+// A wide character may not fit before the width, where terminals do not agree on where it
+// goes: the layout needs the start to put it in its place.
+void Campo::agregada(const Unidad& u) {
+    if (u.columnas > 1) conocer(u, true);
+    mostrar(u);
 }
 
 void Campo::marcada(const char* eco, int largo) { escribir(eco, largo); }
 
+void Campo::mover(Posicion hacia) {
+    terminal::moverCursor(cursor_.fila - hacia.fila, hacia.columna, cursor_.columna >= ancho_);
+    cursor_ = hacia;
+}
+
+// Whether a layout that ends at fin shows the cursor where the terminal reported it: a cursor
+// that waits after the last column is reported in it (xterm), after it, or at the next line's
+// start (the Windows console, which has moved it there).
+bool coincide(Posicion fin, int ancho, int columna) {
+    if (fin.columna == columna) return true;
+    return fin.columna >= ancho && (columna == ancho - 1 || columna == 0 || columna == ancho);
+}
+
+// Where the echo on the screen ends, from the start c: the content's, without u when u is being
+// added (not shown yet), with it after when it has been taken off (still shown).
+Posicion Campo::mostradoDesde(int c, const Unidad& u, bool agregandola) const {
+    if (agregandola) return alFinal(c, nullptr, 1);
+    return tras(alFinal(c, nullptr, 0), u.columnas);
+}
+
+// The start from the column the cursor stands in, with the echo shown ending there. A start
+// that cannot be told (two wide layouts that end alike) is none. The echo may end in the last
+// column or wait after it, which xterm reports alike: a blank written there tells them apart
+// by whether it wraps.
+bool Campo::elegirInicio(int columna, const Unidad& u, bool agregandola) {
+    int halladas = 0, enUltima = -1, trasUltima = -1;
+    for (int c = 0; c <= ancho_; ++c) {
+        const Posicion fin = mostradoDesde(c, u, agregandola);
+        if (!coincide(fin, ancho_, columna)) continue;
+        ++halladas;
+        (fin.columna >= ancho_ ? trasUltima : enUltima) = c;
+    }
+    if (halladas == 2 && enUltima >= 0 && trasUltima >= 0 && columna == ancho_ - 1) {
+        escribir(" ", 1);
+        int despues = 0;
+        if (!terminal::preguntarColumna(&despues)) return false;
+        columnaInicial_ = despues == 1 ? trasUltima : enUltima;
+        const Posicion fin = mostradoDesde(columnaInicial_, u, agregandola);
+        if (despues == 1) {  // the blank went to the next line: back to its start
+            escribir("\r", 1);
+            cursor_ = {fin.fila + 1, 0};
+        } else {  // the blank stands in the last column, where the next character goes
+            cursor_ = {fin.fila, ancho_};
+            mover({fin.fila, ancho_ - 1});
+        }
+        return true;
+    }
+    if (halladas != 1) return false;
+    columnaInicial_ = enUltima >= 0 ? enUltima : trasUltima;
+    cursor_ = mostradoDesde(columnaInicial_, u, agregandola);
+    return true;
+}
+
+// Learns where the field starts, once: only the first erase, or the first wide character,
+// asks.
+bool Campo::conocer(const Unidad& u, bool agregandola) {
+    if (conocido_ || preguntado_) return conocido_;
+    preguntado_ = true;
+    ancho_ = terminal::ancho();
+    int columna = 0;
+    conocido_ = ancho_ > 0 && terminal::preguntarColumna(&columna) &&
+                elegirInicio(columna, u, agregandola);
+    if (!conocido_) ancho_ = 0;
+    return conocido_;
+}
+
 void Campo::quitada(const Unidad& u) {
-    alDia();
-    if (ancho_ == 0) {
+    if (!conocer(u, false)) {
         borrarColumnas(u.columnas);
         return;
     }
+    borrarConControles();
+}
+
+// Blanks what the cursor stands after beyond the content's echo, and leaves the cursor where
+// that echo ends.
+void Campo::borrarConControles() {
     Unidad ultima{nullptr, 0, 0};
-    const Posicion fin = alFinal(&ultima);
+    const Posicion fin = alFinal(columnaInicial_, &ultima, 0);
     const bool esperando = fin.columna >= ancho_;
     const Posicion desde = esperando ? Posicion{fin.fila + 1, 0} : fin;
     const int celdas = (cursor_.fila - desde.fila) * ancho_ + cursor_.columna - desde.columna;
@@ -107,6 +180,25 @@ void Campo::quitada(const Unidad& u) {
         escribir(ultima.eco, ultima.largo);
         cursor_ = fin;
     }
+}
+
+// From the start of a line, which the shell gives after fg and a new line gives after a
+// resize (the terminal may have rewrapped the old text anywhere): the field starts there now,
+// at the width the terminal has now.
+void Campo::avisada(int avisos) {
+    const bool redimensionada = (avisos & terminal::kRedimensionada) != 0;
+    if (!redimensionada && (avisos & terminal::kContinuada) == 0) return;
+    const int ancho = terminal::ancho();
+    if (redimensionada && ancho == 0 && !conocido_) return;  // the plain erase needs no width
+    escribir(redimensionada ? "\r\n" : "\r", redimensionada ? 2 : 1);
+    ancho_ = ancho;
+    conocido_ = ancho_ > 0;
+    preguntado_ = true;
+    columnaInicial_ = 0;
+    cursor_ = {0, 0};
+    int desde = 0;
+    Unidad u{};
+    while (contenido_.siguiente(&desde, &u)) mostrar(u);
 }
 
 }  // namespace kv::pantalla

@@ -1,18 +1,24 @@
-// Private to the library: the field of a keyboard reader on the screen, kept equal to what the
+// Private to the library: the layout of a keyboard reader's field, kept equal to what the
 // reader has stored at any width of the terminal.
 //
 // A terminal wraps the echo at its last column but never wraps backwards, so the erase sequence
 // (backspace, space, backspace) cannot cross a line start, and after the last column the cursor
-// waits in place for the next character (xterm then blanks the wrong cell on a backspace). When
-// the width and the column where the field starts are known (TIOCGWINSZ and a cursor-position
-// report, ESC [ 6 n, on a terminal; the screen buffer's information on a Windows console), the
-// field lays its echo out line by line as the terminal does, and an erase moves the cursor with
-// cursor controls (CR, up, forward; SetConsoleCursorPosition on Windows) and blanks the cells
-// with spaces. A character that would not fit in what is left of the line (a wide one in the
-// last column, an emoji with its skin tone) is put on the next line after blanks, as terminals
-// do with a wide character, so every terminal lays it out alike. When the width or the
-// start cannot be learnt (standard output or input is not a terminal, or no report comes in
-// time), the erase is the erase sequence, once for each column.
+// waits in place for the next character (xterm then blanks the wrong cell on a backspace). Once
+// the width and the column where the field starts are known, the field lays its echo out line
+// by line as the terminal does, and an erase moves the cursor with cursor controls and blanks
+// the cells with spaces. A character that would not fit in what is left of the line (a wide one
+// in the last column, an emoji with its skin tone) is put on the next line after blanks, as
+// terminals do with a wide character, so every terminal lays it out alike. One rule places
+// each character, for the echo, the erase and every redraw (Campo::colocar).
+//
+// Typing only writes forward, which needs nothing known. The start is learnt when the layout
+// first needs it: at the first erase, or the first character wider than one column (which
+// terminals place differently at the edge), from where the cursor then stands (the terminal's cursor
+// question, see kvterminal.h), since the field's echo ends there. When it cannot be
+// learnt (no terminal, a dumb one, no reply), the erase is the erase sequence, once for each
+// column. A resize, or going on after a stop, draws the field again from the start of a line
+// (after a resize, a new one: a copy of the old text may stay above), where it starts from
+// then on.
 #ifndef KV_PANTALLA_H
 #define KV_PANTALLA_H
 
@@ -47,20 +53,10 @@ struct Posicion {
     int columna;
 };
 
-// The width of the lines and the column the cursor stands in; ancho 0 when they are unknown.
-struct Medida {
-    int ancho;
-    int columna;
-};
-
-// The field of one reader call. Made once the key layer is in its reading mode (the terminal's
-// report comes in on standard input; keys typed before it are given back to the key layer).
-// While it lives, SIGCONT draws the field again: a shell's fg leaves the cursor at the start of
-// a line, where the field starts from then on.
+// The field of one reader call, made while the terminal is held (kv::terminal::Sesion).
 class Campo {
 public:
-    explicit Campo(const Contenido& contenido);
-    ~Campo();
+    explicit Campo(const Contenido& contenido) : contenido_(contenido) {}
     Campo(const Campo&) = delete;
     Campo& operator=(const Campo&) = delete;
 
@@ -71,36 +67,27 @@ public:
     void marcada(const char* eco, int largo);
     // The content has lost its last character, u: erases it on the screen.
     void quitada(const Unidad& u);
-
-    // Draws the whole field at the cursor again (from the SIGCONT handler; write(2) only).
-    void redibujar();
+    // A signal asked for a redraw (kv::terminal::avisos, its bits): draws the field again.
+    void avisada(int avisos);
 
 private:
+    Posicion colocar(Posicion p, int columnas, int* relleno) const;
     Posicion tras(Posicion p, int columnas) const;
-    Posicion alFinal(Unidad* ultima) const;
-    void alDia();
+    Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
+    Posicion mostradoDesde(int columnaInicial, const Unidad& u, bool agregandola) const;
+    void mostrar(const Unidad& u);
+    bool conocer(const Unidad& u, bool agregandola);
+    bool elegirInicio(int columna, const Unidad& u, bool agregandola);
     void mover(Posicion hacia);
+    void borrarConControles();
 
     const Contenido& contenido_;
-    int ancho_ = 0;
+    int ancho_ = 0;          // 0 while the layout moves no cursor
     int columnaInicial_ = 0;
+    bool conocido_ = false;  // whether the start, and so cursor_, are known
+    bool preguntado_ = false;
     Posicion cursor_{0, 0};
-    // Set by the handler: the field starts at a line start now, and its echo ends here.
-    volatile int redibujado_ = 0;
-    volatile int filaRedibujada_ = 0;
-    volatile int columnaRedibujada_ = 0;
 };
-
-// ---- Each side's part ----------------------------------------------------------------------
-
-// The width and the cursor's column, when the readers' screen can know them.
-Medida medir();
-
-// While campo is not null, SIGCONT draws it again (POSIX; nothing on Windows).
-void seguir(Campo* campo);
-
-// Moves the cursor from the place desde (where it stands) to hacia, a place before the width.
-void moverCursor(Posicion desde, Posicion hacia, int ancho);
 
 }  // namespace kv::pantalla
 

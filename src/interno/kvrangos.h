@@ -19,6 +19,7 @@ struct Rango {
 // that begins with desde and hasta.
 template <typename R, std::size_t N>
 const R* buscar(const R (&tabla)[N], char32_t punto) {
+    if (punto < tabla[0].desde) return nullptr;  // ASCII, for most tables, at once
     const R* despues = std::upper_bound(std::begin(tabla), std::end(tabla), punto,
                                         [](char32_t p, const R& r) { return p < r.desde; });
     if (despues == std::begin(tabla) || punto > std::prev(despues)->hasta) return nullptr;

@@ -1,10 +1,7 @@
-// The POSIX side of the single-key read of the keyboard readers.
+// The POSIX side of the key decoder: bytes of the terminal (kvterminal.h) into keys.
 //
-// Reads standard input one byte per read (after what the C stream stdin holds, see kvtecla.h),
-// so that what is typed ahead for a later reader or for the program's own input stays where it
-// is, and decodes:
 //   127 (DEL)                       -> Backspace, 8
-//   CR, LF, CR LF                   -> Enter, 13 (CR LF once: see below)
+//   CR, LF, CR LF                   -> Enter, 13 (CR LF once: see the end)
 //   ESC, nothing within 50 ms       -> Escape, 27 (also ESC followed by the end of input)
 //   ESC [ A..D, H, F                -> arrows, Home, End
 //   ESC [ n ~                       -> Home, Insert, Delete, End, Page Up/Down, F1..F12
@@ -19,211 +16,36 @@
 //   ESC ] (OSC, as a colour reply), ESC P (DCS), ESC X (SOS), ESC ^ (PM), ESC _ (APC): a string
 //   sequence, up to its end, BEL or ESC \. It also ends at CAN or SUB (cancelled), at an ESC
 //   followed by another byte (which begins a new sequence), at a pause of 50 ms (a terminal
-//   sends its reply at once) and at the end of input; and after 4096 bytes the layer gives up
-//   on it: what follows is read as keys again, so that a stray ESC ] in a file does not swallow
-//   the rest of it.
+//   sends its reply at once) and at the end of input; and after terminal::kLimiteDeCadena
+//   bytes the layer gives up on it: what follows is read as keys again, so that a stray ESC ]
+//   in a file does not swallow the rest of it.
 //
-// A CR with an LF right behind it is one Enter: a terminal in newline mode, pasted text and a
-// file of CRLF lines send both for one Enter. The LF counts when it is there within 10 ms of
-// the CR (a terminal, a pasting program or a file sends both at once; a file always has its
-// next byte there), on a terminal and on a pipe alike; the LF goes with the CR, so it never
-// reaches the next reader or the program. A byte read there that is not an LF is given back to
-// the C stream stdin, and is the next byte any reader, or the program's own read, gets.
-//
-// Terminal modes: while a Teclado lives on a terminal, ICANON and ECHO are clear (ISIG as it
-// was, VMIN 1, VTIME 0), and so is ICRNL, so that CR and LF arrive as sent. The settings found
-// are put back when it goes, at exit, and from the handlers of the signals that end or stop
-// the program (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, and the
-// faults SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL; SIGTSTP stops), which then raise the signal
-// again with its default action: the program ends as it would have (a core dump included), or
-// stops. SIGCONT re-enters the mode and calls the function set with alContinuar. Handlers are
-// installed only for the length of the reading, and only in place of a default action: a
-// program's own handlers and ignored signals stay.
+// CR LF arriving together is one Enter (terminal::deTecla).
 #include "kvtecla.h"
 
 #include <cstdio>
 
 #ifndef _WIN32
 
-#include <unistd.h>
-
-#include <array>
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
+#include <cstddef>
 #include <optional>
 
 namespace {
 
 using kv::Tecla;
 
-// ---- The system's calls ------------------------------------------------------------------
+constexpr int kSinByte = kv::terminal::kNinguno;
 
-constexpr kv::Sistema llamadasPropias() noexcept {
-    return {&::read, &::poll, &::tcgetattr, &::tcsetattr, &::isatty};
-}
-
-kv::Sistema sistema = llamadasPropias();
-
-// ---- The reading mode --------------------------------------------------------------------
-
-termios guardado{};  // the settings found on entering the mode
-termios lectura{};   // the reading mode
-volatile std::sig_atomic_t enModo = 0;
-
-void ponerModo(const termios& modo) {
-    while (sistema.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
-    }
-}
-
-void alSalir() {
-    if (enModo != 0) ponerModo(guardado);
-    enModo = 0;
-}
-
-// ---- Signals -----------------------------------------------------------------------------
-
-constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
-                                 SIGALRM, SIGUSR1, SIGUSR2, SIGABRT, SIGSEGV,
-                                 SIGBUS,  SIGFPE,  SIGILL,  SIGTSTP, SIGCONT};
-std::array<struct sigaction, kSenales.size()> anteriores{};
-std::array<bool, kSenales.size()> instaladas{};
-
-// What a reader runs once the mode is back after a stop.
-std::atomic<kv::AlContinuar> alContinuarLectura{nullptr};
-static_assert(std::atomic<kv::AlContinuar>::is_always_lock_free, "read from a signal handler");
-void alRecibirSenal(int senal) {
-    const int error = errno;
-    if (senal != SIGCONT) {
-        if (enModo != 0) ponerModo(guardado);
-        // The signal once more with its default action: the program ends, or stops until
-        // SIGCONT and comes back here. A fault (SIGSEGV and the others) raised this way ends
-        // the program here, before the faulting instruction could run again.
-        struct sigaction porDefecto{};
-        porDefecto.sa_handler = SIG_DFL;
-        sigemptyset(&porDefecto.sa_mask);
-        struct sigaction propia{};
-        sigaction(senal, &porDefecto, &propia);
-        sigset_t sola;
-        sigemptyset(&sola);
-        sigaddset(&sola, senal);
-        sigprocmask(SIG_UNBLOCK, &sola, nullptr);
-        raise(senal);
-        sigaction(senal, &propia, nullptr);
-    }
-    if (enModo != 0) {
-        ponerModo(lectura);
-        // Only here: after Ctrl-Z the handler of SIGTSTP comes back too, but SIGCONT's has run
-        // by then, within its raise.
-        const kv::AlContinuar redibujar = alContinuarLectura.load();
-        if (senal == SIGCONT && redibujar != nullptr) redibujar();
-    }
-    errno = error;
-}
-
-bool accionPorDefecto(const struct sigaction& accion) {
-    return (accion.sa_flags & SA_SIGINFO) == 0 && accion.sa_handler == SIG_DFL;
-}
-
-void instalarManejadores() {
-    struct sigaction propia{};
-    propia.sa_handler = alRecibirSenal;
-    sigemptyset(&propia.sa_mask);
-    propia.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSenales.size(); ++i) {
-        instaladas[i] = sigaction(kSenales[i], nullptr, &anteriores[i]) == 0 &&
-                        accionPorDefecto(anteriores[i]) &&
-                        sigaction(kSenales[i], &propia, nullptr) == 0;
-    }
-}
-
-void retirarManejadores() {
-    for (std::size_t i = 0; i < kSenales.size(); ++i) {
-        if (instaladas[i]) sigaction(kSenales[i], &anteriores[i], nullptr);
-        instaladas[i] = false;
-    }
-}
-
-// Holds the signals back while the mode and the handlers change together.
-class SenalesRetenidas {
-public:
-    SenalesRetenidas() {
-        sigset_t todas;
-        sigemptyset(&todas);
-        for (int s : kSenales) sigaddset(&todas, s);
-        sigprocmask(SIG_BLOCK, &todas, &antes_);
-    }
-    ~SenalesRetenidas() { sigprocmask(SIG_SETMASK, &antes_, nullptr); }
-    SenalesRetenidas(const SenalesRetenidas&) = delete;
-    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
-
-private:
-    sigset_t antes_;
-};
-
-void entrarEnModo() {
-    termios actual;
-    if (sistema.esTerminal(STDIN_FILENO) != 1 || sistema.obtenerModo(STDIN_FILENO, &actual) != 0) {
-        return;
-    }
-    static const bool registrado = std::atexit(alSalir) == 0;
-    static_cast<void>(registrado);
-    const SenalesRetenidas retenidas;
-    guardado = actual;
-    lectura = actual;
-    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
-    lectura.c_cc[VMIN] = 1;
-    lectura.c_cc[VTIME] = 0;
-    instalarManejadores();
-    enModo = 1;
-    ponerModo(lectura);
-}
-
-void salirDelModo() {
-    if (enModo == 0) return;
-    const SenalesRetenidas retenidas;
-    ponerModo(guardado);
-    enModo = 0;
-    retirarManejadores();
-}
-
-// ---- Bytes -------------------------------------------------------------------------------
-
-constexpr int kSinByte = kv::bytes::kNinguno;
-
-}  // namespace
-
-// Whether a read will not block within the wait: a byte, the end of input or an error waits.
-bool kv::bytes::hayEnElSistema(int milisegundos) {
-    pollfd espera{STDIN_FILENO, POLLIN, 0};
-    for (;;) {
-        const int listos = sistema.esperar(&espera, 1, milisegundos);
-        if (listos != -1) return listos > 0;
-        if (errno != EINTR) return true;  // the read will tell what is wrong
-    }
-}
-
-int kv::bytes::leerDelSistema() {
-    for (;;) {
-        unsigned char byte;
-        const ssize_t leidos = sistema.leer(STDIN_FILENO, &byte, 1);
-        if (leidos == 1) return byte;
-        if (leidos == 0) return kSinByte;
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return kSinByte;
-        hayEnElSistema(-1);  // a non-blocking input: wait for it instead of spinning
-    }
-}
-
-namespace {
-
-using kv::bytes::hay;
-using kv::bytes::leer;
+// How long, after an Escape, the next byte may take to be read as part of a sequence.
+constexpr int kEsperaDeSecuencia = 50;  // milliseconds
 
 // The next byte of a sequence if it comes within the wait, else kSinByte.
-int byteDeSecuencia() { return hay(kv::kEsperaDeSecuencia) ? leer() : kSinByte; }
+int byteDeSecuencia() {
+    if (!kv::terminal::hay(kEsperaDeSecuencia)) return kSinByte;
+    int byte = kv::terminal::leer();
+    while (byte == kv::terminal::kAviso) byte = kv::terminal::leer();  // it is there
+    return byte;
+}
 
 // ---- Escape sequences --------------------------------------------------------------------
 
@@ -367,7 +189,7 @@ constexpr int kCampana = 0x07, kCancelar = 0x18, kSustituir = 0x1A;
 // Drops a string sequence. Returns kSinByte, or the byte after an ESC that broke the string
 // off and begins a new sequence.
 int saltarCadena() {
-    for (int leidos = 0; leidos < kv::kLimiteDeCadena; ++leidos) {
+    for (int leidos = 0; leidos < kv::terminal::kLimiteDeCadena; ++leidos) {
         const int byte = byteDeSecuencia();
         if (byte == kSinByte || byte == kCampana || byte == kCancelar || byte == kSustituir) break;
         if (byte == kv::kEscape) {
@@ -405,38 +227,17 @@ std::optional<Tecla> despuesDeEscape() {
 
 namespace kv {
 
-Sistema sistemaReal() { return llamadasPropias(); }
-
-AlContinuar alContinuar(AlContinuar funcion) { return alContinuarLectura.exchange(funcion); }
-
-Sistema cambiarSistema(const Sistema& nuevo) {
-    const Sistema anterior = sistema;
-    sistema = nuevo;
-    olvidarRetenidos();
-    return anterior;
-}
-
-Teclado::Teclado() {
-    std::fflush(stdout);
-    entrarEnModo();
-}
-
-Teclado::~Teclado() { salirDelModo(); }
-
-bool leyendoDeTerminal() { return enModo != 0; }
+void olvidarDelLado() {}
 
 Tecla Teclado::siguiente() {
     for (;;) {
-        const int byte = bytes::deTecla();
+        if (terminal::hayAvisos()) return {Tecla::Tipo::aviso, 0, 0};
+        const int byte = terminal::deTecla();
+        if (byte == terminal::kAviso) continue;
         if (byte == kSinByte) return {Tecla::Tipo::fin, 0, 0};
-        if (byte != kEscape) return {Tecla::Tipo::codigo, bytes::traducir(byte), 0};
+        if (byte != kEscape) return {Tecla::Tipo::codigo, traducir(byte), 0};
         if (const std::optional<Tecla> tecla = despuesDeEscape()) return *tecla;
     }
-}
-
-void mostrarEco(const char* bytes, int largo) {
-    if (largo > 0) std::fwrite(bytes, 1, static_cast<std::size_t>(largo), stdout);
-    std::fflush(stdout);
 }
 
 }  // namespace kv

@@ -1,4 +1,5 @@
-// The Windows side of the single-key read of the keyboard readers.
+// The Windows side of the key decoder: the console's input records (kvterminal_windows.h), and
+// the bytes of an input that is not a console, into keys.
 //
 // On a console, keys are read as input records (ReadConsoleInputW), where the character
 // typed and the key that typed it come apart, so no character can be taken for the first code
@@ -17,23 +18,9 @@
 //   anything else                      -> ignored: releases, Shift, Ctrl, dead keys (the
 //                                         character they compose comes with the next key),
 //                                         modified extended keys, mouse and window events
-// The console's modes are left as they are: its line editing and echo do not act on input
-// records, and Ctrl+C keeps working as the console has it.
-//
 // When standard input is not a console (a file, a pipe, no handle at all), its bytes are
-// read one per call, as on POSIX, after what the C stream stdin holds (see kvtecla.h): CR, LF
-// and CR LF are Enter, 127 is Backspace. After a CR the next byte is read if it is there
-// within 10 ms (a file's always is; a pipe's when its writer sent it with the CR): an LF goes
-// with the CR, anything else is given back to stdin with ungetc, for the next read, a reader's
-// or the program's own. A failed or empty read is the end of input, given as such for every
-// later read too.
-//
-// On a console, a reader takes the records up to the key that ends it and no further: what is
-// typed after it (a pasted line's next lines too) stays in the console's input for the next
-// reader or the program's own reads.
-//
-// The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
-// whatever the console's code page; to anything else, as the UTF-8 bytes themselves.
+// decoded as on POSIX, without escape sequences: CR, LF and CR LF are Enter (terminal::deTecla),
+// 127 is Backspace.
 #include "kvtecla.h"
 
 #ifdef _WIN32
@@ -41,31 +28,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "kvtecla_windows.h"
+#include "kvterminal_windows.h"
 #include "kvutf8.h"
 
 namespace {
 
 using kv::Tecla;
-
-// ---- The console's calls -----------------------------------------------------------------
-
-kv::Consola llamadasPropias() noexcept {
-    return {&::GetStdHandle, &::GetConsoleMode, &::ReadConsoleInputW, &::ReadFile,
-            &::WriteConsoleW, &::GetFileType, &::PeekNamedPipe, &::Sleep};
-}
-
-kv::Consola consola = llamadasPropias();
-
-bool esConsola(HANDLE manejador) {
-    DWORD modo = 0;
-    return consola.obtenerModo(manejador, &modo) != FALSE;
-}
-
-// ---- Where the keys come from ------------------------------------------------------------
-
-HANDLE entrada = nullptr;
-bool desdeConsola = false;  // chosen as each Teclado is made
 
 constexpr Tecla kFin{Tecla::Tipo::fin, 0, 0};
 
@@ -185,10 +153,7 @@ bool siguienteEvento(KEY_EVENT_RECORD* evento) {
     }
     for (;;) {
         INPUT_RECORD registro{};
-        DWORD leidos = 0;
-        if (consola.leerEventos(entrada, &registro, 1, &leidos) == FALSE || leidos == 0) {
-            return false;
-        }
+        if (!kv::terminal::leerRegistro(&registro)) return false;
         if (registro.EventType != KEY_EVENT || !cuenta(registro.Event.KeyEvent)) continue;
         ultimo = registro.Event.KeyEvent;
         repeticiones = ultimo.wRepeatCount > 1 ? ultimo.wRepeatCount - 1 : 0;
@@ -207,123 +172,26 @@ Tecla teclaDeConsola() {
 
 // ---- Bytes -------------------------------------------------------------------------------
 
-constexpr int kSinByte = kv::bytes::kNinguno;
-
-// Whether a pipe holds a byte. A pipe that cannot be looked into (its writer is gone, so the
-// read ends at once; or wine's, which do not answer) is read as a file is.
-bool hayEnTuberia() {
-    DWORD disponibles = 0;
-    return consola.mirarTuberia(entrada, nullptr, 0, nullptr, &disponibles, nullptr) == FALSE ||
-           disponibles > 0;
-}
-
 Tecla teclaDeBytes() {
-    const int byte = kv::bytes::deTecla();
-    if (byte == kSinByte) return kFin;
-    return codigo(kv::bytes::traducir(byte));
-}
-
-}  // namespace
-
-int kv::bytes::leerDelSistema() {
-    unsigned char byte = 0;
-    DWORD leidos = 0;
-    if (consola.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
-        return kSinByte;
-    }
-    return byte;
-}
-
-// A file or a device never waits, a pipe only until its writer sends.
-bool kv::bytes::hayEnElSistema(int milisegundos) {
-    if (consola.tipoDeArchivo(entrada) != FILE_TYPE_PIPE) return true;
-    if (hayEnTuberia()) return true;
-    consola.dormir(static_cast<DWORD>(milisegundos));
-    return hayEnTuberia();
-}
-
-namespace {
-
-// ---- The echo ----------------------------------------------------------------------------
-
-constexpr int kPieza = 256;  // bytes converted at a time
-
-// The length of the next piece: at most kPieza bytes, never ending inside a character.
-int largoDePieza(const char* bytes, int largo) {
-    int pieza = largo < kPieza ? largo : kPieza;
-    while (pieza < largo && pieza > 1 &&
-           kv::utf8::esContinuacion(static_cast<unsigned char>(bytes[pieza]))) {
-        --pieza;
-    }
-    return pieza;
-}
-
-// One piece as UTF-16, which needs no more units than UTF-8 has bytes; false if refused.
-bool escribirPieza(HANDLE salida, const char* bytes, int pieza) {
-    wchar_t anchos[kPieza];
-    const int unidades = MultiByteToWideChar(CP_UTF8, 0, bytes, pieza, anchos, kPieza);
-    if (unidades <= 0) return false;
-    for (int hechas = 0; hechas < unidades;) {
-        DWORD escritas = 0;
-        const DWORD faltan = static_cast<DWORD>(unidades - hechas);
-        if (consola.escribirAncho(salida, anchos + hechas, faltan, &escritas, nullptr) == FALSE ||
-            escritas == 0) {
-            return false;
-        }
-        hechas += static_cast<int>(escritas);
-    }
-    return true;
-}
-
-// Writes UTF-8 to the console; returns how many bytes went, fewer if the console refused.
-int escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
-    int hechos = 0;
-    while (hechos < largo) {
-        const int pieza = largoDePieza(bytes + hechos, largo - hechos);
-        if (!escribirPieza(salida, bytes + hechos, pieza)) break;
-        hechos += pieza;
-    }
-    return hechos;
+    int byte = kv::terminal::deTecla();
+    while (byte == kv::terminal::kAviso) byte = kv::terminal::deTecla();
+    if (byte == kv::terminal::kNinguno) return kFin;
+    return codigo(kv::traducir(byte));
 }
 
 }  // namespace
 
 namespace kv {
 
-Consola consolaReal() { return llamadasPropias(); }
-
-Consola cambiarConsola(const Consola& nueva) {
-    const Consola anterior = consola;
-    consola = nueva;
+void olvidarDelLado() {
     entregados = cuantos = 0;
     altoPendiente = 0;
     repeticiones = 0;
-    olvidarRetenidos();
-    return anterior;
 }
-
-void mostrarEco(const char* bytes, int largo) {
-    std::fflush(stdout);  // what the program printf'd comes first
-    if (largo <= 0) return;
-    const HANDLE salida = consola.manejador(STD_OUTPUT_HANDLE);
-    const int hechos = esConsola(salida) ? escribirEnConsola(salida, bytes, largo) : 0;
-    std::fwrite(bytes + hechos, 1, static_cast<std::size_t>(largo - hechos), stdout);
-    std::fflush(stdout);
-}
-
-Teclado::Teclado() {
-    std::fflush(stdout);
-    entrada = consola.manejador(STD_INPUT_HANDLE);
-    desdeConsola = esConsola(entrada);
-}
-
-Teclado::~Teclado() = default;
-
-bool leyendoDeTerminal() { return desdeConsola; }
 
 Tecla Teclado::siguiente() {
     if (entregados < cuantos) return codigo(porEntregar[entregados++]);
-    return desdeConsola ? teclaDeConsola() : teclaDeBytes();
+    return terminal::esTerminal() ? teclaDeConsola() : teclaDeBytes();
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The key layer and the readers on a scripted keyboard (the layer's system calls replaced): any
 // byte stream ends the reader once the input ends, never stores a byte of an escape sequence
 // into a text and never waits for input past its end.
-// Input: a header byte (the reader, and whether the input is a terminal), two parameter bytes,
+// Input: a header byte (the reader; the input is always a terminal), two parameter bytes,
 // a picture or allowed set up to a NUL, then tokens that build what is typed. A token's first
 // byte chooses its kind (low 4 bits) and whether a pause comes before it (high bit): a plain
 // byte (any but ESC), a CSI or SS3 sequence with parameters, an ESC [ broken off by a control
@@ -26,6 +26,8 @@
 #include "entrada.h"
 #include "kvstdio.h"
 #include "kvtecla.h"
+#include "kvterminal.h"
+#include "kvterminal_posix.h"
 
 namespace {
 
@@ -81,7 +83,11 @@ int obtenerModoGuion(int, termios* modo) {
 
 int ponerModoGuion(int, int, const termios*) { return 0; }
 
-int esTerminalGuion(int) { return guion.esTerminal ? 1 : 0; }
+// Standard input only: the echo goes to a file, so the layout asks the terminal nothing.
+int esTerminalGuion(int fd) { return fd == 0 && guion.esTerminal ? 1 : 0; }
+
+pid_t grupoGuion(int) { return 1; }
+pid_t grupoPropioGuion() { return 1; }
 
 // ---- What is typed -------------------------------------------------------------------------
 
@@ -246,15 +252,24 @@ void leerHastaElFin(int lector, int p1, int p2, const char* figura, const std::s
     comprobar(subsecuencia(textos, plano), "texts hold only bytes typed as themselves");
 }
 
-constexpr kv::Sistema kGuion = {leerGuion, esperarGuion, obtenerModoGuion, ponerModoGuion,
-                                esTerminalGuion};
+kv::terminal::Llamadas guionadas() {
+    kv::terminal::Llamadas l = kv::terminal::llamadasReales();
+    l.leer = leerGuion;
+    l.esperar = esperarGuion;
+    l.obtenerModo = obtenerModoGuion;
+    l.ponerModo = ponerModoGuion;
+    l.esTerminal = esTerminalGuion;
+    l.grupoDelTerminal = grupoGuion;
+    l.grupoPropio = grupoPropioGuion;
+    return l;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The readers' echo is not what is tested here.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
-    kv::cambiarSistema(kGuion);
+    kv::terminal::cambiarLlamadas(guionadas());
     return 0;
 }
 
@@ -265,10 +280,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const int p2 = e.byte();
     const char* figura = e.texto(64);
     guion = Guion{};
-    guion.esTerminal = (cabecera & 0x80) != 0;
+    // A pipe or a file is read through the C stream stdin, not through the seam: the readers
+    // there are tested with real ones.
+    guion.esTerminal = true;
     const std::string plano = construir(e, guion.rafagas);
     // A fresh input: nothing kept from the last one.
-    kv::cambiarSistema(kGuion);
+    kv::terminal::cambiarLlamadas(guionadas());
+    kv::olvidarTeclas();
     std::size_t bytes = 0;
     for (const std::string& r : guion.rafagas) bytes += r.size();
     leerHastaElFin(cabecera % 8, p1, p2, figura, plano, bytes);

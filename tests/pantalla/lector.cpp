@@ -2,7 +2,8 @@
 // pseudo-terminal, type on it and read its screen.
 // Usage: lector_en_pantalla RESULT PROMPT READER [ARGS]; READER is one of
 //   cadena ALLOWED MAX | clave ALLOWED MAX | formato PICTURE | entero MAX | doble INT DEC |
-//   fecha ORDER SEPARATOR
+//   fecha ORDER SEPARATOR | lineas N (N leerCadena calls, the texts joined by "|") |
+//   cadenaYfgets (leerCadena, then the program's own fgets: "text|line")
 // The prompt is written with printf; what the reader stored (the text, or the number in
 // decimal) goes to the file RESULT, so that nothing but the reader's echo reaches the screen.
 #include <cstdio>
@@ -29,6 +30,22 @@ std::string leer(int argc, char** argv) {
     if (lector == "formato") {
         leerCadenaFormato(texto, argumento(4));
         return texto;
+    }
+    if (lector == "lineas") {
+        std::string r;
+        const char* separador = "";
+        for (int i = std::atoi(argumento(4)); i > 0; --i, separador = "|") {
+            leerCadena(texto, "", 60);
+            r += separador;
+            r += texto;
+        }
+        return r;
+    }
+    if (lector == "cadenaYfgets") {
+        leerCadena(texto, "", 60);
+        std::string r = std::string(texto) + "|";
+        if (std::fgets(texto, sizeof texto, stdin) != nullptr) r += texto;
+        return r;
     }
     if (lector == "entero") return std::to_string(leerEntero(std::atoi(argumento(4))));
     if (lector == "doble") {

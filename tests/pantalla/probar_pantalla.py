@@ -3,13 +3,15 @@
 on a real pseudo-terminal of 20 columns, types its keys, and compares what the reader stored
 and what the screen shows, line by line.
 
-Two models: pyte (Debian's python3-pyte), which answers the cursor-position report and, as
-xterm and the Windows console, does not wrap backwards and waits after the last column; and
-tmux, whose capture-pane gives the screen of a detached session. Both take the columns of each
-code point from the C library's wcwidth, as xterm and tmux do, and draw a code point of no
-column in the cell before it, as xterm does; tmux 3.3 draws an emoji joined to the one before
-it by a zero-width joiner in that emoji's cell, so the family of three is 2 columns there and
-6 in xterm, and those cases are pyte's alone.
+Two models: pyte (Debian's python3-pyte), which answers the cursor-position report as each case
+says (at once, late, never, or with keys slipped in before the reply) and, as xterm and the
+Windows console, does not wrap backwards, waits after the last column and does not rewrap on a
+resize; and tmux, whose capture-pane gives the screen of a detached session, which always
+answers at once and rewraps on a resize. Both take the columns of each code point from the C
+library's wcwidth, as xterm and tmux do, and draw a code point of no column in the cell before
+it, as xterm does; tmux 3.3 draws an emoji joined to the one before it by a zero-width joiner
+in that emoji's cell, so the family of three is 2 columns there and 6 in xterm, and those
+cases are pyte's alone.
 
 Usage: probar_pantalla.py [--tmux] LECTOR
 Exit status: 0 when every case holds, 1 when one does not, 77 (skipped) when the model is not
@@ -42,15 +44,22 @@ ESC = "\x1b"
 
 
 class Parada:
-    """The reader stopped (SIGSTOP), a shell's lines written to its terminal meanwhile, and the
+    """The reader stopped (SIGTSTP), a shell's lines written to its terminal meanwhile, and the
     reader continued (SIGCONT), as Ctrl-Z and fg do."""
 
     def __init__(self, shell):
         self.shell = shell
 
 
+class Redimension:
+    """The window resized to a width of its own while the reader reads."""
+
+    def __init__(self, ancho):
+        self.ancho = ancho
+
+
 def parar_y_seguir(pid, tty, parada):
-    os.kill(pid, signal.SIGSTOP)
+    os.kill(pid, signal.SIGTSTP)
     limite = time.monotonic() + PLAZO
     while time.monotonic() < limite:
         with open("/proc/%d/stat" % pid) as f:
@@ -67,17 +76,19 @@ class Caso:
     one; a Parada among them stops and continues the reader), the bytes it must store and the
     screen lines it must leave."""
 
-    def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, antes=False,
-                 responde=True, tmux=True):
+    def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, respuesta=0.0,
+                 antes="", al_final=False, entorno=None, tmux=True):
         self.nombre = nombre
         self.prompt = prompt
         self.lector = lector
         self.teclas = teclas
         self.guardado = guardado
         self.lineas = lineas
-        self.antes = antes        # the keys come before the terminal's reply
-        self.responde = responde  # whether the terminal answers the report
-        self.tmux = tmux          # whether tmux draws it as xterm does
+        self.respuesta = respuesta  # seconds the terminal takes to answer; None: it never does
+        self.antes = antes          # keys slipped in before each reply
+        self.al_final = al_final    # the lines are the screen's last ones (a resize leaves a copy)
+        self.entorno = entorno or {}  # the reader's environment, over the test's
+        self.tmux = tmux            # whether tmux draws it as xterm does
 
 
 CADENA = ["cadena", "", "60"]
@@ -158,12 +169,31 @@ CASOS = [
          ["251" + BS * 2 + "5122024\r"], "25/12/2024",
          ["Nacimiento (d/m/a):2", "5/12/2024", "Dia:25 Mes:12 Ani:20", "24"]),
     Caso("keys typed before the terminal's reply", "Nombre:", CADENA,
-         ["abcdefghijklmn" + BS * 3 + "\r"], "abcdefghijk", ["Nombre:abcdefghijk"], antes=True),
+         ["abcdefghijklmn" + BS * 3 + "\r"], "abcdefghijk", ["Nombre:abcdefghijk"],
+         respuesta=0.1),
+    Caso("a paste while the question is out: every line in order, once", "Nombre:",
+         ["lineas", "3"], ["An" + BS + "na\rLuis\r", "Z\r"], "Ana|Luis|Z",
+         ["Nombre:Ana", "Luis", "Z"], respuesta=0.1),
+    Caso("a late reply never reaches the program's own read", "Nombre:", ["cadenaYfgets"],
+         ["ab" + BS + "c\rLuis\n"], "ac|Luis\n", ["Nombre:ac"], respuesta=0.4),
+    Caso("keys slipped in before the reply are echoed in their place", "Nombre:", CADENA,
+         ["abc" + BS, "d\r"], "abxyd", ["Nombre:abxyd"], antes="xy"),
+    Caso("keys typed while a terminal never answers", "Nombre:", ["lineas", "2"],
+         ["abc" + BS + "d\rx" + BS + "yz\r"], "abd|yz", ["Nombre:abd", "yz"], respuesta=None),
+    Caso("TERM=dumb: no question, the erase sequence", "Nombre:", CADENA,
+         ["abcdefghijk" + BS * 2 + "Z\r"], "abcdefghiZ", ["Nombre:abcdefghiZ"],
+         entorno={"TERM": "dumb"}),
+    Caso("a resize mid-field: drawn again from a new line, later edits exact", "Nombre:", CADENA,
+         ["abcdefghijklmnopqrstuvwxyz0123456789", Redimension(12), BS * 12 + "XY\r"],
+         "abcdefghijklmnopqrstuvwxXY", ["abcdefghijkl", "mnopqrstuvwx", "XY"], al_final=True),
+    Caso("a resize wider, then Spanish text erased", "Nombre:", CADENA,
+         ["Muñoz Pérez Ñandú", Redimension(30), BS * 6 + "ño\r"], "Muñoz Pérezño",
+         ["Muñoz Pérezño"], al_final=True),
     Caso("after a stop the field is drawn again, and erased from there", "Nombre:", CADENA,
          [LETRAS[:23], Parada("\r\n$ fg\r\n"), BS * 10 + "XY\r"], "abcdefghijklmXY",
          ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
     Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
-         "ab", ["Nombre:ab"], responde=False),
+         "ab", ["Nombre:ab"], respuesta=None),
 ]
 
 
@@ -252,9 +282,10 @@ def con_pyte(lector, caso):
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
         proceso = subprocess.Popen(orden(lector, resultado, caso), stdin=esclavo, stdout=esclavo,
-                                   stderr=esclavo, preexec_fn=hijo, close_fds=True)
+                                   stderr=esclavo, preexec_fn=hijo, close_fds=True,
+                                   env=dict(os.environ, **caso.entorno))
 
-        contestar = []  # once the first report is answered, every later one is, at once
+        pendientes = []  # (when, bytes): replies due, with the keys slipped in before them
 
         def bombear(segundos):
             listos, _, _ = select.select([maestro], [], [], segundos)
@@ -263,10 +294,14 @@ def con_pyte(lector, caso):
                     flujo.feed(os.read(maestro, 4096))
                 except OSError:
                     pass
-            if contestar and pantalla.respuestas:
-                for r in pantalla.respuestas:
-                    os.write(maestro, r.encode())
-                pantalla.respuestas = []
+            for r in pantalla.respuestas:
+                if caso.respuesta is not None:
+                    pendientes.append((time.monotonic() + caso.respuesta, caso.antes + r))
+            pantalla.respuestas = []
+            ahora = time.monotonic()
+            for p in [p for p in pendientes if p[0] <= ahora]:
+                os.write(maestro, p[1].encode())
+                pendientes.remove(p)
 
         def esperar(condicion, segundos=PLAZO):
             limite = time.monotonic() + segundos
@@ -277,21 +312,16 @@ def con_pyte(lector, caso):
         try:
             if not esperar(lambda: not termios.tcgetattr(esclavo)[3] & termios.ICANON):
                 return None, ["<never reached the reading mode>"]
-            esperar(lambda: pantalla.respuestas, 1.0)
-            respuestas, pantalla.respuestas = pantalla.respuestas, []
-            if caso.antes:
-                os.write(maestro, caso.teclas[0].encode())
-                time.sleep(0.05)
-            if caso.responde:
-                for r in respuestas:
-                    os.write(maestro, r.encode())
-                contestar.append(True)
-            for i, trozo in enumerate(caso.teclas):
+            for trozo in caso.teclas:
                 if isinstance(trozo, Parada):
                     parar_y_seguir(proceso.pid, esclavo, trozo)
-                elif i > 0 or not caso.antes:
+                elif isinstance(trozo, Redimension):
+                    fcntl.ioctl(esclavo, termios.TIOCSWINSZ,
+                                struct.pack("HHHH", ALTO, trozo.ancho, 0, 0))
+                    pantalla.resize(ALTO, trozo.ancho)
+                else:
                     os.write(maestro, trozo.encode())
-                esperar(lambda: False, 0.15)
+                esperar(lambda: False, 0.15 if caso.respuesta is not None else 1.2)
             esperar(lambda: proceso.poll() is not None)
             esperar(lambda: False, 0.05)
         finally:
@@ -314,7 +344,9 @@ def con_tmux(lector, caso):
             f.write("set -g remain-on-exit on\nset -g status off\nset -g escape-time 0\n")
         base = ["tmux", "-L", "kv-pantalla-%d" % os.getpid(), "-f", configuracion]
         orden_ = " ".join("'%s'" % a.replace("'", "'\\''") for a in orden(lector, resultado, caso))
-        subprocess.run(base + ["new-session", "-d", "-x", str(ANCHO), "-y", str(ALTO), orden_],
+        entorno = "".join("%s='%s' " % par for par in caso.entorno.items())
+        subprocess.run(base + ["new-session", "-d", "-x", str(ANCHO), "-y", str(ALTO),
+                               "env " + entorno + orden_ if entorno else orden_],
                        check=True, env=dict(os.environ, LANG="C.UTF-8"))
         try:
             tty = subprocess.run(base + ["display", "-p", "#{pane_tty}"], check=True,
@@ -329,6 +361,8 @@ def con_tmux(lector, caso):
             for trozo in caso.teclas:
                 if isinstance(trozo, Parada):
                     parar_y_seguir(pid, fd, trozo)
+                elif isinstance(trozo, Redimension):
+                    subprocess.run(base + ["resize-window", "-x", str(trozo.ancho)], check=True)
                 else:
                     subprocess.run(base + ["send-keys", "-H"] +
                                    ["%02x" % b for b in trozo.encode()], check=True)
@@ -385,11 +419,13 @@ def main():
         modelo, nombre = con_pyte, "pyte"
     fallidos = 0
     for caso in CASOS:
-        if usar_tmux and (not caso.responde or not caso.tmux):
-            continue  # tmux always answers
+        if usar_tmux and (caso.respuesta != 0.0 or caso.antes or not caso.tmux):
+            continue  # tmux always answers, at once, and draws joined emoji as one
         if usar_tmux and any(isinstance(t, Parada) for t in caso.teclas):
             continue  # tmux continues a stopped pane by itself, before the shell's lines
         guardado, pantalla = modelo(lector, caso)
+        if caso.al_final:
+            pantalla = pantalla[-len(caso.lineas):]
         bien = guardado == caso.guardado and pantalla == lineas(caso.lineas)
         if not bien:
             fallidos += 1

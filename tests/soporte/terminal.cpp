@@ -223,6 +223,10 @@ std::string conEntrada(std::string_view entrada, const std::function<void()>& le
     const int original = dup(STDIN_FILENO);
     dup2(fd, STDIN_FILENO);
     close(fd);
+    // The readers read a pipe or a file through stdin: an end of input an earlier test left
+    // on it is not this input's.
+    __fpurge(stdin);
+    std::clearerr(stdin);
     alarm(10);
     std::string escrito = capturarSalida(lector);
     alarm(0);

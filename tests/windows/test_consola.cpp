@@ -1,7 +1,7 @@
-// The Windows key layer against a scripted console: the console's calls are replaced by a
-// script of input records (or of bytes, for an input that is not a console), so each case
-// states exactly what the console delivers. Runs under wine; GoogleTest is not there for
-// MinGW, so the checks are this file's own. Ends with the line "N passed, N failed".
+// The Windows terminal and key decoder against a scripted console: the console's calls are
+// replaced by a script of input records (or of bytes, for an input that is not a console), so
+// each case states exactly what the console delivers. Built with MinGW against GoogleTest's
+// own sources; runs under wine.
 #include <fcntl.h>
 #include <io.h>
 
@@ -13,30 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "kvpantalla_windows.h"
+#include <gtest/gtest.h>
+
 #include "kvstdio.h"
 #include "kvtecla.h"
-#include "kvtecla_windows.h"
+#include "kvterminal.h"
+#include "kvterminal_windows.h"
 
 namespace {
 
 // ---- Checks ------------------------------------------------------------------------------
 
-int aprobadas = 0;
-int fallidas = 0;
-const char* casoActual = "";
-
-void comprobar(bool bien, const char* que, int linea) {
-    if (bien) {
-        ++aprobadas;
-        return;
-    }
-    ++fallidas;
-    std::fprintf(stderr, "FAILED %s (line %d): %s\n", casoActual, linea, que);
-}
-
-#define CHECK(condicion) comprobar((condicion), #condicion, __LINE__)
-
+// Bytes as C escapes, so that a failure shows what was written.
 std::string visible(const std::string& bytes) {
     std::string texto;
     for (unsigned char c : bytes) {
@@ -51,13 +39,8 @@ std::string visible(const std::string& bytes) {
     return texto;
 }
 
-void comprobarTexto(const std::string& visto, const std::string& esperado, int linea) {
-    std::string que = "\"";
-    que.append(visible(visto)).append("\" == \"").append(visible(esperado)).append("\"");
-    comprobar(visto == esperado, que.c_str(), linea);
-}
-
-#define CHECK_TEXT(visto, esperado) comprobarTexto((visto), (esperado), __LINE__)
+// Texts compared as their escapes.
+#define CHECK_TEXT(visto, esperado) EXPECT_EQ(visible(visto), visible(esperado))
 
 // ---- A scripted console ------------------------------------------------------------------
 
@@ -214,23 +197,22 @@ class ConGuion {
 public:
     explicit ConGuion(Guion& g) {
         guion = &g;
-        anterior_ = kv::cambiarConsola({&manejadorGuion, &obtenerModoGuion, &leerEventosGuion,
-                                        &leerBytesGuion, &escribirAnchoGuion, &tipoDeArchivoGuion,
-                                        &mirarTuberiaGuion, &dormirGuion});
-        pantallaAnterior_ =
-            kv::pantalla::cambiarLlamadas({&manejadorGuion, &informacionGuion, &ponerCursorGuion});
+        anterior_ = kv::terminal::cambiarLlamadas(
+            {&manejadorGuion, &obtenerModoGuion, &leerEventosGuion, &leerBytesGuion,
+             &escribirAnchoGuion, &tipoDeArchivoGuion, &mirarTuberiaGuion, &dormirGuion,
+             &informacionGuion, &ponerCursorGuion});
+        kv::olvidarTeclas();
     }
     ~ConGuion() {
-        kv::pantalla::cambiarLlamadas(pantallaAnterior_);
-        kv::cambiarConsola(anterior_);
+        kv::terminal::cambiarLlamadas(anterior_);
+        kv::olvidarTeclas();
         guion = nullptr;
     }
     ConGuion(const ConGuion&) = delete;
     ConGuion& operator=(const ConGuion&) = delete;
 
 private:
-    kv::Consola anterior_;
-    kv::pantalla::LlamadasDeConsola pantallaAnterior_;
+    kv::terminal::Llamadas anterior_;
 };
 
 // ---- Input records -----------------------------------------------------------------------
@@ -326,8 +308,7 @@ std::string utf8(const std::wstring& ancho) {
 
 // ---- Cases -------------------------------------------------------------------------------
 
-void caracteresSinPrefijo() {
-    casoActual = "characters are never taken for extended keys";
+TEST(Consola, CharactersAreNeverTakenForExtendedKeys) {
     Guion g;
     teclear(g, L"\u00E0bc\u00F1");
     teclear(g, L"\U0001F600");  // a surrogate pair
@@ -335,8 +316,7 @@ void caracteresSinPrefijo() {
     CHECK_TEXT(comoTexto(codigos()), "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
 }
 
-void extendidasConDosCodigos() {
-    casoActual = "extended keys give the console's two codes";
+TEST(Consola, ExtendedKeysGiveTheConsolesTwoCodes) {
     Guion g;
     extendida(g, VK_UP);
     extendida(g, VK_F1, 0);
@@ -346,11 +326,10 @@ void extendidasConDosCodigos() {
     teclear(g, L"x");
     const ConGuion con(g);
     const std::vector<int> esperados = {224, 72, 0, 59, 224, 83, 224, 134, 224, 75, 'x'};
-    CHECK(codigos() == esperados);
+    EXPECT_TRUE(codigos() == esperados);
 }
 
-void edicionSinCaracter() {
-    casoActual = "Enter, Backspace and Escape count by their keys when no character comes";
+TEST(Consola, EnterBackspaceAndEscapeCountByTheirKeysWhenNoCharacterComes) {
     Guion g;
     teclear(g, L"ab");
     pulsar(g, VK_BACK, 0);
@@ -364,12 +343,11 @@ void edicionSinCaracter() {
     CHECK_TEXT(texto, "a");
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "");
-    CHECK(g.escrito == L"ab\b \b\n" L"cd\b \b\b \b\n");
+    EXPECT_TRUE(g.escrito == L"ab\b \b\n" L"cd\b \b\b \b\n");
     CHECK_TEXT(captura.texto(), "");
 }
 
-void loQueNoTeclea() {
-    casoActual = "releases, modifiers, dead keys and other events type nothing";
+TEST(Consola, ReleasesModifiersDeadKeysAndOtherEventsTypeNothing) {
     Guion g;
     g.eventos.push_back(evento(false, 'Q', L'q'));         // a release alone
     pulsar(g, VK_SHIFT, 0, SHIFT_PRESSED);
@@ -393,8 +371,7 @@ void loQueNoTeclea() {
     CHECK_TEXT(comoTexto(codigos()), "\xC3\xA9" "@" "\xC3\xB1" "aaabc");
 }
 
-void lecturaDeLinea() {
-    casoActual = "a line reader stores UTF-8 and ignores extended keys";
+TEST(Consola, ALineReaderStoresUTF8AndIgnoresExtendedKeys) {
     Guion g;
     teclear(g, L"\u00E0bc");
     extendida(g, VK_LEFT);
@@ -408,28 +385,26 @@ void lecturaDeLinea() {
         leerCadena(texto, "", 20);
     }
     CHECK_TEXT(texto, "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
-    CHECK(g.escrito == L"\u00E0bc\u00F1\U0001F600\n");
+    EXPECT_TRUE(g.escrito == L"\u00E0bc\u00F1\U0001F600\n");
 }
 
-void leerTomaLaTeclaEntera() {
-    casoActual = "leer drops the second code leerCodigo keeps, never a character's bytes";
+TEST(Consola, LeerDropsTheSecondCodeLeerCodigoKeepsNeverACharactersBytes) {
     Guion g;
     extendida(g, VK_UP);
     teclear(g, L"\u00F1z");
     const ConGuion con(g);
     kv::Teclado teclado;
-    CHECK(teclado.leerCodigo() == 224);
+    EXPECT_TRUE(teclado.leerCodigo() == 224);
     kv::Tecla tecla = teclado.leer();
-    CHECK(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 0xC3);
-    CHECK(teclado.leerCodigo() == 0xB1);
+    EXPECT_TRUE(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 0xC3);
+    EXPECT_TRUE(teclado.leerCodigo() == 0xB1);
     tecla = teclado.leer();
-    CHECK(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 'z');
+    EXPECT_TRUE(tecla.tipo == kv::Tecla::Tipo::codigo && tecla.codigo == 'z');
     tecla = teclado.leer();
-    CHECK(tecla.tipo == kv::Tecla::Tipo::fin);
+    EXPECT_TRUE(tecla.tipo == kv::Tecla::Tipo::fin);
 }
 
-void ecoYBorrado() {
-    casoActual = "the echo goes to the console wide; the erase sequence follows it";
+TEST(Consola, TheEchoGoesToTheConsoleWideTheEraseSequenceFollowsIt) {
     Guion g;
     teclear(g, L"Mu\u00F1");
     pulsar(g, VK_BACK, L'\b');
@@ -445,50 +420,46 @@ void ecoYBorrado() {
         salida = captura.texto();
     }
     CHECK_TEXT(texto, "Muoz");
-    CHECK(g.escrito == L"Mu\u00F1\b \boz\n");
+    EXPECT_TRUE(g.escrito == L"Mu\u00F1\b \boz\n");
     CHECK_TEXT(salida, "Nombre: ");
     // The prompt was on its way before the first character of the echo.
-    CHECK(!g.salidaAlEscribir.empty() && g.salidaAlEscribir.front() == 8);
+    EXPECT_TRUE(!g.salidaAlEscribir.empty() && g.salidaAlEscribir.front() == 8);
 }
 
-void ecoRedirigido() {
-    casoActual = "to anything but a console the echo is the UTF-8 bytes";
+TEST(Consola, ToAnythingButAConsoleTheEchoIsTheUTF8Bytes) {
     Guion g;
     g.salidaEsConsola = false;
     const ConGuion con(g);
     Captura captura;
-    kv::mostrarEco("Mu\xC3\xB1oz", 6);
+    kv::terminal::escribir("Mu\xC3\xB1oz", 6);
     CHECK_TEXT(captura.texto(), "Mu\xC3\xB1oz");
-    CHECK(g.escrito.empty());
+    EXPECT_TRUE(g.escrito.empty());
 }
 
-void ecoSiLaConsolaRechaza() {
-    casoActual = "what the console refuses of the echo goes as bytes, nothing twice";
+TEST(Consola, WhatTheConsoleRefusesOfTheEchoGoesAsBytesNothingTwice) {
     Guion g;
     g.escriturasAceptadas = 1;
     std::string bytes(255, 'a');
     bytes += "\xC3\xB1z";  // the first piece ends before the character it would split
     const ConGuion con(g);
     Captura captura;
-    kv::mostrarEco(bytes.data(), static_cast<int>(bytes.size()));
-    CHECK(g.escrito == std::wstring(255, L'a'));
+    kv::terminal::escribir(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_TRUE(g.escrito == std::wstring(255, L'a'));
     CHECK_TEXT(captura.texto(), "\xC3\xB1z");
 }
 
-void ecoLargo() {
-    casoActual = "a long echo is written whole, characters never split";
+TEST(Consola, ALongEchoIsWrittenWholeCharactersNeverSplit) {
     Guion g;
     std::wstring ancho;
     for (int i = 0; i < 300; ++i) ancho += (i % 3 == 0) ? L"\u00F1" : L"a";
     ancho += L"\U0001F600";
     const std::string bytes = utf8(ancho);
     const ConGuion con(g);
-    kv::mostrarEco(bytes.data(), static_cast<int>(bytes.size()));
-    CHECK(g.escrito == ancho);
+    kv::terminal::escribir(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_TRUE(g.escrito == ancho);
 }
 
-void finDeLaConsola() {
-    casoActual = "when the console's input fails, the readers end with what they hold";
+TEST(Consola, WhenTheConsolesInputFailsTheReadersEndWithWhatTheyHold) {
     {
         Guion g;
         teclear(g, L"ab");
@@ -496,15 +467,15 @@ void finDeLaConsola() {
         char texto[8];
         {
             Captura captura;
-            CHECK(leerCadena(texto, "", 5) == 2);
+            EXPECT_TRUE(leerCadena(texto, "", 5) == 2);
         }
         CHECK_TEXT(texto, "ab");
-        CHECK(leerCaracter("") == kv::kFinDeEntrada);
+        EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
         {
             Captura captura;
-            CHECK(leerEntero(3) == 0);
+            EXPECT_TRUE(leerEntero(3) == 0);
         }
-        CHECK(g.lecturasTrasElFin == 3);
+        EXPECT_TRUE(g.lecturasTrasElFin == 3);
     }
     {
         Guion g;
@@ -512,13 +483,12 @@ void finDeLaConsola() {
         teclear(g, L"7");
         const ConGuion con(g);
         Captura captura;
-        CHECK(leerEntero(3) == 7);
-        CHECK(g.lecturasTrasElFin == 1);
+        EXPECT_TRUE(leerEntero(3) == 7);
+        EXPECT_TRUE(g.lecturasTrasElFin == 1);
     }
 }
 
-void sinConsola() {
-    casoActual = "without a console the bytes of standard input are read";
+TEST(Consola, WithoutAConsoleTheBytesOfStandardInputAreRead) {
     Guion g;
     g.entradaEsConsola = false;
     g.bytes = "Mu\xC3\xB1oz\r\n" "ab\x7F" "c\n" "\r" "x" "\r";
@@ -527,23 +497,22 @@ void sinConsola() {
     Captura captura;
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "Mu\xC3\xB1oz");
-    CHECK(g.siguiente == 8);    // the LF went with its CR
+    EXPECT_TRUE(g.siguiente == 8);    // the LF went with its CR
     leerCadena(texto, "", 10);  // DEL is Backspace, LF alone an Enter
     CHECK_TEXT(texto, "ac");
     leerCadena(texto, "", 10);  // a CR without an LF is an Enter...
     CHECK_TEXT(texto, "");
-    CHECK(leerCaracter("") == 'x');  // ...and the byte after it is kept
+    EXPECT_TRUE(leerCaracter("") == 'x');  // ...and the byte after it is kept
     leerCadena(texto, "", 10);  // a CR right before the end
     CHECK_TEXT(texto, "");
-    CHECK(leerCaracter("") == kv::kFinDeEntrada);
+    EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "");
-    CHECK(g.lecturasTrasElFin == 3);
-    CHECK(g.dormidas == 0);  // a file never waits
+    EXPECT_TRUE(g.lecturasTrasElFin == 3);
+    EXPECT_TRUE(g.dormidas == 0);  // a file never waits
 }
 
-void tuberia() {
-    casoActual = "on a pipe the LF of a CR LF counts when it comes with the CR";
+TEST(Consola, OnAPipeTheLFOfACRLFCountsWhenItComesWithTheCR) {
     Guion g;
     g.entradaEsConsola = false;
     g.tipo = FILE_TYPE_PIPE;
@@ -554,31 +523,29 @@ void tuberia() {
     Captura captura;
     leerCadena(texto, "", 5);  // the CR alone: its Enter does not wait for what comes later
     CHECK_TEXT(texto, "ab");
-    CHECK(g.siguiente == 3 && g.dormidas == 1);
+    EXPECT_TRUE(g.siguiente == 3 && g.dormidas == 1);
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "cd");
-    CHECK(g.siguiente == 7 && g.dormidas == 1);
+    EXPECT_TRUE(g.siguiente == 7 && g.dormidas == 1);
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "");
 }
 
-void sinEntrada() {
-    casoActual = "a failing read of standard input is the end of input";
+TEST(Consola, AFailingReadOfStandardInputIsTheEndOfInput) {
     Guion g;
     g.entradaEsConsola = false;
     g.lecturaFalla = true;
     const ConGuion con(g);
     Captura captura;
-    CHECK(leerCaracter("") == kv::kFinDeEntrada);
-    CHECK(leerCaracterD("sn") == kv::kFinDeEntrada);
+    EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
+    EXPECT_TRUE(leerCaracterD("sn") == kv::kFinDeEntrada);
     char* fecha = leerFecha(0, '/');
-    CHECK(fecha != nullptr && fecha[0] == '\0');
+    EXPECT_TRUE(fecha != nullptr && fecha[0] == '\0');
     std::free(fecha);
-    CHECK(g.lecturasTrasElFin == 3);
+    EXPECT_TRUE(g.lecturasTrasElFin == 3);
 }
 
-void tuberiaYPrograma() {
-    casoActual = "on a pipe the byte after a lone CR goes to the program's own reads too";
+TEST(Consola, OnAPipeTheByteAfterALoneCRGoesToTheProgramsOwnReadsToo) {
     Guion g;
     g.entradaEsConsola = false;
     g.tipo = FILE_TYPE_PIPE;
@@ -588,8 +555,8 @@ void tuberiaYPrograma() {
     Captura captura;
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "Ana");
-    CHECK(g.siguiente == 5);
-    CHECK(std::getchar() == '2');  // the program's own read gets the byte read after the CR
+    EXPECT_TRUE(g.siguiente == 5);
+    EXPECT_TRUE(std::getchar() == '2');  // the program's own read gets the byte read after the CR
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "5");
     leerCadena(texto, "", 5);  // and a reader does, when the program does not read it
@@ -601,13 +568,12 @@ void tuberiaYPrograma() {
     h.entradaEsConsola = false;
     h.bytes = "bc\r";
     const ConGuion conH(h);
-    CHECK(std::ungetc('a', stdin) != EOF);
+    EXPECT_TRUE(std::ungetc('a', stdin) != EOF);
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "abc");
 }
 
-void consolaYPrograma() {
-    casoActual = "on a console a reader takes the records up to its Enter, no further";
+TEST(Consola, OnAConsoleAReaderTakesTheRecordsUpToItsEnterNoFurther) {
     Guion g;
     teclear(g, L"Ana");
     enter(g);
@@ -618,8 +584,8 @@ void consolaYPrograma() {
     Captura captura;
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "Ana");
-    CHECK(g.siguiente == 7);  // up to the Enter pressed; its release and "25" stay
-    CHECK(leerEntero(3) == 25);
+    EXPECT_TRUE(g.siguiente == 7);  // up to the Enter pressed; its release and "25" stay
+    EXPECT_TRUE(leerEntero(3) == 25);
 }
 
 // ---- The field on a console of 20 columns -----------------------------------------------
@@ -648,7 +614,7 @@ void teclearConEdicion(Guion& g, const std::wstring& teclas) {
     }
 }
 
-void campoEnPantalla() {
+TEST(Consola, TheFieldOnTheScreenBufferAtAnyWidth) {
     const std::wstring letras = L"abcdefghijklmnopqrstuvwxyz";
     const std::wstring bs14(14, L'\b');
     const CasoDePantalla casos[] = {
@@ -664,7 +630,7 @@ void campoEnPantalla() {
          "Mu\xC3\xB1oz P\xC3\xA9r", {L"          Mu\u00F1oz P\u00E9r"}, {0, 1}},
     };
     for (const CasoDePantalla& c : casos) {
-        casoActual = c.nombre;
+        SCOPED_TRACE(c.nombre);
         Guion g;
         g.ancho = 20;
         g.cursor = {c.columna, 0};
@@ -676,12 +642,14 @@ void campoEnPantalla() {
             leerCadena(texto, "", 60);
         }
         CHECK_TEXT(texto, c.guardado);
-        CHECK(filas(g) == c.filas);
-        CHECK(g.cursor.X == c.cursor.X && g.cursor.Y == c.cursor.Y);
-        CHECK(g.cursorPuesto > 0 || c.filas.empty());
+        EXPECT_TRUE(filas(g) == c.filas);
+        EXPECT_TRUE(g.cursor.X == c.cursor.X && g.cursor.Y == c.cursor.Y);
+        EXPECT_TRUE(g.cursorPuesto > 0 || c.filas.empty());
     }
 
-    casoActual = "a password across the line start";
+}
+
+TEST(Consola, APasswordAcrossTheLineStart) {
     Guion g;
     g.ancho = 20;
     g.cursor = {6, 0};
@@ -693,11 +661,10 @@ void campoEnPantalla() {
         leerClave(texto, "", 60);
     }
     CHECK_TEXT(texto, "secreto-de-ve");
-    CHECK(filas(g) == std::vector<std::wstring>{L"      *************"});
+    EXPECT_TRUE(filas(g) == std::vector<std::wstring>{L"      *************"});
 }
 
-void sinAnchoElBorradoDeSiempre() {
-    casoActual = "without the screen buffer's information the erase is the erase sequence";
+TEST(Consola, WithoutTheScreenBuffersInformationTheEraseIsTheEraseSequence) {
     Guion g;
     teclearConEdicion(g, L"abc\b\r");
     const ConGuion con(g);
@@ -707,14 +674,13 @@ void sinAnchoElBorradoDeSiempre() {
         leerCadena(texto, "", 5);
     }
     CHECK_TEXT(texto, "ab");
-    CHECK(g.escrito == L"abc\b \b\n");
-    CHECK(g.cursorPuesto == 0);
+    EXPECT_TRUE(g.escrito == L"abc\b \b\n");
+    EXPECT_TRUE(g.cursorPuesto == 0);
 }
 
 // ---- Characters as users see them, and single keys ---------------------------------------
 
-void caracteresQueSeVenComoUno() {
-    casoActual = "a character as the user sees it is stored and erased whole";
+TEST(Consola, ACharacterAsTheUserSeesItIsStoredAndErasedWhole) {
     Guion g;
     const std::wstring espana = L"\U0001F1EA\U0001F1F8";
     const std::wstring pulgar = L"\U0001F44D\U0001F3FD";
@@ -728,23 +694,24 @@ void caracteresQueSeVenComoUno() {
     }
     CHECK_TEXT(texto, "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "x");
     // A flag's second half and a skin tone make the character wider: it is drawn again whole.
-    CHECK(g.escrito == L"\u1100\u1161\u11A8" L"e\u0301" L"\U0001F1EA\b \b" + espana +
+    EXPECT_TRUE(g.escrito == L"\u1100\u1161\u11A8" L"e\u0301" L"\U0001F1EA\b \b" + espana +
                            L"\b \b\b \b\b \b" L"\U0001F44D\b \b\b \b" + pulgar +
                            L"\b \b\b \b\b \b\b \b" L"x\u200B\n");
 }
 
-void teclasSueltas() {
-    casoActual = "a set of characters takes a listed one whole and skips the others whole";
+TEST(Consola, ASetOfCharactersTakesAListedOneWholeAndSkipsTheOthersWhole) {
     {
         Guion g;
         teclear(g, L"\u00E9\u00D1");
         const ConGuion con(g);
         Captura captura;
-        CHECK(leerCaracter("\xC3\xB1\xC3\x91") == 0xC3);  // "ñÑ": é is skipped, Ñ taken
-        CHECK(leerCaracter("\xC3\xB1\xC3\x91") == 0x91);
-        CHECK(g.escrito.empty());
+        EXPECT_TRUE(leerCaracter("\xC3\xB1\xC3\x91") == 0xC3);  // "ñÑ": é is skipped, Ñ taken
+        EXPECT_TRUE(leerCaracter("\xC3\xB1\xC3\x91") == 0x91);
+        EXPECT_TRUE(g.escrito.empty());
     }
-    casoActual = "leerCaracterD writes text only, whole";
+}
+
+TEST(Consola, LeerCaracterDWritesTextOnlyWhole) {
     Guion g;
     pulsar(g, VK_ESCAPE, L'\x1b');
     extendida(g, VK_UP);
@@ -755,33 +722,8 @@ void teclasSueltas() {
     std::vector<int> vistos;
     for (int i = 0; i < 10; ++i) vistos.push_back(leerCaracterD(""));
     const std::vector<int> esperados = {27, 224, 72, 7, 0xC3, 0xB1, 0xF0, 0x9F, 0x98, 0x80};
-    CHECK(vistos == esperados);
-    CHECK(g.escrito == L"\u00F1\U0001F600");
+    EXPECT_TRUE(vistos == esperados);
+    EXPECT_TRUE(g.escrito == L"\u00F1\U0001F600");
 }
 
 }  // namespace
-
-int main() {
-    caracteresSinPrefijo();
-    extendidasConDosCodigos();
-    edicionSinCaracter();
-    loQueNoTeclea();
-    lecturaDeLinea();
-    leerTomaLaTeclaEntera();
-    ecoYBorrado();
-    ecoRedirigido();
-    ecoSiLaConsolaRechaza();
-    ecoLargo();
-    finDeLaConsola();
-    sinConsola();
-    tuberia();
-    sinEntrada();
-    tuberiaYPrograma();
-    consolaYPrograma();
-    campoEnPantalla();
-    sinAnchoElBorradoDeSiempre();
-    caracteresQueSeVenComoUno();
-    teclasSueltas();
-    std::printf("%d passed, %d failed\n", aprobadas, fallidas);
-    return fallidas == 0 ? 0 : 1;
-}

@@ -1,0 +1,123 @@
+// Private to the library: the terminal of the keyboard readers, the one place that talks to
+// the system about standard input and output. It owns the byte stream and its one queue of
+// bytes read ahead, the echo's writes, the terminal mode, the signal handlers and the cursor
+// question; the key decoder (kvtecla) reads bytes from it and the layout (kvpantalla) writes
+// through it. Each platform's side (kvterminal_posix.cpp, kvterminal_windows.cpp) makes its
+// calls to the system through one seam, which tests and fuzz targets replace.
+//
+// The rules of the terminal, all of them here:
+//
+// - One stream, one queue. Standard input is read by the readers and by the program's own
+//   reads (fgets, scanf, getchar, std::getline); the queue of bytes read ahead is the C stream
+//   stdin itself, so each byte reaches whoever reads next, in the order it came, once. The
+//   readers take first what stdin holds; on a terminal they then read the system's input one
+//   byte per read, never more than they need; on a pipe or a file they read through stdin,
+//   which reads ahead in blocks, and what they leave there is the program's. A byte read to
+//   look past a CR, and the keys read ahead of a terminal's reply, go back to stdin (ungetc)
+//   in their order.
+// - The echo. On a terminal each piece shows at once (standard output is flushed after it);
+//   elsewhere it stays in stdout's buffer, which is flushed only before a read that may wait,
+//   so a pipe or a file gets one write per batch of keys.
+// - The mode. Only on a terminal, for the length of a Sesion: ICANON, ECHO and ICRNL clear,
+//   ISIG kept, VMIN 1, VTIME 0; the settings found are put back on return, at exit and from
+//   the handlers of the signals that end or stop the program, which then raise the signal
+//   again with its default action. A process in the background never touches the mode (it
+//   would stop on SIGTTOU, and the shell owns the terminal then).
+// - Signals. Handlers are installed only while reading, and only in place of a default
+//   action. SIGCONT sets the mode again when the process is in the foreground; it asks for a
+//   redraw only when it follows a stop of this process (Ctrl-Z), once, whether the process
+//   went on in the background first or not. SIGWINCH asks for a redraw. Neither draws from
+//   the handler: a read under way ends with kAviso, and the reader redraws.
+// - The cursor question (ESC [ 6 n) is asked only on a terminal whose TERM names one (not
+//   unset, empty or "dumb"), and only when the layout needs it. Its reply (ESC [ row ; column
+//   R) is taken within kEsperaDeRespuesta; keys that come before it go back to the queue, in
+//   order, so they are read next; a terminal that gives no reply in time is not asked again
+//   by the process. At most kLimiteDeEspera bytes are held while waiting.
+// - Replies that never end. A string sequence (OSC, DCS, SOS, PM, APC) is dropped by the key
+//   decoder up to its end or kLimiteDeCadena bytes, whichever comes first.
+#ifndef KV_TERMINAL_H
+#define KV_TERMINAL_H
+
+namespace kv::terminal {
+
+// What leer gives besides a byte: the end of input (or a read error), and a signal that asks
+// for the field to be drawn again (see avisos).
+constexpr int kNinguno = -1;
+constexpr int kAviso = -2;
+
+// How long the LF of a CR LF may take after the CR.
+constexpr int kEsperaDeSalto = 10;  // milliseconds
+// How long a reply to the cursor question may take.
+constexpr int kEsperaDeRespuesta = 1000;  // milliseconds
+// The most bytes held while waiting for that reply.
+constexpr int kLimiteDeEspera = 4096;
+// The most bytes of a string sequence dropped before the decoder gives up on its end.
+constexpr int kLimiteDeCadena = 4096;
+
+// One reader call's hold on the terminal: flushes standard output (a prompt without a newline
+// shows) and, on a terminal, enters the reading mode; leaves it when it goes. Cannot fail.
+class Sesion {
+public:
+    Sesion();
+    ~Sesion();
+    Sesion(const Sesion&) = delete;
+    Sesion& operator=(const Sesion&) = delete;
+};
+
+// Whether the session in use reads a terminal (on Windows, a console), where keys come as they
+// are typed; false for a pipe or a file.
+bool esTerminal();
+
+// ---- Bytes in ----------------------------------------------------------------------------
+
+// The next byte of standard input, 0 to 255; kNinguno at the end of input; kAviso when a
+// signal asked for a redraw while the read waited (the read can be made again).
+int leer();
+// Whether leer will not wait longer than milisegundos.
+bool hay(int milisegundos);
+// Gives one byte back: the next read gets it, a reader's or the program's. Returns whether
+// stdin took it.
+bool devolver(int byte);
+// Gives bytes back ahead of anything not yet read, in their order.
+void devolver(const unsigned char* bytes, int n);
+// The next byte as a key reads it (or kNinguno, or kAviso): a CR takes along an LF that is
+// there within kEsperaDeSalto, so CR LF is one Enter; another byte read there is given back.
+int deTecla();
+
+// ---- Bytes out ---------------------------------------------------------------------------
+
+// Writes the echo (UTF-8) in its place among the program's own output: at once on a terminal,
+// in a batch elsewhere (see the rules above). Cannot fail.
+void escribir(const char* bytes, int largo);
+
+// ---- What the layout needs -----------------------------------------------------------------
+
+// The width of the terminal's lines when the layout may move the cursor there (standard input
+// and output a terminal, a TERM that names one; a Windows console); 0 otherwise.
+int ancho();
+// Asks where the cursor stands: its column from 0 into *columna. False, having changed
+// nothing, when it cannot be known (no terminal to ask, no reply in time now or before).
+bool preguntarColumna(int* columna);
+// Moves the cursor filas rows up (down when negative) to column columna of that row. The
+// layout says whether the cursor waits after the last column (trasUltima), where some
+// consoles have put it on the next line already.
+void moverCursor(int filas, int columna, bool trasUltima);
+
+// What the signals asked for since the last call, as bits; the call clears them.
+constexpr int kRedimensionada = 1;  // the window changed size (SIGWINCH)
+constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT after SIGTSTP)
+int avisos();
+// Whether a signal asked for something that avisos has not given yet.
+bool hayAvisos();
+
+// The reply to the cursor question that ends bytes[0..n): ESC [ row ; column R, each number
+// of 1 to 5 digits. Its column (from 1) into *columna and where it begins into *inicio.
+bool esRespuesta(const unsigned char* bytes, int n, int* columna, int* inicio);
+
+// Forgets what the terminal learnt of the one in use (the bytes stdin holds, a terminal that
+// did not answer, pending signals); for the seams, when a test puts another in place.
+void olvidar();
+
+}  // namespace kv::terminal
+
+#endif  // KV_TERMINAL_H

@@ -1,0 +1,413 @@
+// The POSIX side of the terminal: the system's input read one byte per read on a terminal and
+// through stdin elsewhere, the echo, the reading mode, the signal handlers and the cursor
+// question (the rules are in kvterminal.h).
+//
+// Signals handled while reading, each only in place of its default action: SIGHUP, SIGINT,
+// SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and the faults SIGABRT, SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL end the program after the settings are put back; SIGTSTP stops it the same
+// way; SIGTSTP, SIGCONT and SIGWINCH interrupt a read under way (they are installed without
+// SA_RESTART) so that the reader can redraw.
+#include "kvterminal.h"
+
+#ifndef _WIN32
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kvterminal_lados.h"
+#include "kvterminal_posix.h"
+
+namespace {
+
+// ---- The system's calls ------------------------------------------------------------------
+
+int tamanoReal(int fd, winsize* tamano) { return ::ioctl(fd, TIOCGWINSZ, tamano); }
+
+const char* variableReal(const char* nombre) { return std::getenv(nombre); }
+
+constexpr kv::terminal::Llamadas llamadasPropias() noexcept {
+    return {&::read,      &::poll,      &::tcgetattr, &::tcsetattr,  &::isatty,
+            &tamanoReal,  &::tcgetpgrp, &::getpgrp,   &variableReal};
+}
+
+kv::terminal::Llamadas llamadas = llamadasPropias();
+
+// ---- The reading mode --------------------------------------------------------------------
+
+termios guardado{};  // the settings found on entering the mode
+termios lectura{};   // the reading mode
+volatile std::sig_atomic_t enModo = 0;
+volatile std::sig_atomic_t detenido = 0;  // stopped by SIGTSTP, not yet in the foreground again
+volatile std::sig_atomic_t pedidos = 0;   // the avisos the signals asked for
+
+bool enPrimerPlano() {
+    return llamadas.grupoDelTerminal(STDIN_FILENO) == llamadas.grupoPropio();
+}
+
+// Only in the foreground: a background process would stop on SIGTTOU, and would change the
+// terminal under the shell. SIGTTOU is held back meanwhile, for a job sent back between the
+// test and the call.
+void ponerModo(const termios& modo) {
+    if (!enPrimerPlano()) return;
+    sigset_t sola, antes;
+    sigemptyset(&sola);
+    sigaddset(&sola, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &sola, &antes);
+    while (llamadas.ponerModo(STDIN_FILENO, TCSANOW, &modo) != 0 && errno == EINTR) {
+    }
+    sigprocmask(SIG_SETMASK, &antes, nullptr);
+}
+
+void alSalir() {
+    if (enModo != 0) ponerModo(guardado);
+    enModo = 0;
+}
+
+// ---- Signals -----------------------------------------------------------------------------
+
+constexpr std::array kSenales = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE, SIGALRM,
+                                 SIGUSR1, SIGUSR2, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,
+                                 SIGILL,  SIGTSTP, SIGCONT, SIGWINCH};
+std::array<struct sigaction, kSenales.size()> anteriores{};
+std::array<bool, kSenales.size()> instaladas{};
+
+// Signals after which a read under way must end, so that the reader can redraw: SIGTSTP's
+// handler returns once the program goes on (SIGCONT's has run within it).
+bool avisa(int senal) { return senal == SIGCONT || senal == SIGWINCH || senal == SIGTSTP; }
+
+// The signal once more with its default action: the program ends, or stops until SIGCONT
+// and comes back here. A fault (SIGSEGV and the others) raised this way ends the program
+// here, before the faulting instruction could run again.
+void porDefecto(int senal) {
+    struct sigaction defecto{};
+    defecto.sa_handler = SIG_DFL;
+    sigemptyset(&defecto.sa_mask);
+    struct sigaction propia{};
+    sigaction(senal, &defecto, &propia);
+    sigset_t sola;
+    sigemptyset(&sola);
+    sigaddset(&sola, senal);
+    sigprocmask(SIG_UNBLOCK, &sola, nullptr);
+    raise(senal);
+    sigaction(senal, &propia, nullptr);
+}
+
+void alContinuar() {
+    if (enModo == 0 || !enPrimerPlano()) return;  // bg: the mode waits for fg
+    ponerModo(lectura);
+    if (detenido != 0) pedidos = pedidos | kv::terminal::kContinuada;
+    detenido = 0;
+}
+
+void alRecibirSenal(int senal) {
+    const int error = errno;
+    if (senal == SIGWINCH) {
+        pedidos = pedidos | kv::terminal::kRedimensionada;
+    } else if (senal == SIGCONT) {
+        alContinuar();
+    } else {
+        if (enModo != 0) ponerModo(guardado);
+        if (senal == SIGTSTP) detenido = 1;
+        porDefecto(senal);
+        // Back after a stop: SIGCONT's handler has run within the raise.
+        if (enModo != 0 && enPrimerPlano()) ponerModo(lectura);
+    }
+    errno = error;
+}
+
+bool accionPorDefecto(const struct sigaction& accion) {
+    return (accion.sa_flags & SA_SIGINFO) == 0 && accion.sa_handler == SIG_DFL;
+}
+
+void instalarManejadores() {
+    struct sigaction propia{};
+    propia.sa_handler = alRecibirSenal;
+    sigemptyset(&propia.sa_mask);
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        propia.sa_flags = avisa(kSenales[i]) ? 0 : SA_RESTART;
+        instaladas[i] = sigaction(kSenales[i], nullptr, &anteriores[i]) == 0 &&
+                        accionPorDefecto(anteriores[i]) &&
+                        sigaction(kSenales[i], &propia, nullptr) == 0;
+    }
+}
+
+void retirarManejadores() {
+    for (std::size_t i = 0; i < kSenales.size(); ++i) {
+        if (instaladas[i]) sigaction(kSenales[i], &anteriores[i], nullptr);
+        instaladas[i] = false;
+    }
+}
+
+// Holds the signals back while the mode and the handlers change together.
+class SenalesRetenidas {
+public:
+    SenalesRetenidas() {
+        sigset_t todas;
+        sigemptyset(&todas);
+        for (int s : kSenales) sigaddset(&todas, s);
+        sigprocmask(SIG_BLOCK, &todas, &antes_);
+    }
+    ~SenalesRetenidas() { sigprocmask(SIG_SETMASK, &antes_, nullptr); }
+    SenalesRetenidas(const SenalesRetenidas&) = delete;
+    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
+
+private:
+    sigset_t antes_;
+};
+
+void entrarEnModo() {
+    termios actual;
+    if (llamadas.esTerminal(STDIN_FILENO) != 1 ||
+        llamadas.obtenerModo(STDIN_FILENO, &actual) != 0) {
+        return;
+    }
+    static const bool registrado = std::atexit(alSalir) == 0;
+    static_cast<void>(registrado);
+    const SenalesRetenidas retenidas;
+    guardado = actual;
+    lectura = actual;
+    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    lectura.c_cc[VMIN] = 1;
+    lectura.c_cc[VTIME] = 0;
+    detenido = 0;
+    pedidos = 0;
+    instalarManejadores();
+    enModo = 1;
+    ponerModo(lectura);
+}
+
+void salirDelModo() {
+    if (enModo == 0) return;
+    const SenalesRetenidas retenidas;
+    ponerModo(guardado);
+    enModo = 0;
+    retirarManejadores();
+    pedidos = 0;
+}
+
+// ---- The echo ----------------------------------------------------------------------------
+
+bool porLotes = false;       // the last session that read the system read a pipe or a file
+bool ecoPendiente = false;  // echo (or a prompt) in stdout's buffer meanwhile
+
+// Off a terminal the echo of a line gathers here and goes into stdout's buffer in one call,
+// ahead of anything the program prints after the reader.
+char lote[512];
+std::size_t enLote = 0;
+
+void pasarLote() {
+    if (enLote > 0) std::fwrite(lote, 1, enLote, stdout);
+    enLote = 0;
+}
+
+void vaciarEco() {
+    pasarLote();
+    if (!ecoPendiente) return;
+    ecoPendiente = false;
+    std::fflush(stdout);
+}
+
+// ---- The cursor question -----------------------------------------------------------------
+
+bool sinRespuesta = false;  // a terminal that did not answer in time is not asked again
+
+bool terminoConControles() {
+    const char* termino = llamadas.variable("TERM");
+    return termino != nullptr && termino[0] != '\0' && std::strcmp(termino, "dumb") != 0;
+}
+
+// Milliseconds left before limite.
+int faltan(std::chrono::steady_clock::time_point limite) {
+    const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(
+        limite - std::chrono::steady_clock::now());
+    return resto.count() > 0 ? static_cast<int>(resto.count()) : 0;
+}
+
+// Bytes held while the reply is awaited: keys typed meanwhile, given back once it has come.
+unsigned char retenidos[kv::terminal::kLimiteDeEspera];
+
+// Reads up to the reply, or until the wait or the room ends; the reply's column (from 1).
+bool esperarRespuesta(int* columna) {
+    const auto limite =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
+    int n = 0;
+    while (n < kv::terminal::kLimiteDeEspera) {
+        const int espera = faltan(limite);
+        if (espera == 0 || !kv::terminal::hay(espera)) break;
+        const int byte = kv::terminal::leer();
+        if (byte == kv::terminal::kAviso) continue;
+        if (byte == kv::terminal::kNinguno) break;
+        retenidos[n++] = static_cast<unsigned char>(byte);
+        int inicio = 0;
+        if (kv::terminal::esRespuesta(retenidos, n, columna, &inicio)) {
+            kv::terminal::devolver(retenidos, inicio);
+            return true;
+        }
+    }
+    kv::terminal::devolver(retenidos, n);
+    return false;
+}
+
+// ---- The session ---------------------------------------------------------------------------
+
+bool enSesion = false;
+bool determinada = false;
+
+// Whether the session reads a terminal is learnt when it first matters (a read of the system's
+// input, a question of the layout): a reader that takes its line from what stdin holds (a pipe's
+// block read ahead) makes no system call for it.
+void determinar() {
+    if (determinada || !enSesion) return;
+    determinada = true;
+    entrarEnModo();
+    porLotes = enModo == 0;
+    if (!porLotes) vaciarEco();
+}
+
+}  // namespace
+
+// ---- The system's input --------------------------------------------------------------------
+
+namespace kv::terminal {
+
+// Whether a read will not block within the wait: a byte, the end of input or an error waits.
+// A signal that ends the poll early does not end the wait.
+bool hayEnElSistema(int milisegundos) {
+    if (milisegundos != 0) vaciarEco();
+    pollfd espera{STDIN_FILENO, POLLIN, 0};
+    for (;;) {
+        const int listos = llamadas.esperar(&espera, 1, milisegundos);
+        if (listos != -1) return listos > 0;
+        if (errno != EINTR) return true;  // the read will tell what is wrong
+    }
+}
+
+// On a terminal one byte per read; elsewhere through stdin, which reads ahead in blocks and
+// keeps what the readers leave for the program's own reads.
+int leerDelSistema() {
+    determinar();
+    if (enModo == 0) {
+        vaciarEco();
+        const int byte = std::getc(stdin);
+        return byte == EOF ? kNinguno : byte;
+    }
+    for (;;) {
+        unsigned char byte;
+        const ssize_t leidos = llamadas.leer(STDIN_FILENO, &byte, 1);
+        if (leidos == 1) return byte;
+        if (leidos == 0) return kNinguno;
+        if (errno == EINTR) {
+            if (pedidos != 0) return kAviso;
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return kNinguno;
+        hayEnElSistema(-1);  // a non-blocking input: wait for it instead of spinning
+    }
+}
+
+Llamadas llamadasReales() { return llamadasPropias(); }
+
+Llamadas cambiarLlamadas(const Llamadas& nuevas) {
+    const Llamadas anteriores = llamadas;
+    llamadas = nuevas;
+    olvidar();
+    return anteriores;
+}
+
+void olvidar() {
+    olvidarFlujo();
+    sinRespuesta = false;
+    pedidos = 0;
+    detenido = 0;
+}
+
+Sesion::Sesion() {
+    enSesion = true;
+    determinada = false;
+    ecoPendiente = true;  // the prompt goes out before the first wait
+}
+
+Sesion::~Sesion() {
+    salirDelModo();
+    enSesion = false;
+    pasarLote();
+    if (!porLotes) vaciarEco();
+}
+
+bool esTerminal() {
+    determinar();
+    return enModo != 0;
+}
+
+void escribir(const char* bytes, int largo) {
+    if (largo <= 0) return;
+    const auto n = static_cast<std::size_t>(largo);
+    if (!porLotes) {
+        pasarLote();
+        std::fwrite(bytes, 1, n, stdout);
+        std::fflush(stdout);
+        return;
+    }
+    ecoPendiente = true;
+    if (!enSesion || enLote + n > sizeof lote) pasarLote();
+    if (!enSesion || n > sizeof lote) {
+        std::fwrite(bytes, 1, n, stdout);
+    } else {
+        std::memcpy(lote + enLote, bytes, n);
+        enLote += n;
+    }
+}
+
+int ancho() {
+    if (!esTerminal() || llamadas.esTerminal(STDOUT_FILENO) != 1 || !terminoConControles()) {
+        return 0;
+    }
+    winsize tamano{};
+    if (llamadas.tamano(STDOUT_FILENO, &tamano) != 0 || tamano.ws_col < 2) return 0;
+    return tamano.ws_col;
+}
+
+bool preguntarColumna(int* columna) {
+    if (sinRespuesta || ancho() == 0) return false;
+    escribir("\x1b[6n", 4);
+    int reportada = 0;
+    if (!esperarRespuesta(&reportada)) {
+        sinRespuesta = true;
+        return false;
+    }
+    *columna = reportada - 1;
+    return true;
+}
+
+void moverCursor(int filas, int columna, bool /*trasUltima*/) {
+    char controles[40];
+    int largo = std::snprintf(controles, sizeof controles, "\r");
+    const auto agregar = [&](const char* formato, int n) {
+        largo += std::snprintf(controles + largo, sizeof controles - static_cast<std::size_t>(largo),
+                               formato, n);
+    };
+    if (filas > 0) agregar("\x1b[%dA", filas);
+    if (filas < 0) agregar("\x1b[%dB", -filas);
+    if (columna > 0) agregar("\x1b[%dC", columna);
+    escribir(controles, largo);
+}
+
+bool hayAvisos() { return pedidos != 0; }
+
+int avisos() {
+    const int dados = pedidos;
+    pedidos = 0;
+    return dados;
+}
+
+}  // namespace kv::terminal
+
+#endif  // _WIN32
