@@ -28,7 +28,9 @@ std::string dispersas(std::size_t n) {
 }
 
 // "aaa...bbb...": each step removes the "ab" in the middle and so creates the next one.
-std::string anidadas(std::size_t n) { return std::string(n / 2, 'a') + std::string(n / 2, 'b'); }
+std::string anidadas(std::size_t n) {
+    return std::string(n / 2, 'a') + std::string(n / 2, 'b');
+}
 
 template <typename Reemplazo>
 void medir(benchmark::State& estado, const std::string& texto, const char* a, const char* b,
@@ -42,11 +44,13 @@ void medir(benchmark::State& estado, const std::string& texto, const char* a, co
 }
 
 void BM_ReemplazarDispersas(benchmark::State& estado) {
-    medir(estado, dispersas(static_cast<std::size_t>(estado.range(0))), "-", "+=", cadenaReemplazar);
+    medir(estado, dispersas(static_cast<std::size_t>(estado.range(0))), "-",
+          "+=", cadenaReemplazar);
 }
 
 void BM_ReemplazarDispersasSencillo(benchmark::State& estado) {
-    medir(estado, dispersas(static_cast<std::size_t>(estado.range(0))), "-", "+=", reemplazarSencillo);
+    medir(estado, dispersas(static_cast<std::size_t>(estado.range(0))), "-",
+          "+=", reemplazarSencillo);
 }
 
 void BM_ReemplazarAnidadas(benchmark::State& estado) {
@@ -54,7 +58,8 @@ void BM_ReemplazarAnidadas(benchmark::State& estado) {
 }
 
 void BM_ReemplazarAnidadasSencillo(benchmark::State& estado) {
-    medir(estado, anidadas(static_cast<std::size_t>(estado.range(0))), "ab", "", reemplazarSencillo);
+    medir(estado, anidadas(static_cast<std::size_t>(estado.range(0))), "ab", "",
+          reemplazarSencillo);
 }
 
 #ifdef KV_CON_STRCASESTR
@@ -65,8 +70,9 @@ constexpr std::size_t kTexto = 8 << 20;  // bytes of the searched text
 // Words of both cases separated by spaces, kTexto bytes, "Cosecha" about every 4 KB; fin is
 // appended at the very end.
 std::string prosa(const char* fin) {
-    const char* const palabras[] = {"la", "Casa", "DEL", "campo", "tiene", "un", "huerto", "con",
-                                    "Manzanos", "y", "PERAS", "que", "se", "riegan", "cada", "tarde"};
+    const char* const palabras[] = {"la",     "Casa",   "DEL",      "campo", "tiene", "un",
+                                    "huerto", "con",    "Manzanos", "y",     "PERAS", "que",
+                                    "se",     "riegan", "cada",     "tarde"};
     std::mt19937 motor(4242);
     std::uniform_int_distribution<int> cual(0, 15);
     std::uniform_int_distribution<int> cosecha(0, 700);
@@ -81,7 +87,8 @@ std::string prosa(const char* fin) {
 // The first occurrence is the one at the end, so the whole text is scanned.
 void BM_ContieneSinCaso(benchmark::State& estado) {
     const std::string t = prosa("manzanas maduras");
-    for (auto _ : estado) benchmark::DoNotOptimize(cadenaContiene(t.c_str(), "MANZANAS MADURAS", 0));
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(cadenaContiene(t.c_str(), "MANZANAS MADURAS", 0));
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * t.size()));
 }
 
@@ -95,7 +102,8 @@ void BM_ContieneSinCasoSuelo(benchmark::State& estado) {
 void BM_ContieneUltimaSinCaso(benchmark::State& estado) {
     const std::string t = prosa("cosecha");
     int cuenta = 0;
-    for (auto _ : estado) benchmark::DoNotOptimize(cadenaContieneUltima(t.c_str(), "Cosecha", 0, &cuenta));
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(cadenaContieneUltima(t.c_str(), "Cosecha", 0, &cuenta));
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * t.size()));
 }
 
@@ -104,7 +112,8 @@ void BM_ContieneUltimaSinCasoSuelo(benchmark::State& estado) {
     const std::size_t m = std::strlen("Cosecha");
     for (auto _ : estado) {
         const char* ultima = nullptr;
-        for (const char* p = strcasestr(t.c_str(), "Cosecha"); p != nullptr; p = strcasestr(p + m, "Cosecha")) {
+        for (const char* p = strcasestr(t.c_str(), "Cosecha"); p != nullptr;
+             p = strcasestr(p + m, "Cosecha")) {
             ultima = p;
         }
         benchmark::DoNotOptimize(ultima);

@@ -23,9 +23,15 @@ Conjunto mixto(int desde, int n) {
     conjuntoInicializar(&c);
     for (int i = desde; i < desde + n; ++i) {
         switch (i % 3) {
-            case 0: listaInsertar(&c, ENTERO, i); break;
-            case 1: listaInsertar(&c, DOBLE, i + 0.5); break;
-            default: listaInsertar(&c, CADENA, ("elemento " + std::to_string(i)).c_str()); break;
+            case 0:
+                listaInsertar(&c, ENTERO, i);
+                break;
+            case 1:
+                listaInsertar(&c, DOBLE, i + 0.5);
+                break;
+            default:
+                listaInsertar(&c, CADENA, ("elemento " + std::to_string(i)).c_str());
+                break;
         }
     }
     return c;
@@ -90,11 +96,15 @@ void medirProducto(benchmark::State& estado, Operacion operar) {
 }
 
 // Each operation and its plain walk, at n and 4n.
-#define KV_BENCH_PAR(medir, nombre, optimizada, plana)                                   \
-    BENCHMARK_CAPTURE(medir, nombre, optimizada)                                         \
-        ->Arg(1 << 10)->Arg(1 << 12)->Unit(benchmark::kMicrosecond);                     \
-    BENCHMARK_CAPTURE(medir, nombre##_plano, plana)                                      \
-        ->Arg(1 << 10)->Arg(1 << 12)->Unit(benchmark::kMicrosecond)
+#define KV_BENCH_PAR(medir, nombre, optimizada, plana) \
+    BENCHMARK_CAPTURE(medir, nombre, optimizada)       \
+        ->Arg(1 << 10)                                 \
+        ->Arg(1 << 12)                                 \
+        ->Unit(benchmark::kMicrosecond);               \
+    BENCHMARK_CAPTURE(medir, nombre##_plano, plana)    \
+        ->Arg(1 << 10)                                 \
+        ->Arg(1 << 12)                                 \
+        ->Unit(benchmark::kMicrosecond)
 
 // ---- Filling a set one value at a time --------------------------------------------------
 

@@ -3,12 +3,11 @@
 // does what the C library offers for it: localtime_r of the clock, the six fields written
 // over, mktime. Each runs with TZ set (Europe/Madrid) and with TZ unset (/etc/localtime).
 #include <benchmark/benchmark.h>
+#include <kv/kvtime.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <vector>
-
-#include <kv/kvtime.h>
 
 namespace {
 

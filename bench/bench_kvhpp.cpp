@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <kv/kv.hpp>
 #include <list>
 #include <random>
 #include <vector>
-
-#include <kv/kv.hpp>
 
 namespace {
 
@@ -112,7 +111,8 @@ void BM_CaraEliminarPorPosicion(benchmark::State& estado) {
     for (auto _ : estado) {
         kv::lista l = listaDe(estado, valores);
         for (int p = static_cast<int>(l.size()); p >= 1; --p) {
-            if (std::get<int>(*l.elemento(p)) % 2 == 0) benchmark::DoNotOptimize(l.eliminarIndice(p));
+            if (std::get<int>(*l.elemento(p)) % 2 == 0)
+                benchmark::DoNotOptimize(l.eliminarIndice(p));
         }
         estado.PauseTiming();
         l.vaciar();

@@ -27,7 +27,7 @@ std::string lineas(const char* linea) {
 // For its life, standard input is a pipe that a thread fills with texto, and standard output
 // is /dev/null.
 class Tuberia {
-public:
+   public:
     explicit Tuberia(const std::string& texto) {
         std::fflush(stdout);
         entrada_ = dup(STDIN_FILENO);
@@ -63,7 +63,7 @@ public:
     Tuberia(const Tuberia&) = delete;
     Tuberia& operator=(const Tuberia&) = delete;
 
-private:
+   private:
     int entrada_ = -1;
     int salida_ = -1;
     std::thread escritor_;
@@ -90,7 +90,9 @@ void BM_LeerCadenaPorTuberia(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * kLineas);
 }
 
-void BM_LeerCadenaPorTuberiaSuelo(benchmark::State& estado) { suelo(estado, kTextos); }
+void BM_LeerCadenaPorTuberiaSuelo(benchmark::State& estado) {
+    suelo(estado, kTextos);
+}
 
 void BM_LeerEnteroPorTuberia(benchmark::State& estado) {
     for (auto _ : estado) {
@@ -102,7 +104,9 @@ void BM_LeerEnteroPorTuberia(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * kLineas);
 }
 
-void BM_LeerEnteroPorTuberiaSuelo(benchmark::State& estado) { suelo(estado, kNumeros); }
+void BM_LeerEnteroPorTuberiaSuelo(benchmark::State& estado) {
+    suelo(estado, kNumeros);
+}
 
 }  // namespace
 

@@ -85,9 +85,9 @@ void agregarAListaDeN(benchmark::State& estado, Agregar agregar) {
 
 void BM_InsertarN(benchmark::State& estado) {
     agregarAListaDeN(estado, [](Lista* lista, const std::vector<int>&) {
-        benchmark::DoNotOptimize(listaInsertarN(lista, ENTERO, kAgregados, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                                11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                25, 26, 27, 28, 29, 30, 31, 32));
+        benchmark::DoNotOptimize(listaInsertarN(lista, ENTERO, kAgregados, 1, 2, 3, 4, 5, 6, 7, 8,
+                                                9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32));
     });
 }
 
@@ -101,7 +101,8 @@ void BM_InsertarUnoAUno(benchmark::State& estado) {
 void BM_AgregarLista(benchmark::State& estado) {
     const std::vector<int> origen = enterosAlAzar(static_cast<int>(estado.range(0)));
     Lista fuente = listaDe(origen);
-    agregarAListaDeN(estado, [&](Lista* lista, const std::vector<int>&) { listaAgregarLista(lista, fuente); });
+    agregarAListaDeN(
+        estado, [&](Lista* lista, const std::vector<int>&) { listaAgregarLista(lista, fuente); });
     listaVaciar(&fuente);
 }
 
@@ -249,7 +250,9 @@ void invertirLista(benchmark::State& estado, Invertir invertir) {
     listaVaciar(&lista);
 }
 
-void BM_Invertir(benchmark::State& estado) { invertirLista(estado, listaInvertir); }
+void BM_Invertir(benchmark::State& estado) {
+    invertirLista(estado, listaInvertir);
+}
 
 void BM_InvertirSuelo(benchmark::State& estado) {
     invertirLista(estado, [](Lista* lista) {
@@ -266,16 +269,34 @@ void BM_InvertirSuelo(benchmark::State& estado) {
 }
 
 // The three kinds of values the sort rows use, read from and written to a node.
-int leer(const Nodo& nodo, int) { return nodo.valor.entero; }
-double leer(const Nodo& nodo, double) { return nodo.valor.doble; }
-std::string leer(const Nodo& nodo, const std::string&) { return nodo.valor.cadena; }
-void escribir(Nodo* nodo, int v) { nodo->valor.entero = v; }
-void escribir(Nodo* nodo, double v) { nodo->valor.doble = v; }
-void escribir(Nodo* nodo, const std::string& v) { std::memcpy(nodo->valor.cadena, v.c_str(), v.size() + 1); }
+int leer(const Nodo& nodo, int) {
+    return nodo.valor.entero;
+}
+double leer(const Nodo& nodo, double) {
+    return nodo.valor.doble;
+}
+std::string leer(const Nodo& nodo, const std::string&) {
+    return nodo.valor.cadena;
+}
+void escribir(Nodo* nodo, int v) {
+    nodo->valor.entero = v;
+}
+void escribir(Nodo* nodo, double v) {
+    nodo->valor.doble = v;
+}
+void escribir(Nodo* nodo, const std::string& v) {
+    std::memcpy(nodo->valor.cadena, v.c_str(), v.size() + 1);
+}
 
-void anteponer(Lista* lista, int v) { listaInsertarInicio(lista, ENTERO, v); }
-void anteponer(Lista* lista, double v) { listaInsertarInicio(lista, DOBLE, v); }
-void anteponer(Lista* lista, const std::string& v) { listaInsertarInicio(lista, CADENA, v.c_str()); }
+void anteponer(Lista* lista, int v) {
+    listaInsertarInicio(lista, ENTERO, v);
+}
+void anteponer(Lista* lista, double v) {
+    listaInsertarInicio(lista, DOBLE, v);
+}
+void anteponer(Lista* lista, const std::string& v) {
+    listaInsertarInicio(lista, CADENA, v.c_str());
+}
 
 // n random values: integers, doubles with fractions (neither zero among them), or strings of
 // 4 to 12 letters.
@@ -283,7 +304,9 @@ template <typename T>
 std::vector<T> alAzar(int n);
 
 template <>
-std::vector<int> alAzar<int>(int n) { return enterosAlAzar(n); }
+std::vector<int> alAzar<int>(int n) {
+    return enterosAlAzar(n);
+}
 
 template <>
 std::vector<double> alAzar<double>(int n) {
@@ -331,17 +354,21 @@ void ordenarValores(benchmark::State& estado, const std::vector<T>& valores, Ord
     }
 }
 
-void ordenarConLaBiblioteca(Lista* lista) { benchmark::DoNotOptimize(listaOrdenar(lista, 0)); }
+void ordenarConLaBiblioteca(Lista* lista) {
+    benchmark::DoNotOptimize(listaOrdenar(lista, 0));
+}
 
 // The floor: the values copied into a contiguous array, std::sort, written back in order.
 template <typename T>
 void ordenarUnaCopia(Lista* lista) {
     std::vector<T> copia;
     copia.reserve(static_cast<std::size_t>(lista->longitud));
-    for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) copia.push_back(leer(*nodo, T{}));
+    for (const Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente)
+        copia.push_back(leer(*nodo, T{}));
     std::sort(copia.begin(), copia.end());
     std::size_t i = 0;
-    for (Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente) escribir(nodo, copia[i++]);
+    for (Nodo* nodo = lista->cabeza; nodo != nullptr; nodo = nodo->siguiente)
+        escribir(nodo, copia[i++]);
     benchmark::DoNotOptimize(lista->cabeza);
 }
 
@@ -356,11 +383,13 @@ void BM_OrdenarValoresSuelo(benchmark::State& estado) {
 }
 
 void BM_OrdenarDoblesConCeros(benchmark::State& estado) {
-    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))), ordenarConLaBiblioteca);
+    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))),
+                   ordenarConLaBiblioteca);
 }
 
 void BM_OrdenarDoblesConCerosSuelo(benchmark::State& estado) {
-    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))), ordenarUnaCopia<double>);
+    ordenarValores(estado, doblesConCeros(static_cast<int>(estado.range(0))),
+                   ordenarUnaCopia<double>);
 }
 
 }  // namespace
@@ -378,12 +407,29 @@ BENCHMARK(BM_OrdenarPorIntercambio)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_OrdenarDoblesConAmbosCeros)->Arg(1 << 10)->Arg(1 << 12);
 BENCHMARK(BM_Invertir)->Arg(kLargo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvertirSuelo)->Arg(kLargo)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_OrdenarValores, int)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, int)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_OrdenarValores, double)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, double)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_OrdenarValores, std::string)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, int)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, int)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, double)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, double)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OrdenarValores, std::string)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_OrdenarValoresSuelo, std::string)
-    ->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenarDoblesConCeros)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenarDoblesConCerosSuelo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -31,17 +31,17 @@ static int leerCuando(FechaHora* cuando) {
     char hora[6];
     char texto[20];
     printf("Fecha (dd/mm/aaaa): ");
-    char* fecha = leerFecha(FECHA_DIA_MES, '/');       /* un texto nuevo: hay que liberarlo */
+    char* fecha = leerFecha(FECHA_DIA_MES, '/'); /* un texto nuevo: hay que liberarlo */
     if (fecha == NULL || fecha[0] == '\0' || strcmp(fecha, "##/##/####") == 0) {
         printf(fecha != NULL && fecha[0] == '#' ? "Esa fecha no existe.\n" : "Sin fecha.\n");
-        free(fecha);                                    /* free(NULL) no hace nada */
+        free(fecha); /* free(NULL) no hace nada */
         return 0;
     }
     printf("Hora (hh:mm): ");
-    leerCadenaFormato(hora, "NN:NN");                   /* N: solo una cifra; ":" tal cual */
+    leerCadenaFormato(hora, "NN:NN"); /* N: solo una cifra; ":" tal cual */
     snprintf(texto, sizeof texto, "%s %s:00", fecha, hora);
     free(fecha);
-    if (!fechaHoraDesdeCadena(texto, cuando)) {         /* "dd/mm/aaaa hh:mm:ss" */
+    if (!fechaHoraDesdeCadena(texto, cuando)) { /* "dd/mm/aaaa hh:mm:ss" */
         printf("Esa hora no existe.\n");
         return 0;
     }
@@ -61,7 +61,7 @@ static void agregarEnOrden(Evento eventos[], int* cuantos, const Evento* nuevo) 
 
 static void mostrarEvento(const Evento* evento) {
     FechaHora aviso = evento->cuando;
-    char* larga = fechaHoraCadena(evento->cuando);      /* cada texto es nuevo: free */
+    char* larga = fechaHoraCadena(evento->cuando); /* cada texto es nuevo: free */
     char* hora = horaCadena(evento->cuando, 0, RELOJ_12H);
     char* corta = NULL;
     if (fechaHoraSumar(&aviso, -7, SUMAR_DIAS)) corta = fechaCadena(aviso, FECHA_DD_MMM_AAAA);
@@ -75,7 +75,7 @@ static void mostrarEvento(const Evento* evento) {
 
 int main(void) {
 #ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);                        /* los acentos de printf en Windows */
+    SetConsoleOutputCP(CP_UTF8); /* los acentos de printf en Windows */
 #endif
     Evento eventos[MAX_EVENTOS];
     int cuantos = 0;

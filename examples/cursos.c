@@ -39,7 +39,7 @@ static void mostrarYVaciar(const char* titulo, Conjunto resultado) {
 
 int main(void) {
 #ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);                        /* los acentos de printf en Windows */
+    SetConsoleOutputCP(CP_UTF8); /* los acentos de printf en Windows */
 #endif
     Conjunto matematicas, lengua, dias;
     conjuntoInicializar(&matematicas);

@@ -4,11 +4,10 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <kv/kv.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <kv/kv.hpp>
 
 namespace {
 

@@ -21,16 +21,16 @@ static void verTareas(Lista tareas) {
         printf("No hay tareas pendientes.\n");
         return;
     }
-    for (int i = 1; i <= listaLongitud(tareas); i++) {   /* las posiciones empiezan en 1 */
-        Elemento tarea = listaElemento(tareas, i);      /* una copia: no hay que liberarla */
+    for (int i = 1; i <= listaLongitud(tareas); i++) { /* las posiciones empiezan en 1 */
+        Elemento tarea = listaElemento(tareas, i);     /* una copia: no hay que liberarla */
         printf("%d. %s\n", i, tarea.valor.cadena);
     }
 }
 
 static void agregarTarea(Lista* tareas) {
-    char texto[LARGO_TAREA + 1];                        /* uno más para el final del texto */
+    char texto[LARGO_TAREA + 1]; /* uno más para el final del texto */
     printf("Nueva tarea: ");
-    if (leerCadena(texto, "", LARGO_TAREA) == 0) {      /* Enter sin texto, o Escape */
+    if (leerCadena(texto, "", LARGO_TAREA) == 0) { /* Enter sin texto, o Escape */
         printf("Sin texto: no se agrega nada.\n");
     } else if (listaBuscar(tareas, CADENA, texto) != 0) {
         printf("Esa tarea ya está en la lista.\n");
@@ -44,25 +44,25 @@ static void agregarTarea(Lista* tareas) {
 static void completarTarea(Lista* tareas) {
     printf("Número de la tarea terminada: ");
     int numero = leerEntero(3);
-    Elemento tarea = listaElemento(*tareas, numero);    /* tipo -1: no hay esa posición */
+    Elemento tarea = listaElemento(*tareas, numero); /* tipo -1: no hay esa posición */
     if (tarea.tipo == -1) {
         printf("No hay ninguna tarea %d.\n", numero);
         return;
     }
     listaEliminarIndice(tareas, numero);
-    printf("Completada: %s\n", tarea.valor.cadena);     /* la copia sigue siendo válida */
+    printf("Completada: %s\n", tarea.valor.cadena); /* la copia sigue siendo válida */
 }
 
 int main(void) {
 #ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);                        /* los acentos de printf en Windows */
+    SetConsoleOutputCP(CP_UTF8); /* los acentos de printf en Windows */
 #endif
     Lista tareas;
-    listaInicializar(&tareas);                          /* siempre antes de usarla */
+    listaInicializar(&tareas); /* siempre antes de usarla */
     for (;;) {
         printf("\n1) Agregar  2) Completar  3) Ver  4) Ordenar  0) Salir\nOpción: ");
-        int opcion = leerCaracter("12340");             /* solo esas teclas, sin eco */
-        if (opcion == -1) {                             /* se acabó la entrada */
+        int opcion = leerCaracter("12340"); /* solo esas teclas, sin eco */
+        if (opcion == -1) {                 /* se acabó la entrada */
             printf("\n");
             break;
         }
@@ -73,7 +73,7 @@ int main(void) {
         if (opcion == '3') verTareas(tareas);
         if (opcion == '4' && listaOrdenar(&tareas, ORDEN_ASCENDENTE)) verTareas(tareas);
     }
-    listaVaciar(&tareas);                               /* libera todos los nodos */
+    listaVaciar(&tareas); /* libera todos los nodos */
     printf("Hasta luego.\n");
     return 0;
 }

@@ -1,13 +1,12 @@
 // The compiled body of the C++ face (kv.hpp): each member a thin layer over the core's private
 // functions, which say why they failed; the face turns that into its exceptions and writes
 // nothing. Its own allocations (nodes, the set index) come from the one allocation point.
-#include "kv.hpp"
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 
+#include "kv.hpp"
 #include "kvalgebra.h"
 #include "kvcalendario.h"
 #include "kvestado.h"
@@ -26,9 +25,13 @@ struct IndiceDeConjunto : IndiceVivo {};
 
 namespace {
 
-[[noreturn]] void sinMemoria() { throw std::bad_alloc(); }
+[[noreturn]] void sinMemoria() {
+    throw std::bad_alloc();
+}
 
-bool tieneNul(std::string_view texto) { return texto.find('\0') != std::string_view::npos; }
+bool tieneNul(std::string_view texto) {
+    return texto.find('\0') != std::string_view::npos;
+}
 
 // A C string would cut the text at its NUL: std::invalid_argument instead.
 void exigirSinNul(std::string_view texto) {
@@ -42,10 +45,17 @@ bool tomar(const vista& v, int* tipo, Valor* dato) noexcept {
     *tipo = static_cast<int>(v.index());
     // The index says which alternative is there: get_if cannot give null.
     switch (v.index()) {
-        case ENTERO: dato->entero = *std::get_if<int>(&v); return true;
-        case CARACTER: dato->caracter = *std::get_if<char>(&v); return true;
-        case DOBLE: dato->doble = *std::get_if<double>(&v); return true;
-        default: break;
+        case ENTERO:
+            dato->entero = *std::get_if<int>(&v);
+            return true;
+        case CARACTER:
+            dato->caracter = *std::get_if<char>(&v);
+            return true;
+        case DOBLE:
+            dato->doble = *std::get_if<double>(&v);
+            return true;
+        default:
+            break;
     }
     const std::string_view texto = *std::get_if<std::string_view>(&v);
     if (tieneNul(texto) || texto.size() >= MAX_CADENA) return false;
@@ -141,19 +151,29 @@ std::string to_string(const valor& v) {
     return std::string(texto, representar(tipo, dato, Estilo::enLista, texto));
 }
 
-std::ostream& operator<<(std::ostream& salida, const valor& v) { return salida << to_string(v); }
+std::ostream& operator<<(std::ostream& salida, const valor& v) {
+    return salida << to_string(v);
+}
 
-std::string to_string(const lista& l) { return textoDe(l.c()); }
-std::string to_string(const conjunto& c) { return textoDe(c.c()); }
+std::string to_string(const lista& l) {
+    return textoDe(l.c());
+}
+std::string to_string(const conjunto& c) {
+    return textoDe(c.c());
+}
 
 namespace detalle {
 
 vista vistaDe(const valor& v) noexcept {
     switch (v.index()) {
-        case ENTERO: return vista(std::in_place_type<int>, std::get<int>(v));
-        case CARACTER: return vista(std::in_place_type<char>, std::get<char>(v));
-        case DOBLE: return vista(std::in_place_type<double>, std::get<double>(v));
-        default: return vista(std::in_place_type<std::string_view>, std::get<std::string>(v));
+        case ENTERO:
+            return vista(std::in_place_type<int>, std::get<int>(v));
+        case CARACTER:
+            return vista(std::in_place_type<char>, std::get<char>(v));
+        case DOBLE:
+            return vista(std::in_place_type<double>, std::get<double>(v));
+        default:
+            return vista(std::in_place_type<std::string_view>, std::get<std::string>(v));
     }
 }
 
@@ -165,23 +185,33 @@ std::size_t hashDe(const valor& v) noexcept {
     return hashValor(tipo, dato);
 }
 
-void punteroNulo() { throw std::invalid_argument("kv: null string"); }
+void punteroNulo() {
+    throw std::invalid_argument("kv: null string");
+}
 
 valor valorDe(const Nodo& nodo) {
     switch (nodo.tipo) {
-        case CARACTER: return valor(std::in_place_type<char>, nodo.valor.caracter);
-        case DOBLE: return valor(std::in_place_type<double>, nodo.valor.doble);
-        case CADENA: return valor(std::in_place_type<std::string>, nodo.valor.cadena);
-        default: return valor(std::in_place_type<int>, nodo.valor.entero);
+        case CARACTER:
+            return valor(std::in_place_type<char>, nodo.valor.caracter);
+        case DOBLE:
+            return valor(std::in_place_type<double>, nodo.valor.doble);
+        case CADENA:
+            return valor(std::in_place_type<std::string>, nodo.valor.cadena);
+        default:
+            return valor(std::in_place_type<int>, nodo.valor.entero);
     }
 }
 
 vista vistaDe(const Nodo& nodo) noexcept {
     switch (nodo.tipo) {
-        case CARACTER: return vista(std::in_place_type<char>, nodo.valor.caracter);
-        case DOBLE: return vista(std::in_place_type<double>, nodo.valor.doble);
-        case CADENA: return vista(std::in_place_type<std::string_view>, nodo.valor.cadena);
-        default: return vista(std::in_place_type<int>, nodo.valor.entero);
+        case CARACTER:
+            return vista(std::in_place_type<char>, nodo.valor.caracter);
+        case DOBLE:
+            return vista(std::in_place_type<double>, nodo.valor.doble);
+        case CADENA:
+            return vista(std::in_place_type<std::string_view>, nodo.valor.cadena);
+        default:
+            return vista(std::in_place_type<int>, nodo.valor.entero);
     }
 }
 
@@ -191,9 +221,13 @@ Cadena::Cadena(Lista& propia, AlQuitar alQuitar) noexcept : lista_(propia), alQu
     listaInicializar(&propia);
 }
 
-Cadena::~Cadena() { liberarNodos(lista_.cabeza); }
+Cadena::~Cadena() {
+    liberarNodos(lista_.cabeza);
+}
 
-Cadena::Cadena(Cadena&& otra) noexcept : alQuitar_(otra.alQuitar_) { intercambiar(otra); }
+Cadena::Cadena(Cadena&& otra) noexcept : alQuitar_(otra.alQuitar_) {
+    intercambiar(otra);
+}
 
 // The hook is the class's own, and intercambiar moves the count of removals on.
 // cppcheck-suppress operatorEqVarError
@@ -306,7 +340,8 @@ std::size_t Cadena::quitarSegun(Prueba prueba, void* predicado) {
     revisar();
     Arreglo<const Nodo*> hallados;
     marcar(lista_, prueba, predicado, &hallados);
-    return quitarMarcados(lista_, hallados, [this](Nodo* anterior) { return quitarTras(anterior); });
+    return quitarMarcados(lista_, hallados,
+                          [this](Nodo* anterior) { return quitarTras(anterior); });
 }
 
 // The node before is the one the iterator carries when nothing was removed since it was
@@ -356,7 +391,9 @@ lista::lista(std::initializer_list<valor> valores) {
     for (const valor& v : valores) agregar(v);
 }
 
-lista::lista(const conjunto& c) { agregarCopias(c.c().cabeza, c.c().longitud); }
+lista::lista(const conjunto& c) {
+    agregarCopias(c.c().cabeza, c.c().longitud);
+}
 
 lista lista::clonar() const {
     lista copia;
@@ -370,7 +407,9 @@ void lista::agregarVista(const vista& v) {
     enlazar(nodo);
 }
 
-void lista::agregarLista(const lista& otra) { agregarCopias(otra.lista_.cabeza, otra.lista_.longitud); }
+void lista::agregarLista(const lista& otra) {
+    agregarCopias(otra.lista_.cabeza, otra.lista_.longitud);
+}
 
 bool lista::insertarVista(int posicion, const vista& v) {
     revisar();
@@ -465,7 +504,9 @@ conjunto::conjunto(const lista& l) : conjunto() {
     for (const vista v : l.vistas()) static_cast<void>(insertar(v));
 }
 
-conjunto::conjunto(conjunto&& otro) noexcept : Cadena(std::move(otro)) { intercambiarIndice(otro); }
+conjunto::conjunto(conjunto&& otro) noexcept : Cadena(std::move(otro)) {
+    intercambiarIndice(otro);
+}
 
 conjunto& conjunto::operator=(conjunto&& otro) noexcept {
     conjunto tomado(std::move(otro));
@@ -535,7 +576,9 @@ conjunto conjunto::adoptar(Conjunto& propio) {
     return hecho;
 }
 
-Conjunto conjunto::soltar() noexcept { return soltarLista(); }
+Conjunto conjunto::soltar() noexcept {
+    return soltarLista();
+}
 
 conjunto conjunto::clonar() const {
     conjunto copia;
@@ -563,7 +606,8 @@ const Nodo* conjunto::hallarVista(const vista& v) const {
     Valor dato;
     if (!tomar(v, &tipo, &dato)) return nullptr;
     // Without the index (a record handed out to C, or no room) the walk gives the same answer.
-    if (const detalle::IndiceDeConjunto* enEste = indiceParaLeer()) return enEste->hallar(tipo, dato);
+    if (const detalle::IndiceDeConjunto* enEste = indiceParaLeer())
+        return enEste->hallar(tipo, dato);
     Nodo* anterior;
     return hallarConAnterior(lista_, tipo, dato, &anterior);
 }
@@ -576,7 +620,9 @@ void conjunto::vaciar() noexcept {
     }
 }
 
-conjunto& conjunto::operator|=(const conjunto& b) { return *this = operar(operacion::reunion, *this, b); }
+conjunto& conjunto::operator|=(const conjunto& b) {
+    return *this = operar(operacion::reunion, *this, b);
+}
 conjunto& conjunto::operator&=(const conjunto& b) {
     return *this = operar(operacion::interseccion, *this, b);
 }
@@ -596,11 +642,20 @@ bool conjunto::igualA(const conjunto& otro) const noexcept {
 conjunto conjunto::operar(operacion que, const conjunto& a, const conjunto& b) {
     Operacion enElNucleo = Operacion::producto;
     switch (que) {
-        case operacion::reunion: enElNucleo = Operacion::reunion; break;
-        case operacion::interseccion: enElNucleo = Operacion::interseccion; break;
-        case operacion::diferencia: enElNucleo = Operacion::diferencia; break;
-        case operacion::diferenciaSimetrica: enElNucleo = Operacion::diferenciaSimetrica; break;
-        case operacion::producto: break;
+        case operacion::reunion:
+            enElNucleo = Operacion::reunion;
+            break;
+        case operacion::interseccion:
+            enElNucleo = Operacion::interseccion;
+            break;
+        case operacion::diferencia:
+            enElNucleo = Operacion::diferencia;
+            break;
+        case operacion::diferenciaSimetrica:
+            enElNucleo = Operacion::diferenciaSimetrica;
+            break;
+        case operacion::producto:
+            break;
     }
     Resultado hecho = kv::operar(enElNucleo, a.lista_, b.lista_);
     conjunto r(hecho.conjunto);

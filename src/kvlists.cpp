@@ -32,8 +32,9 @@ Elemento extremo(const Lista& lista, int tipo, int* posicion, bool mayor) {
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {
         ++contador;
         if (nodo->tipo != tipo) continue;
-        const bool gana = mejor == -1 || (mayor ? kv::valorMenor(tipo, elemento.valor, nodo->valor)
-                                                : kv::valorMenor(tipo, nodo->valor, elemento.valor));
+        const bool gana =
+            mejor == -1 || (mayor ? kv::valorMenor(tipo, elemento.valor, nodo->valor)
+                                  : kv::valorMenor(tipo, nodo->valor, elemento.valor));
         if (!gana) continue;
         elemento.tipo = tipo;
         kv::copiarValor(tipo, nodo->valor, &elemento.valor);
@@ -98,7 +99,8 @@ int listaInsertar(Lista* lista, int tipo, ...) {
     Valor valor;
     bool tomado;
     KV_TOMAR_VALOR(tipo, tipo, valor, tomado);
-    return tomado ? kv::resultadoEnC(kv::insertarValor(lista, tipo, lista->longitud + 1, valor)) : 0;
+    return tomado ? kv::resultadoEnC(kv::insertarValor(lista, tipo, lista->longitud + 1, valor))
+                  : 0;
 }
 
 Elemento listaElemento(Lista lista, int posicion) {
@@ -143,9 +145,13 @@ void listaImprimirElemento(Elemento elemento) {
     std::putchar(']');
 }
 
-int listaLongitud(Lista lista) { return lista.longitud; }
+int listaLongitud(Lista lista) {
+    return lista.longitud;
+}
 
-int listaVacia(Lista lista) { return lista.longitud <= 0 ? 1 : 0; }
+int listaVacia(Lista lista) {
+    return lista.longitud <= 0 ? 1 : 0;
+}
 
 int listaTipo(Lista lista) {
     if (lista.cabeza == nullptr) return -1;
@@ -284,7 +290,8 @@ void* listaConvertirAVector(Lista lista, int tipo) {
         std::puts("La lista no es del tipo solicitado");
         return nullptr;
     }
-    void* vector = kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), kv::tamanoEnVector(tipo));
+    void* vector =
+        kv::reservarArreglo(static_cast<std::size_t>(lista.longitud), kv::tamanoEnVector(tipo));
     if (vector == nullptr) return nullptr;
     std::size_t i = 0;
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {

@@ -26,7 +26,9 @@ extern "C" {
 
 // ---- Core ------------------------------------------------------------------------------
 
-void conjuntoInicializar(Conjunto* conjunto) { listaInicializar(conjunto); }
+void conjuntoInicializar(Conjunto* conjunto) {
+    listaInicializar(conjunto);
+}
 
 void conjuntoInsertar(Conjunto* conjunto, int tipo, ...) {
     if (conjunto == nullptr) return;
@@ -53,17 +55,29 @@ int conjuntoEliminar(Conjunto* conjunto, int posicion) {
     return listaEliminarIndice(conjunto, posicion);
 }
 
-void conjuntoImprimir(Conjunto conjunto) { listaImprimir(conjunto); }
+void conjuntoImprimir(Conjunto conjunto) {
+    listaImprimir(conjunto);
+}
 
-void conjuntoImprimirElemento(Elemento elemento) { listaImprimirElemento(elemento); }
+void conjuntoImprimirElemento(Elemento elemento) {
+    listaImprimirElemento(elemento);
+}
 
-int conjuntoLongitud(Conjunto conjunto) { return listaLongitud(conjunto); }
+int conjuntoLongitud(Conjunto conjunto) {
+    return listaLongitud(conjunto);
+}
 
-int conjuntoTipo(Conjunto conjunto) { return listaTipo(conjunto); }
+int conjuntoTipo(Conjunto conjunto) {
+    return listaTipo(conjunto);
+}
 
-void conjuntoVaciar(Conjunto* conjunto) { listaVaciar(conjunto); }
+void conjuntoVaciar(Conjunto* conjunto) {
+    listaVaciar(conjunto);
+}
 
-int conjuntoVacio(Conjunto conjunto) { return listaVacia(conjunto); }
+int conjuntoVacio(Conjunto conjunto) {
+    return listaVacia(conjunto);
+}
 
 // ---- Algebra ---------------------------------------------------------------------------
 

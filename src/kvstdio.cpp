@@ -66,9 +66,13 @@ int imprimir(T valor, const char* formato, const char* porDefecto, int nuevaLine
 
 // ---- Screen ------------------------------------------------------------------------------
 
-void mostrar(const char* bytes, int largo) { kv::terminal::escribir(bytes, largo); }
+void mostrar(const char* bytes, int largo) {
+    kv::terminal::escribir(bytes, largo);
+}
 
-void mostrar(char c) { mostrar(&c, 1); }
+void mostrar(char c) {
+    mostrar(&c, 1);
+}
 
 // ---- Characters --------------------------------------------------------------------------
 
@@ -85,7 +89,7 @@ struct Caracter {
 
 // Puts bytes together into characters; a character that breaks off is dropped.
 class Ensamblador {
-public:
+   public:
     // Takes one byte; true when it completes a character, left in *listo.
     bool tomar(unsigned char byte, Caracter* listo) {
         if (faltan_ > 0 && actual_.largo == 1 &&
@@ -104,7 +108,7 @@ public:
         return faltan_ == 0 && entregar(listo);
     }
 
-private:
+   private:
     bool entregar(Caracter* listo) {
         *listo = actual_;
         return true;
@@ -116,12 +120,14 @@ private:
 // ---- The key loop of the line readers ----------------------------------------------------
 
 // Codes that are not text: C0 (Tab among them), DEL and C1.
-bool esControl(char32_t punto) { return punto < 0x20 || (punto >= 0x7F && punto <= 0x9F); }
+bool esControl(char32_t punto) {
+    return punto < 0x20 || (punto >= 0x7F && punto <= 0x9F);
+}
 
 // A line being typed: the text stored so far and what each reader makes of the keys. Its
 // characters, as the user sees them (kvgrafema), are what the field shows.
 class Linea : public kv::pantalla::Contenido {
-public:
+   public:
     Linea(char* texto, bool porCaracteres) : texto_(texto), porCaracteres_(porCaracteres) {}
     virtual ~Linea() = default;
     Linea(const Linea&) = delete;
@@ -158,7 +164,7 @@ public:
         return true;
     }
 
-protected:
+   protected:
     // Stores a character typed and shows it. Code points that join the last character (marks,
     // joiners, a skin tone, a flag's second half, a Hangul vowel or final) make it anew; one
     // that only joins is not taken where there is nothing for it to join.
@@ -203,7 +209,7 @@ protected:
     char* texto_;
     int cuenta_ = 0;
 
-private:
+   private:
     int finDeUnidad(int desde) const {
         if (!porCaracteres_) return desde + 1;
         return kv::grafema::fin(texto_, cuenta_, desde);
@@ -280,7 +286,7 @@ bool permitido(const char* permitidos, const Caracter& c) {
 }
 
 class LineaDeTexto : public Linea {
-public:
+   public:
     LineaDeTexto(char* destino, const char* permitidos, int maximo, bool enmascarada)
         : Linea(destino, true),
           permitidos_(permitidos),
@@ -298,7 +304,7 @@ public:
         return {"*", 1, 1};
     }
 
-private:
+   private:
     const char* permitidos_;
     int maximo_;
     bool enmascarada_;
@@ -312,16 +318,25 @@ bool admite(char figura, const Caracter& c, int i) {
     const bool ascii = c.largo == 1;
     const bool letra = !ascii && kv::esLetra(c.punto());
     switch (figura) {
-        case 'A': case 'a': return ascii ? kv::ascii::esAlfaNumerico(byte) : letra;
-        case 'L': case 'l': return ascii ? kv::ascii::esLetra(byte) : letra;
-        case 'N': case 'n': return ascii && kv::ascii::esDigito(byte);
-        case 'X': case 'x': return true;
-        default: return static_cast<unsigned char>(figura) == byte;
+        case 'A':
+        case 'a':
+            return ascii ? kv::ascii::esAlfaNumerico(byte) : letra;
+        case 'L':
+        case 'l':
+            return ascii ? kv::ascii::esLetra(byte) : letra;
+        case 'N':
+        case 'n':
+            return ascii && kv::ascii::esDigito(byte);
+        case 'X':
+        case 'x':
+            return true;
+        default:
+            return static_cast<unsigned char>(figura) == byte;
     }
 }
 
 class LineaConFormato : public Linea {
-public:
+   public:
     LineaConFormato(char* destino, const char* formato)
         : Linea(destino, true), formato_(formato), largo_(std::strlen(formato)) {}
     // A control character only where the picture names it.
@@ -335,16 +350,20 @@ public:
         guardar(c.texto());
     }
 
-private:
+   private:
     const char* formato_;
     std::size_t largo_;
 };
 
 // ---- Number readers ----------------------------------------------------------------------
 
-bool esDigito(const Caracter& c) { return c.largo == 1 && kv::ascii::esDigito(c.codigo()); }
+bool esDigito(const Caracter& c) {
+    return c.largo == 1 && kv::ascii::esDigito(c.codigo());
+}
 
-int noNegativo(int n) { return n > 0 ? n : 0; }
+int noNegativo(int n) {
+    return n > 0 ? n : 0;
+}
 
 // The digits, which never go past INT_MAX; 0 for none.
 int valorDeEntero(const char* cifras, int largo) {
@@ -354,7 +373,7 @@ int valorDeEntero(const char* cifras, int largo) {
 }
 
 class LineaDeEntero : public Linea {
-public:
+   public:
     LineaDeEntero(char* texto, int maximo) : Linea(texto, false), maximo_(maximo) {}
     // A digit that would take the number past INT_MAX is not taken: the number is the one
     // shown.
@@ -365,12 +384,12 @@ public:
         guardar(c.texto());
     }
 
-private:
+   private:
     int maximo_;
 };
 
 class LineaDecimal : public Linea {
-public:
+   public:
     LineaDecimal(char* texto, int enteros, int decimales)
         : Linea(texto, false), maxEnteros_(enteros), maxDecimales_(decimales) {}
 
@@ -400,7 +419,7 @@ public:
         }
     }
 
-private:
+   private:
     void ponerPunto() {
         punto_ = true;
         guardar(".");
@@ -424,7 +443,7 @@ double leerDecimal(int enteros, int decimales) {
     enteros = noNegativo(enteros);
     decimales = noNegativo(decimales);
     kv::Arreglo<char> texto(static_cast<std::size_t>(enteros) +
-                           static_cast<std::size_t>(decimales) + 2);
+                            static_cast<std::size_t>(decimales) + 2);
     if (!texto) return 0;
     LineaDecimal linea(texto.datos(), enteros, decimales);
     atenderTeclas(linea);
@@ -441,7 +460,7 @@ bool posicionDeSeparador(int posicion) {
 }
 
 class LineaDeFecha : public Linea {
-public:
+   public:
     LineaDeFecha(char* texto, char separador) : Linea(texto, false), separador_(separador) {}
 
     void agregar(const Caracter& c) override {
@@ -467,7 +486,7 @@ public:
         if (cuenta_ != kLargoFecha) cancelar();
     }
 
-private:
+   private:
     char separador_;
 };
 
@@ -633,7 +652,9 @@ int leerEntero(int maximo) {
     return valorDeEntero(texto.datos(), cifras);
 }
 
-double leerDoble(int enteros, int decimales) { return leerDecimal(enteros, decimales); }
+double leerDoble(int enteros, int decimales) {
+    return leerDecimal(enteros, decimales);
+}
 
 float leerFlotante(int enteros, int decimales) {
     return static_cast<float>(leerDecimal(enteros, decimales));
@@ -647,7 +668,8 @@ char* leerFecha(int orden, char separador) {
     LineaDeFecha linea(fecha.datos(), separador);
     atenderTeclas(linea);
     // The text, not the count: with a NUL separator the typed date is not 10 characters long.
-    if (std::strlen(fecha.datos()) == static_cast<std::size_t>(kLargoFecha)) comprobarFecha(fecha.datos(), orden, separador);
+    if (std::strlen(fecha.datos()) == static_cast<std::size_t>(kLargoFecha))
+        comprobarFecha(fecha.datos(), orden, separador);
     return fecha.soltar();
 }
 

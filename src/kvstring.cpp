@@ -27,7 +27,9 @@ std::size_t longitudHasta(const char* texto, std::size_t tope) {
     return n;
 }
 
-void escribirDesborde(char* destino) { std::memcpy(destino, kMensajeLongitud, sizeof kMensajeLongitud); }
+void escribirDesborde(char* destino) {
+    std::memcpy(destino, kMensajeLongitud, sizeof kMensajeLongitud);
+}
 
 // ---- Blocks handed out ----
 
@@ -41,13 +43,17 @@ char* copiaEnBloque(const char* texto, size_t largo, size_t tamano) {
     return bloque;
 }
 
-char* copiaEnBloque(string_view texto, size_t tamano) { return copiaEnBloque(texto.data(), texto.size(), tamano); }
+char* copiaEnBloque(string_view texto, size_t tamano) {
+    return copiaEnBloque(texto.data(), texto.size(), tamano);
+}
 
 // ---- Case and blanks ----
 
 using kv::ascii::plegado;
 
-unsigned char enForma(char c, bool conCaso) { return conCaso ? static_cast<unsigned char>(c) : plegado(c); }
+unsigned char enForma(char c, bool conCaso) {
+    return conCaso ? static_cast<unsigned char>(c) : plegado(c);
+}
 
 // The space and the control characters; the bytes 128 to 255 are kept, as they are the
 // letters of every text beyond ASCII (UTF-8, and the single-byte code pages).
@@ -340,9 +346,13 @@ char* convertirCaso(const char* texto, int (*convertir)(int)) {
 
 }  // namespace
 
-char* cadenaMayusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMayuscula); }
+char* cadenaMayusculas(const char* texto) {
+    return convertirCaso(texto, kv::ascii::aMayuscula);
+}
 
-char* cadenaMinusculas(const char* texto) { return convertirCaso(texto, kv::ascii::aMinuscula); }
+char* cadenaMinusculas(const char* texto) {
+    return convertirCaso(texto, kv::ascii::aMinuscula);
+}
 
 char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
     if (texto == nullptr) return nullptr;
@@ -354,10 +364,17 @@ char* cadenaJustificar(const char* texto, int ancho, char lado, char relleno) {
 
     size_t antes = 0;
     switch (kv::ascii::aMayuscula(static_cast<unsigned char>(lado))) {
-        case 'I': antes = 0; break;
-        case 'D': antes = campo - largo; break;
-        case 'C': antes = (campo - largo) / 2; break;
-        default: return copiaEnBloque("Error en Lado", tamano);
+        case 'I':
+            antes = 0;
+            break;
+        case 'D':
+            antes = campo - largo;
+            break;
+        case 'C':
+            antes = (campo - largo) / 2;
+            break;
+        default:
+            return copiaEnBloque("Error en Lado", tamano);
     }
     char* bloque = static_cast<char*>(kv::reservar(tamano));
     if (bloque == nullptr) return nullptr;
@@ -373,7 +390,8 @@ char* cadenaReemplazar(const char* texto, const char* buscada, const char* reemp
     return cadenaReemplazarO(texto, buscada, reemplazo, nullptr);
 }
 
-char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo, int* cuenta) {
+char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reemplazo,
+                        int* cuenta) {
     contar(cuenta, 0);
     if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarTodo(texto, buscada, reemplazo);
@@ -381,7 +399,8 @@ char* cadenaReemplazarO(const char* texto, const char* buscada, const char* reem
     return r.texto;
 }
 
-char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo, int n, int* cuenta) {
+char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo, int n,
+                        int* cuenta) {
     contar(cuenta, 0);
     if (texto == nullptr || buscada == nullptr || reemplazo == nullptr) return nullptr;
     const kv::Reemplazado r = kv::reemplazarHasta(texto, buscada, reemplazo, n);
@@ -432,7 +451,8 @@ int cadenaEsDecimal(const char* texto) {
 int cadenaEsFecha(const char* texto) {
     if (texto == nullptr) return 0;
     kv::Momento fecha;
-    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != '\0') return 0;
+    if (!kv::leerFechaEscrita(texto, '/', false, &fecha) || texto[kv::kLargoFechaEscrita] != '\0')
+        return 0;
     return kv::fechaExiste(fecha.dia, fecha.mes, fecha.anio) ? 1 : 0;
 }
 

@@ -24,13 +24,20 @@ int completar(std::tm& t, FechaHora* fecha) {
 // The broken-down field that a unit of fechaHoraSumar selects; null for any other unit.
 int* campoDeUnidad(std::tm& t, int unidad) {
     switch (unidad) {
-        case 0: return &t.tm_sec;
-        case 1: return &t.tm_min;
-        case 2: return &t.tm_hour;
-        case 3: return &t.tm_mday;
-        case 4: return &t.tm_mon;
-        case 5: return &t.tm_year;
-        default: return nullptr;
+        case 0:
+            return &t.tm_sec;
+        case 1:
+            return &t.tm_min;
+        case 2:
+            return &t.tm_hour;
+        case 3:
+            return &t.tm_mday;
+        case 4:
+            return &t.tm_mon;
+        case 5:
+            return &t.tm_year;
+        default:
+            return nullptr;
     }
 }
 
@@ -43,13 +50,13 @@ bool sumarSinDesborde(int& campo, int cantidad) {
 
 // ---- Names and texts ------------------------------------------------------------------
 
-constexpr std::array<const char*, 12> kAbreviaturas{
-    "Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
-constexpr std::array<const char*, 12> kMeses{
-    "Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
-    "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-constexpr std::array<const char*, 7> kDiasSemana{
-    "Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
+constexpr std::array<const char*, 12> kAbreviaturas{"Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                                                    "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+constexpr std::array<const char*, 12> kMeses{"Enero",      "Febrero", "Marzo",     "Abril",
+                                             "Mayo",       "Junio",   "Julio",     "Agosto",
+                                             "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+constexpr std::array<const char*, 7> kDiasSemana{"Domingo", "Lunes",   "Martes", "Miercoles",
+                                                 "Jueves",  "Viernes", "Sabado"};
 
 // Stands for a month or weekday that has no name.
 constexpr const char* kSinNombre = "---";
@@ -103,7 +110,9 @@ int fechaHoraSumar(FechaHora* fecha, int cantidad, int unidad) {
     return completar(t, fecha);
 }
 
-int fechaHoraValidar(FechaHora fecha) { return kv::esHoraLocal(momentoDe(fecha)) ? 1 : 0; }
+int fechaHoraValidar(FechaHora fecha) {
+    return kv::esHoraLocal(momentoDe(fecha)) ? 1 : 0;
+}
 
 int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha) {
     if (texto == nullptr || fecha == nullptr) return 0;
@@ -146,7 +155,8 @@ char* fechaCadena(FechaHora fecha, int formato) {
             std::snprintf(texto.data(), texto.size(), "%3s/%02d/%04d", abreviatura, fecha.dia,
                           fecha.anio);
             break;
-        default: return textoNuevo(kErrorFormato);
+        default:
+            return textoNuevo(kErrorFormato);
     }
     return textoNuevo(texto.data());
 }

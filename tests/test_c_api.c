@@ -83,12 +83,19 @@ int main(void) {
         char* r = cadenaReemplazarO(frase, "a", "o", &cuenta);
         comprobar(r != NULL && strcmp(r, "lo coso") == 0 && cuenta == 3, "replacement");
         if (r != frase) free(r);
-        comprobar(cadenaReemplazar(frase, "x", "y") == frase, "nothing replaced: the caller's pointer");
+        comprobar(cadenaReemplazar(frase, "x", "y") == frase,
+                  "nothing replaced: the caller's pointer");
         cadenaAsignar(buffer, "abc");
         cadenaAgregar(buffer, "def");
-        comprobar(cadenaIguales(buffer, "ABCDEF", 0) == 1 && caracterEsDigito('7') == 1, "buffer and classes");
-        r = cadenaInvertir("a\xc3\xb1" "b");
-        comprobar(r != NULL && strcmp(r, "b\xc3\xb1" "a") == 0, "reversal keeps the letter whole");
+        comprobar(cadenaIguales(buffer, "ABCDEF", 0) == 1 && caracterEsDigito('7') == 1,
+                  "buffer and classes");
+        r = cadenaInvertir(
+            "a\xc3\xb1"
+            "b");
+        comprobar(r != NULL && strcmp(r,
+                                      "b\xc3\xb1"
+                                      "a") == 0,
+                  "reversal keeps the letter whole");
         free(r);
         comprobar(cadenaLongitud(NULL) == 0 && listaDesdeCSV(NULL).longitud == 0, "null pointers");
     }

@@ -1,7 +1,6 @@
 // The demonstration program, run as a separate process.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -14,7 +13,8 @@ TEST(ConjuntoElemento, WritesItsSevenLinesAndExitsWithZero) {
     std::string salida;
     char trozo[256];
     std::size_t leidos;
-    while ((leidos = std::fread(trozo, 1, sizeof trozo, programa)) > 0) salida.append(trozo, leidos);
+    while ((leidos = std::fread(trozo, 1, sizeof trozo, programa)) > 0)
+        salida.append(trozo, leidos);
     const int estado = pclose(programa);
 
     EXPECT_EQ(salida,

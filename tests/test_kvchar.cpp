@@ -1,9 +1,9 @@
-#include "kvchar.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+
+#include "kvchar.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ TEST(CaracterClases, OwnRangeTestsCompareTheWholeCode) {
         {56, 1, 0, 0},
         {57, 1, 0, 0},
         {58, 0, 0, 0},
-        {304, 0, 0, 0},       // 48 + 256: not its low byte
+        {304, 0, 0, 0},  // 48 + 256: not its low byte
         {48 - 256, 0, 0, 0},
-        {-80, 0, 0, 0},       // the byte 176 read as a signed char
+        {-80, 0, 0, 0},  // the byte 176 read as a signed char
         {-2147483647 - 1, 0, 0, 0},
         {2147483647, 0, 0, 0},
     };
@@ -75,7 +75,8 @@ TEST(CaracterClases, OwnRangeTestsCompareTheWholeCode) {
 
 TEST(CaracterClases, CodesOutsideTheByteRangeAreInNoClassAndUnchanged) {
     for (int c : {-300, -2, 256 + 'a', 1000}) {
-        for (const Clase& clase : kClases) EXPECT_EQ(clase.nuestra(c), 0) << clase.nombre << " " << c;
+        for (const Clase& clase : kClases)
+            EXPECT_EQ(clase.nuestra(c), 0) << clase.nombre << " " << c;
         EXPECT_EQ(caracterMayuscula(c), c);
         EXPECT_EQ(caracterMinuscula(c), c);
     }

@@ -1,12 +1,12 @@
 // Characters as the user sees them: where each one ends, where the last begins, and the
 // columns it takes, for the kinds of text users type.
-#include "kvgrafema.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
+
+#include "kvgrafema.h"
 
 namespace {
 
@@ -39,21 +39,27 @@ TEST(Grafema, CharactersEndWhereTheUserSeesThemEnd) {
         {"ASCII", "ab", {"a", "b"}},
         {"a letter with its marks", "n\u0303o\u0301x", {"n\u0303", "o\u0301", "x"}},
         {"a family joined by zero-width joiners", familia + "a", {familia, "a"}},
-        {"flags pair their indicators from the first", espana + francia + "\U0001F1EA",
+        {"flags pair their indicators from the first",
+         espana + francia + "\U0001F1EA",
          {espana, francia, "\U0001F1EA"}},
         {"a skin tone goes with its emoji", pulgar + pulgar, {pulgar, pulgar}},
         {"Hangul typed as jamo", jamo + "\u1100\u1161", {jamo, "\u1100\u1161"}},
-        {"a syllable takes its final jamo", "\uAC00\u11A8\uAC01\u11A8\uAC01",
+        {"a syllable takes its final jamo",
+         "\uAC00\u11A8\uAC01\u11A8\uAC01",
          {"\uAC00\u11A8", "\uAC01\u11A8", "\uAC01"}},
-        {"a spacing mark joins; a prepended one takes the next", "\u0915\u093F\u0600a\u0915",
+        {"a spacing mark joins; a prepended one takes the next",
+         "\u0915\u093F\u0600a\u0915",
          {"\u0915\u093F", "\u0600a", "\u0915"}},
         {"a joiner after a letter takes no emoji", "a\u200D\U0001F469", {"a\u200D", "\U0001F469"}},
-        {"a variation selector and a joiner", "\u2764\uFE0F\u200D\U0001F525",
+        {"a variation selector and a joiner",
+         "\u2764\uFE0F\u200D\U0001F525",
          {"\u2764\uFE0F\u200D\U0001F525"}},
         {"zero-width space and BOM stand alone", "a\u200Bb\uFEFF", {"a", "\u200B", "b", "\uFEFF"}},
-        {"CR LF is one, other controls stand alone", "\r\n\r\t\u0301",
+        {"CR LF is one, other controls stand alone",
+         "\r\n\r\t\u0301",
          {"\r\n", "\r", "\t", "\u0301"}},
-        {"a byte that is no character stands alone", "a\x80\u0301\xC3",
+        {"a byte that is no character stands alone",
+         "a\x80\u0301\xC3",
          {"a", "\x80", "\u0301", "\xC3"}},
     };
     for (const Corte& c : cortes) EXPECT_EQ(cortar(c.texto), c.partes) << c.nombre;
@@ -68,9 +74,10 @@ int inicioDesdeElPrincipio(const std::string& texto) {
 }
 
 TEST(Grafema, TheLastCharacterBeginsWhereReadingFromTheStartSays) {
-    const char* piezas[] = {"a", "\u0301", "\u200D", "\U0001F468", "\U0001F1EA", "\U0001F3FD",
-                            "\u1100", "\u1161", "\u11A8", "\uAC00", "\uAC01", "\u0600", "\u093F",
-                            "\r", "\n", "\x80", "\xE4\xB8", "\uFE0F", "\u200B", "\u4E2D"};
+    const char* piezas[] = {"a",          "\u0301",   "\u200D", "\U0001F468", "\U0001F1EA",
+                            "\U0001F3FD", "\u1100",   "\u1161", "\u11A8",     "\uAC00",
+                            "\uAC01",     "\u0600",   "\u093F", "\r",         "\n",
+                            "\x80",       "\xE4\xB8", "\uFE0F", "\u200B",     "\u4E2D"};
     std::mt19937 azar(26);
     std::uniform_int_distribution<std::size_t> pieza(0, std::size(piezas) - 1);
     std::uniform_int_distribution<int> cuantas(1, 12);
@@ -88,11 +95,26 @@ TEST(Grafema, ColumnsAreThoseTheTerminalDrawsForEachCodePoint) {
         std::string texto;
         int columnas;
     } casos[] = {
-        {"a", 1}, {"\u00F1", 1}, {"n\u0303", 1}, {"\u4E2D", 2}, {"\U0001F600", 2},
-        {"\u1100\u1161\u11A8", 2}, {"\uAC00\u11A8", 2}, {"\U0001F1EA\U0001F1F8", 2},
-        {"\U0001F44D\U0001F3FD", 4}, {"\u0915\u093F", 2}, {"\u2764\uFE0F", 1},
-        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 6}, {"\u200B", 0}, {"\u200F", 0},
-        {"\u2060", 0}, {"\u2064", 0}, {"\uFEFF", 0}, {"\uD7B0", 0}, {"\u00AD", 1}, {"\u0600", 1},
+        {"a", 1},
+        {"\u00F1", 1},
+        {"n\u0303", 1},
+        {"\u4E2D", 2},
+        {"\U0001F600", 2},
+        {"\u1100\u1161\u11A8", 2},
+        {"\uAC00\u11A8", 2},
+        {"\U0001F1EA\U0001F1F8", 2},
+        {"\U0001F44D\U0001F3FD", 4},
+        {"\u0915\u093F", 2},
+        {"\u2764\uFE0F", 1},
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 6},
+        {"\u200B", 0},
+        {"\u200F", 0},
+        {"\u2060", 0},
+        {"\u2064", 0},
+        {"\uFEFF", 0},
+        {"\uD7B0", 0},
+        {"\u00AD", 1},
+        {"\u0600", 1},
         {"\xC3", 1},
     };
     for (const auto& c : casos) {

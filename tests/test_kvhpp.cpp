@@ -72,20 +72,22 @@ static_assert(rechazado<int*> && rechazado<void*> && rechazado<const wchar_t*> &
 // One rule for what a value is: the members, kv::valor and the braced lists (which convert
 // each element to kv::valor) take the same types, and a float is taken as a double.
 template <class T>
-concept enLlaves = requires(T&& v) { kv::lista{std::forward<T>(v)}; };
+concept enLlaves = requires(T&& v) {
+    kv::lista{std::forward<T>(v)};
+};
 template <class T>
-constexpr bool unaRegla = agregable<T> == std::is_constructible_v<kv::valor, T> &&
-                          agregable<T> == std::is_assignable_v<kv::valor&, T> &&
-                          agregable<T> == insertable<T> && agregable<T> == enLlaves<T>;
+constexpr bool unaRegla = agregable<T> == std::is_constructible_v<kv::valor, T>&& agregable<T> ==
+                          std::is_assignable_v<kv::valor&, T>&& agregable<T> ==
+                          insertable<T>&& agregable<T> == enLlaves<T>;
 static_assert(unaRegla<int> && unaRegla<char> && unaRegla<double> && unaRegla<float> &&
               unaRegla<float&> && unaRegla<const char*> && unaRegla<std::string> &&
               unaRegla<std::string_view> && unaRegla<bool> && unaRegla<const bool&> &&
               unaRegla<long> && unaRegla<unsigned> && unaRegla<long long> && unaRegla<short> &&
               unaRegla<signed char> && unaRegla<unsigned char> && unaRegla<long double> &&
               unaRegla<int*> && unaRegla<std::nullptr_t> && unaRegla<const char8_t*>);
-static_assert(std::is_convertible_v<float, kv::valor> && std::is_convertible_v<const char*, kv::valor> &&
+static_assert(std::is_convertible_v<float, kv::valor> &&
+              std::is_convertible_v<const char*, kv::valor> &&
               !std::is_convertible_v<bool, kv::valor> && !std::is_convertible_v<short, kv::valor>);
-
 
 // Ownership: move-only, moves that cannot throw.
 static_assert(!std::is_copy_constructible_v<kv::lista> && !std::is_copy_assignable_v<kv::lista>);
@@ -108,7 +110,9 @@ static_assert(
 static_assert(std::derived_from<kv::valor, std::variant<int, char, double, std::string>>);
 static_assert(std::same_as<std::variant_alternative_t<CADENA, kv::valor::variante>, std::string>);
 template <class I>
-concept asignablePorIterador = requires(I it) { *it = kv::valor{99}; };
+concept asignablePorIterador = requires(I it) {
+    *it = kv::valor{99};
+};
 static_assert(!asignablePorIterador<kv::iterador> && !asignablePorIterador<kv::lista::iterator>);
 static_assert(!std::indirectly_writable<kv::iterador, kv::valor> &&
               !std::indirectly_writable<kv::iterador, int>);  // so std::fill does not compile
@@ -125,11 +129,13 @@ static_assert(std::is_constructible_v<kv::conjunto, const kv::lista&> &&
               !std::is_convertible_v<const kv::lista&, kv::conjunto> &&
               std::is_constructible_v<kv::lista, const kv::conjunto&> &&
               !std::is_convertible_v<const kv::conjunto&, kv::lista>);
-static_assert(std::is_constructible_v<kv::lista, std::vector<int>::iterator, std::vector<int>::iterator> &&
-              std::is_constructible_v<kv::conjunto, const std::string*, const std::string*> &&
-              std::is_constructible_v<kv::lista, kv::iterador, kv::iterador>);
-static_assert(!std::is_constructible_v<kv::lista, std::vector<long>::iterator, std::vector<long>::iterator> &&
-              !std::is_constructible_v<kv::conjunto, const bool*, const bool*>);
+static_assert(
+    std::is_constructible_v<kv::lista, std::vector<int>::iterator, std::vector<int>::iterator> &&
+    std::is_constructible_v<kv::conjunto, const std::string*, const std::string*> &&
+    std::is_constructible_v<kv::lista, kv::iterador, kv::iterador>);
+static_assert(
+    !std::is_constructible_v<kv::lista, std::vector<long>::iterator, std::vector<long>::iterator> &&
+    !std::is_constructible_v<kv::conjunto, const bool*, const bool*>);
 struct Siempre {
     bool operator()(const kv::valor&) const { return true; }
 };
@@ -152,8 +158,11 @@ concept algebraEnSitio = requires(C& a, const C& b) {
     { a ^= b } -> std::same_as<C&>;
 };
 static_assert(algebraEnSitio<kv::conjunto> && !algebraEnSitio<kv::lista>);
-static_assert(requires { kv::lista::adoptar(Lista{}); kv::conjunto::adoptar(Conjunto{}); });
-static_assert(requires(kv::conjunto& a, kv::conjunto& b) {
+static_assert(requires {
+    kv::lista::adoptar(Lista{});
+    kv::conjunto::adoptar(Conjunto{});
+});
+static_assert(requires(kv::conjunto & a, kv::conjunto& b) {
     { kv::pares(a, b) } -> std::same_as<std::vector<std::pair<kv::valor, kv::valor>>>;
 });
 static_assert(requires(FechaHora f, std::chrono::sys_seconds t, std::chrono::year_month_day d) {
@@ -226,7 +235,7 @@ std::string impresoC(const Lista& l) {
 
 // Random values of every kind, with many equal ones and the awkward doubles and chars.
 class Azar {
-public:
+   public:
     explicit Azar(unsigned semilla) : motor_(semilla) {
         textos_ = {"",
                    "a",
@@ -271,7 +280,7 @@ public:
         return std::uniform_int_distribution<int>(desde, hasta)(motor_);
     }
 
-private:
+   private:
     std::mt19937 motor_;
     std::vector<std::string> textos_;
 };
@@ -501,7 +510,7 @@ TEST(Propiedad, AdoptingAndHandingOverTheCRecord) {
 // Applies the same random operation to the face and to a C list, through the face's members
 // or straight through c(), and expects the same results.
 class SecuenciaDeLista {
-public:
+   public:
     SecuenciaDeLista(Azar& azar, bool unTipo) : azar_(azar), unTipo_(unTipo) {}
 
     void paso() {
@@ -621,7 +630,7 @@ public:
 
     const kv::lista& lista() const { return l_; }
 
-private:
+   private:
     Azar& azar_;
     bool unTipo_;
     kv::lista l_;
@@ -688,7 +697,8 @@ TEST(Listas, AnAppendAfterEveryMemberGoesToTheEnd) {
         {"remove the tail", [](kv::lista& l) { (void)l.eliminarIndice(4); }, "[1,2,3,99]"},
         {"remove the head", [](kv::lista& l) { (void)l.eliminarIndice(1); }, "[2,3,4,99]"},
         {"remove the last value", [](kv::lista& l) { (void)l.eliminarElemento(4); }, "[1,2,3,99]"},
-        {"insert before the tail", [](kv::lista& l) { (void)l.insertarIndice(4, 7); }, "[1,2,3,7,4,99]"},
+        {"insert before the tail", [](kv::lista& l) { (void)l.insertarIndice(4, 7); },
+         "[1,2,3,7,4,99]"},
         {"insert at the end", [](kv::lista& l) { (void)l.insertarIndice(5, 7); }, "[1,2,3,4,7,99]"},
         {"insert in front", [](kv::lista& l) { l.insertarInicio(0); }, "[0,1,2,3,4,99]"},
         {"update the tail", [](kv::lista& l) { (void)l.actualizar(4, 'z'); }, "[1,2,3,'z',99]"},
@@ -725,9 +735,8 @@ TEST(Listas, ConversionToVectorsAndFromCommaSeparatedText) {
     });
     EXPECT_EQ(salida, "");  // refused without the C messages
 
-    for (const std::string& texto :
-         std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y",
-                                  std::string(511, 'c') + ",d"}) {
+    for (const std::string& texto : std::vector<std::string>{"", "a,b", "a,b,", ",", ",,", " x ,y",
+                                                             std::string(511, 'c') + ",d"}) {
         const kv::lista l = kv::lista::desdeCSV(texto);
         Lista c = listaDesdeCSV(texto.c_str());
         EXPECT_TRUE(referencia::listasIdenticas(l.c(), c)) << texto;
@@ -892,7 +901,8 @@ TEST(SinMemoria, AnAppendThrowsAndLeavesTheListAsItWas) {
         prueba::fallarReserva(1);
         EXPECT_THROW((void)c.insertar(4), std::bad_alloc);
     });
-    EXPECT_EQ(salida, "");  // the C calls' message is theirs: a face call that throws writes nothing
+    EXPECT_EQ(salida,
+              "");  // the C calls' message is theirs: a face call that throws writes nothing
     EXPECT_EQ(kv::to_string(l), "[1,2,3]");
     EXPECT_EQ(kv::to_string(c), "[1,2,3]");
     EXPECT_FALSE(c.contiene(4));
@@ -1001,7 +1011,8 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
         prepararLista, [&] { (void)l->convertirAVector<int>(); }, deLista, "[3,1,2]", limpiar);
 
     barrer(
-        prepararConjuntos, [&] { (void)a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])", limpiar);
+        prepararConjuntos, [&] { (void)a->insertar(5); }, deConjuntos, R"([1,2,"tres",5][2,4])",
+        limpiar);
     barrer(
         prepararConjuntos, [&] { r.emplace(*a | *b); }, deConjuntos,
         R"([1,2,"tres"][2,4][1,2,"tres",4])", limpiar);
@@ -1023,7 +1034,8 @@ TEST(SinMemoria, EveryOperationThatAllocatesIsAllOrNothing) {
 }
 
 // barrer, with what actuar gives when no allocation fails as the result to expect.
-void barrerContraSinFallo(const std::function<void()>& preparar, const std::function<void()>& actuar,
+void barrerContraSinFallo(const std::function<void()>& preparar,
+                          const std::function<void()>& actuar,
                           const std::function<std::string()>& estado,
                           const std::function<void()>& limpiar) {
     preparar();
@@ -1102,7 +1114,10 @@ TEST(SinMemoria, EveryMemberOfTheVocabularyIsAllOrNothing) {
         [&] { r.emplace(kv::conjunto::adoptar(crudo)); },
         [&] { texto = kv::to_string(*l) + kv::to_string(*a); },
         [&] { cuenta = kv::pares(*a, *b).size(); },
-        [&] { cuenta = static_cast<std::size_t>(std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo)))); },
+        [&] {
+            cuenta = static_cast<std::size_t>(
+                std::ranges::distance(l->begin(), std::ranges::find(*l, kv::valor(largo))));
+        },
         // When the index cannot be built, the answer comes from a walk.
         [&] {
             const kv::conjunto copia = b->clonar();
@@ -1278,9 +1293,9 @@ TEST(FechaHora, FromTheTextADateReaderGives) {
     EXPECT_EQ(kv::fecha(*kv::fechaHoraDesdeCadena(std::string("01/03/2024"))),
               std::chrono::year_month_day(std::chrono::year(2024), std::chrono::March,
                                           std::chrono::day(1)));
-    for (const std::string_view texto : {std::string_view("31/02/2024"), std::string_view(""),
-                                         std::string_view("##/##/####"),
-                                         std::string_view("25/12/2024\0 18:30:05", 20)}) {
+    for (const std::string_view texto :
+         {std::string_view("31/02/2024"), std::string_view(""), std::string_view("##/##/####"),
+          std::string_view("25/12/2024\0 18:30:05", 20)}) {
         EXPECT_FALSE(kv::fechaHoraDesdeCadena(texto).has_value()) << texto;
     }
 }
@@ -1582,7 +1597,8 @@ TEST(Vocabulario, AlgebraInPlaceSelfIncluded) {
         operar(a, b);
         return kv::to_string(a);
     };
-    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a |= b; }), R"([1,2,"tres",4.500000,'z'])");
+    EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a |= b; }),
+              R"([1,2,"tres",4.500000,'z'])");
     EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a &= b; }), "[2,4.500000]");
     EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a -= b; }), R"([1,"tres"])");
     EXPECT_EQ(hecho([](kv::conjunto& a, const kv::conjunto& b) { a ^= b; }), R"([1,"tres",'z'])");
@@ -1745,9 +1761,18 @@ TEST(ContraStdList, ListMembersOnRandomData) {
             const int p = azar.entre(0, std::max(n - 1, 0));
             bool quitaElGuardado = false;
             switch (azar.entre(0, 9)) {
-                case 0: l.push_back(v); s.push_back(v); break;
-                case 1: l.emplace_back(v); s.emplace_back(v); break;
-                case 2: l.insertarInicio(v); s.push_front(v); break;
+                case 0:
+                    l.push_back(v);
+                    s.push_back(v);
+                    break;
+                case 1:
+                    l.emplace_back(v);
+                    s.emplace_back(v);
+                    break;
+                case 2:
+                    l.insertarInicio(v);
+                    s.push_front(v);
+                    break;
                 case 3:
                     if (n > 0) {
                         ASSERT_TRUE(l.insertarIndice(p + 1, v));
@@ -1950,18 +1975,29 @@ static_assert(std::same_as<std::variant_alternative_t<ENTERO, kv::valor>, int> &
               std::same_as<std::variant_alternative_t<CADENA, const kv::valor>, const std::string>);
 // A temporary's views would read freed nodes; the algebra's table is not the caller's.
 template <class C>
-concept vistasDeTemporal = requires { std::declval<C>().vistas(); };
+concept vistasDeTemporal = requires {
+    std::declval<C>().vistas();
+};
 static_assert(!vistasDeTemporal<kv::lista> && !vistasDeTemporal<kv::conjunto> &&
               vistasDeTemporal<kv::lista&> && vistasDeTemporal<const kv::conjunto&>);
 template <class C>
-concept operarPublico = requires(const C& a) { C::operar(0, a, a); };
+concept operarPublico = requires(const C& a) {
+    C::operar(0, a, a);
+};
 static_assert(!operarPublico<kv::conjunto>);
 
 // ---- Date texts -------------------------------------------------------------------------------
 
 TEST(FechaHora, TheDateTextsAreTheCTexts) {
-    const FechaHora f{.segundo = 9, .minuto = 5, .hora = 18, .dia = 25, .mes = 12, .anio = 2024,
-                      .diaSemana = 3, .diaAnio = 360, .horarioVerano = 0};
+    const FechaHora f{.segundo = 9,
+                      .minuto = 5,
+                      .hora = 18,
+                      .dia = 25,
+                      .mes = 12,
+                      .anio = 2024,
+                      .diaSemana = 3,
+                      .diaAnio = 360,
+                      .horarioVerano = 0};
     FechaHora sinNombre = f;
     sinNombre.mes = 13;
     for (const FechaHora& fecha : {f, sinNombre}) {
@@ -1988,8 +2024,15 @@ TEST(FechaHora, TheDateTextsAreTheCTexts) {
 }
 
 TEST(FechaHora, TheDateTextsThrowWhenMemoryRunsOut) {
-    const FechaHora f{.segundo = 0, .minuto = 0, .hora = 0, .dia = 1, .mes = 1, .anio = 2024,
-                      .diaSemana = 1, .diaAnio = 1, .horarioVerano = 0};
+    const FechaHora f{.segundo = 0,
+                      .minuto = 0,
+                      .hora = 0,
+                      .dia = 1,
+                      .mes = 1,
+                      .anio = 2024,
+                      .diaSemana = 1,
+                      .diaAnio = 1,
+                      .horarioVerano = 0};
     const std::vector<std::function<std::string()>> textos = {
         [&] { return kv::fechaCadena(f, 0); },
         [&] { return kv::fechaHoraCadena(f); },
@@ -2070,7 +2113,9 @@ TEST(FechaHora, EveryDateTheRecordTakesRoundTrips) {
     inicio.anio = 2300;
     FechaHora fin = inicio;
     fin.dia = 32;  // 1 February
-    EXPECT_EQ((std::chrono::sys_days(kv::fecha(fin)) - std::chrono::sys_days(kv::fecha(inicio))).count(), 31);
+    EXPECT_EQ(
+        (std::chrono::sys_days(kv::fecha(fin)) - std::chrono::sys_days(kv::fecha(inicio))).count(),
+        31);
     EXPECT_THROW((void)kv::fechaHora(std::chrono::year(2023) / 2 / 29), std::invalid_argument);
 }
 

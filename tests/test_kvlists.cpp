@@ -1,5 +1,3 @@
-#include "kvlists.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +13,9 @@
 #include <vector>
 
 #include "fallos.h"
-#include "proceso.h"
+#include "kvlists.h"
 #include "listas.h"
+#include "proceso.h"
 #include "referencias.h"
 #include "salida.h"
 
@@ -256,11 +255,21 @@ TEST_F(ListaDePrueba, FailedInsertionLeavesTheListAsItWas) {
 std::string describir(const Elemento& e) {
     char texto[MAX_CADENA + 32];
     switch (e.tipo) {
-        case ENTERO: std::snprintf(texto, sizeof texto, "%d", e.valor.entero); break;
-        case CARACTER: std::snprintf(texto, sizeof texto, "'%c'", e.valor.caracter); break;
-        case DOBLE: std::snprintf(texto, sizeof texto, "%.17g", e.valor.doble); break;
-        case CADENA: std::snprintf(texto, sizeof texto, "\"%s\"", e.valor.cadena); break;
-        default: texto[0] = '\0'; break;
+        case ENTERO:
+            std::snprintf(texto, sizeof texto, "%d", e.valor.entero);
+            break;
+        case CARACTER:
+            std::snprintf(texto, sizeof texto, "'%c'", e.valor.caracter);
+            break;
+        case DOBLE:
+            std::snprintf(texto, sizeof texto, "%.17g", e.valor.doble);
+            break;
+        case CADENA:
+            std::snprintf(texto, sizeof texto, "\"%s\"", e.valor.cadena);
+            break;
+        default:
+            texto[0] = '\0';
+            break;
     }
     return texto;
 }
@@ -287,7 +296,8 @@ Elementos elementos(const Lista& l) {
 std::string describir(const Lista& l) {
     const Elementos todos = elementos(l);
     std::string texto = describir(todos);
-    if (static_cast<int>(todos.size()) != l.longitud) texto += " longitud " + std::to_string(l.longitud);
+    if (static_cast<int>(todos.size()) != l.longitud)
+        texto += " longitud " + std::to_string(l.longitud);
     return texto;
 }
 
@@ -452,9 +462,11 @@ TEST_F(ListasDePrueba, MaxAndMinByType) {
     for (const Caso& c : casos) {
         con(c.lista);
         int posicion = 0;
-        EXPECT_EQ(describir(listaElementoMax(l, c.tipo, &posicion)), c.maximo) << describir(c.lista);
+        EXPECT_EQ(describir(listaElementoMax(l, c.tipo, &posicion)), c.maximo)
+            << describir(c.lista);
         EXPECT_EQ(posicion, c.posicionMaximo) << describir(c.lista);
-        EXPECT_EQ(describir(listaElementoMin(l, c.tipo, &posicion)), c.minimo) << describir(c.lista);
+        EXPECT_EQ(describir(listaElementoMin(l, c.tipo, &posicion)), c.minimo)
+            << describir(c.lista);
         EXPECT_EQ(posicion, c.posicionMinimo) << describir(c.lista);
     }
 }
@@ -517,8 +529,9 @@ TEST_F(ListasDePrueba, EliminarElementoRemovesTheFirstEqualOne) {
 
 // The reversal relinks the nodes: the same nodes in the opposite order, nothing allocated.
 TEST_F(ListasDePrueba, InvertirRelinksTheNodesInReverseOrder) {
-    for (const Elementos& valores : {Elementos{}, Elementos{entero(1)},
-                                     Elementos{entero(1), caracter('a'), cadena("s"), doble(-0.0)}}) {
+    for (const Elementos& valores :
+         {Elementos{}, Elementos{entero(1)},
+          Elementos{entero(1), caracter('a'), cadena("s"), doble(-0.0)}}) {
         con(valores);
         const auto antes = cadenaDeNodos(l);
         {
@@ -555,9 +568,11 @@ TEST_F(ListasDePrueba, OrdenarSortsListsOfOneType) {
         {{entero(2), entero(1), entero(2)}, 0, "[1,2,2]"},
         {{cadena("b"), cadena("ab"), cadena("a"), cadena("B")}, 0, "[\"B\",\"a\",\"ab\",\"b\"]"},
         // Around the eighth byte, and bytes above 127 after the others, as strcmp has them.
-        {{cadena("abcdefgi"), cadena("abcdefgh"), cadena("\xe1"), cadena("abcdefgha"), cadena("abcdefg"),
-          cadena("abcdefghb"), cadena("abcdefgha")},
-         0, "[\"abcdefg\",\"abcdefgh\",\"abcdefgha\",\"abcdefgha\",\"abcdefghb\",\"abcdefgi\",\"\xe1\"]"},
+        {{cadena("abcdefgi"), cadena("abcdefgh"), cadena("\xe1"), cadena("abcdefgha"),
+          cadena("abcdefg"), cadena("abcdefghb"), cadena("abcdefgha")},
+         0,
+         "[\"abcdefg\",\"abcdefgh\",\"abcdefgha\",\"abcdefgha\",\"abcdefghb\",\"abcdefgi\","
+         "\"\xe1\"]"},
         {{caracter('a'), caracter(200), caracter('A')}, 0, "['\xc8','A','a']"},
         {{doble(-1.5), doble(2.25), doble(0.5)}, 0, "[-1.5,0.5,2.25]"},
         // A NaN stays in its place descending, and takes the mirrored place ascending.
@@ -588,13 +603,15 @@ TEST_F(ListasDePrueba, OrdenarRefusesAMixedListAndKeepsItsNodes) {
 TEST_F(ListasDePrueba, OrdenarKeepsItsNodesAndTheirValues) {
     const double nan = std::nan("");
     for (const Elementos& valores :
-         {Elementos{entero(2), entero(1), entero(2)}, Elementos{cadena("b"), cadena("abcdefghij"), cadena("abcdefghi")},
+         {Elementos{entero(2), entero(1), entero(2)},
+          Elementos{cadena("b"), cadena("abcdefghij"), cadena("abcdefghi")},
           Elementos{doble(0.0), doble(-nan), doble(-0.0), doble(1), doble(nan)}}) {
         for (int direccion : {0, 1}) {
             con(valores);
             const auto antes = cadenaDeNodos(l);
             ASSERT_EQ(listaOrdenar(&l, direccion), 1);
-            EXPECT_EQ(mismosNodos(l, antes), "") << describir(valores) << " direccion " << direccion;
+            EXPECT_EQ(mismosNodos(l, antes), "")
+                << describir(valores) << " direccion " << direccion;
         }
     }
 }
@@ -640,10 +657,14 @@ TEST_F(ListasDePrueba, ConvertirAVectorRefusalsWriteTheirMessage) {
         const std::string& mensaje;
     };
     const std::vector<Caso> casos = {
-        {{entero(1)}, 4, tipoNoExiste},          {{entero(1)}, -1, tipoNoExiste},
-        {{}, 7, tipoNoExiste},                   {{entero(1), entero(2)}, DOBLE, otroTipo},
-        {{entero(1), caracter('a')}, ENTERO, otroTipo}, {{}, ENTERO, otroTipo},
-        {{}, CARACTER, otroTipo},                {{}, DOBLE, otroTipo},
+        {{entero(1)}, 4, tipoNoExiste},
+        {{entero(1)}, -1, tipoNoExiste},
+        {{}, 7, tipoNoExiste},
+        {{entero(1), entero(2)}, DOBLE, otroTipo},
+        {{entero(1), caracter('a')}, ENTERO, otroTipo},
+        {{}, ENTERO, otroTipo},
+        {{}, CARACTER, otroTipo},
+        {{}, DOBLE, otroTipo},
         {{}, CADENA, otroTipo},
     };
     for (const Caso& c : casos) {
@@ -679,7 +700,8 @@ TEST(ListaDesdeCSV, OneStringPerField) {
         {",", "[\"\",\"\"]"},
         {",,", "[\"\",\"\",\"\"]"},
         {" x ,y", "[\" x \",\"y\"]"},
-        {"12,\"q\",'c'", "[\"12\",\"\"q\"\",\"'c'\"]"},  // nothing is converted, unquoted or trimmed
+        {"12,\"q\",'c'",
+         "[\"12\",\"\"q\"\",\"'c'\"]"},  // nothing is converted, unquoted or trimmed
         {campo511 + ",a", "[\"" + campo511 + "\",\"a\"]"},
         // A field of more than 511 characters refuses the whole text.
         {"a," + std::string(512, 'c') + ",b", "[]"},
@@ -700,15 +722,20 @@ struct Barrido {
 
 // The sweep of prueba::barrerFallos with standard output captured. revisar(n, vivas) tells
 // what is wrong after the run in which allocation n failed, "" when nothing.
-Barrido barrer(const std::function<void()>& preparar, const std::function<void()>& actuar,
-               const std::function<std::string(int n, int vivas)>& revisar,
-               const std::function<void()>& limpiar = [] {}) {
+Barrido barrer(
+    const std::function<void()>& preparar, const std::function<void()>& actuar,
+    const std::function<std::string(int n, int vivas)>& revisar,
+    const std::function<void()>& limpiar = [] {}) {
     Barrido barrido;
     barrido.salida = capturarSalida([&] {
-        barrido.fallidas = prueba::barrerFallos(preparar, actuar, [&](int n, int vivas) {
-            const std::string problema = revisar(n, vivas);
-            if (!problema.empty()) barrido.problemas.push_back(std::to_string(n) + ": " + problema);
-        }, limpiar);
+        barrido.fallidas = prueba::barrerFallos(
+            preparar, actuar,
+            [&](int n, int vivas) {
+                const std::string problema = revisar(n, vivas);
+                if (!problema.empty())
+                    barrido.problemas.push_back(std::to_string(n) + ": " + problema);
+            },
+            limpiar);
     });
     return barrido;
 }
@@ -720,7 +747,8 @@ std::string repetido(const std::string& texto, int veces) {
 }
 
 // "" when equal, else what differs.
-std::string diferencia(const std::string& que, const std::string& obtenido, const std::string& esperado) {
+std::string diferencia(const std::string& que, const std::string& obtenido,
+                       const std::string& esperado) {
     return obtenido == esperado ? "" : que + " " + obtenido + " instead of " + esperado + "; ";
 }
 
@@ -729,7 +757,8 @@ std::string diferencia(const std::string& que, int obtenido, int esperado) {
 }
 
 void esperarSinProblemas(const Barrido& barrido, const char* nombre) {
-    for (const std::string& problema : barrido.problemas) ADD_FAILURE() << nombre << ", allocation " << problema;
+    for (const std::string& problema : barrido.problemas)
+        ADD_FAILURE() << nombre << ", allocation " << problema;
 }
 
 // A failed sort, insertion or conversion reports it (0, or null), leaves the list as
@@ -744,24 +773,45 @@ TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
     };
     const double nan = std::nan("");
     const std::vector<Caso> casos = {
-        {"ordenar", {entero(3), entero(1), entero(2)}, [](Lista* lista) { return listaOrdenar(lista, 0); },
-         1, 0},
-        {"ordenar descendente", {cadena("b"), cadena("a")},
-         [](Lista* lista) { return listaOrdenar(lista, 1); }, 1, 0},
-        {"ordenar con ambos ceros", {doble(0.0), doble(nan), doble(-0.0), doble(1)},
-         [](Lista* lista) { return listaOrdenar(lista, 0); }, 2, 0},
-        {"insertarInicio", {entero(1), entero(2)},
-         [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); }, 1, 1},
-        {"insertarIndice", {entero(1), entero(2)},
-         [](Lista* lista) { return listaInsertarIndice(lista, CADENA, 2, "x"); }, 1, 1},
-        {"insertar", {cadena("a")}, [](Lista* lista) { return listaInsertar(lista, DOBLE, 2.5); }, 1, 1},
-        {"convertir", {cadena("a"), cadena("b")},
+        {"ordenar",
+         {entero(3), entero(1), entero(2)},
+         [](Lista* lista) { return listaOrdenar(lista, 0); },
+         1,
+         0},
+        {"ordenar descendente",
+         {cadena("b"), cadena("a")},
+         [](Lista* lista) { return listaOrdenar(lista, 1); },
+         1,
+         0},
+        {"ordenar con ambos ceros",
+         {doble(0.0), doble(nan), doble(-0.0), doble(1)},
+         [](Lista* lista) { return listaOrdenar(lista, 0); },
+         2,
+         0},
+        {"insertarInicio",
+         {entero(1), entero(2)},
+         [](Lista* lista) { return listaInsertarInicio(lista, CADENA, "x"); },
+         1,
+         1},
+        {"insertarIndice",
+         {entero(1), entero(2)},
+         [](Lista* lista) { return listaInsertarIndice(lista, CADENA, 2, "x"); },
+         1,
+         1},
+        {"insertar",
+         {cadena("a")},
+         [](Lista* lista) { return listaInsertar(lista, DOBLE, 2.5); },
+         1,
+         1},
+        {"convertir",
+         {cadena("a"), cadena("b")},
          [](Lista* lista) {
              void* vector = listaConvertirAVector(*lista, CADENA);
              free(vector);
              return vector != nullptr ? 1 : 0;
          },
-         1, 0},
+         1,
+         0},
     };
     for (const Caso& c : casos) {
         const Nodo* cabeza = nullptr;
@@ -773,8 +823,10 @@ TEST_F(ListasDePrueba, FailedWholeListOperationsLeaveTheListAsItWas) {
             },
             [&] { resultado = c.operacion(&l); },
             [&](int, int vivas) {
-                return diferencia("result", resultado, 0) + diferencia("list", describir(l), describir(c.lista)) +
-                       diferencia("same head", l.cabeza == cabeza, 1) + diferencia("live blocks", vivas, 0);
+                return diferencia("result", resultado, 0) +
+                       diferencia("list", describir(l), describir(c.lista)) +
+                       diferencia("same head", l.cabeza == cabeza, 1) +
+                       diferencia("live blocks", vivas, 0);
             });
         esperarSinProblemas(barrido, c.nombre);
         EXPECT_EQ(barrido.fallidas, c.fallidas) << c.nombre;
@@ -796,7 +848,8 @@ TEST_F(ListasDePrueba, FailedBulkAppendsKeepWhatTheyAppendedBefore) {
         Elementos agregados;             // what the complete call appends
     };
     const std::vector<Caso> casos = {
-        {"insertarN", [&] { return listaInsertarN(&l, CADENA, 3, "x", "y", "z"); },
+        {"insertarN",
+         [&] { return listaInsertarN(&l, CADENA, 3, "x", "y", "z"); },
          {cadena("x"), cadena("y"), cadena("z")}},
         {"agregarLista",
          [&] {
@@ -819,15 +872,15 @@ TEST_F(ListasDePrueba, FailedBulkAppendsKeepWhatTheyAppendedBefore) {
     };
     for (const Caso& c : casos) {
         int resultado = -1;
-        const Barrido barrido = barrer([&] { con(inicial); }, [&] { resultado = c.operacion(); },
-                                       [&](int n, int vivas) {
-                                           Elementos esperada = inicial;
-                                           esperada.insert(esperada.end(), c.agregados.begin(),
-                                                           c.agregados.begin() + (n - 1));
-                                           return diferencia("list", describir(l), describir(esperada)) +
-                                                  diferencia("live blocks", vivas, n - 1) +
-                                                  (resultado == -1 ? "" : diferencia("result", resultado, n - 1));
-                                       });
+        const Barrido barrido = barrer(
+            [&] { con(inicial); }, [&] { resultado = c.operacion(); },
+            [&](int n, int vivas) {
+                Elementos esperada = inicial;
+                esperada.insert(esperada.end(), c.agregados.begin(), c.agregados.begin() + (n - 1));
+                return diferencia("list", describir(l), describir(esperada)) +
+                       diferencia("live blocks", vivas, n - 1) +
+                       (resultado == -1 ? "" : diferencia("result", resultado, n - 1));
+            });
         esperarSinProblemas(barrido, c.nombre);
         const int cuantos = static_cast<int>(c.agregados.size());
         EXPECT_EQ(barrido.fallidas, cuantos) << c.nombre;
@@ -861,8 +914,10 @@ struct Dobles {
 };
 
 class Azar {
-public:
-    int entre(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(motor_); }
+   public:
+    int entre(int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(motor_);
+    }
     bool moneda() { return entre(0, 1) == 1; }
 
     Elemento valor(int tipo, Dobles dobles = {}) {
@@ -871,17 +926,22 @@ public:
                 const int extremos[] = {INT32_MIN, INT32_MAX, -1, 0};
                 return entero(entre(0, 5) == 0 ? extremos[entre(0, 3)] : entre(-6, 6));
             }
-            case CARACTER: return caracter(entre(0, 3) == 0 ? entre(0, 255) : "aAzZ0~"[entre(0, 5)]);
-            case DOBLE: return doble(unDoble(dobles));
-            default: return cadena(unaCadena(false));
+            case CARACTER:
+                return caracter(entre(0, 3) == 0 ? entre(0, 255) : "aAzZ0~"[entre(0, 5)]);
+            case DOBLE:
+                return doble(unDoble(dobles));
+            default:
+                return cadena(unaCadena(false));
         }
     }
 
     // A string, longer than 511 characters only when largas.
     std::string unaCadena(bool largas) {
         switch (entre(0, 9)) {
-            case 0: return std::string(511, "mn"[entre(0, 1)]);
-            case 1: return largas ? std::string(512 + entre(0, 100), 'z') : "";
+            case 0:
+                return std::string(511, "mn"[entre(0, 1)]);
+            case 1:
+                return largas ? std::string(512 + entre(0, 100), 'z') : "";
             default: {
                 std::string texto;
                 for (int i = entre(0, 3); i > 0; --i) texto += "aAbB "[entre(0, 4)];
@@ -893,21 +953,26 @@ public:
     // A list of n values of the type, or of random types for -1.
     Elementos lista(int tipo, int n, Dobles dobles = {}) {
         Elementos valores;
-        for (int i = 0; i < n; ++i) valores.push_back(valor(tipo == -1 ? entre(0, 3) : tipo, dobles));
+        for (int i = 0; i < n; ++i)
+            valores.push_back(valor(tipo == -1 ? entre(0, 3) : tipo, dobles));
         return valores;
     }
 
-private:
+   private:
     double unDoble(Dobles dobles) {
         const double nan = std::nan("");
         const double ceros[] = {0.0, -0.0};
         const int cero = entre(0, 1);  // without both zeros, only this one comes
         switch (entre(0, 9)) {
-            case 0: return dobles.nan ? (moneda() ? nan : -nan) : 1.0;
+            case 0:
+                return dobles.nan ? (moneda() ? nan : -nan) : 1.0;
             case 1:
-            case 2: return dobles.ambosCeros ? ceros[entre(0, 1)] : ceros[cero];
-            case 3: return moneda() ? HUGE_VAL : -HUGE_VAL;
-            default: return entre(-8, 8) / 4.0;
+            case 2:
+                return dobles.ambosCeros ? ceros[entre(0, 1)] : ceros[cero];
+            case 3:
+                return moneda() ? HUGE_VAL : -HUGE_VAL;
+            default:
+                return entre(-8, 8) / 4.0;
         }
     }
 
@@ -979,10 +1044,18 @@ std::vector<double> vectorDe(const Elementos& valores, int tipo, Azar* azar) {
 void insertarDelVector(Lista* l, int tipo, const void* vector, int i) {
     const int fin = l->longitud + 1;
     switch (tipo) {
-        case ENTERO: listaInsertarIndice(l, tipo, fin, static_cast<const int*>(vector)[i]); break;
-        case CARACTER: listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector)[i]); break;
-        case DOBLE: listaInsertarIndice(l, tipo, fin, static_cast<const double*>(vector)[i]); break;
-        default: listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector) + MAX_CADENA * i); break;
+        case ENTERO:
+            listaInsertarIndice(l, tipo, fin, static_cast<const int*>(vector)[i]);
+            break;
+        case CARACTER:
+            listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector)[i]);
+            break;
+        case DOBLE:
+            listaInsertarIndice(l, tipo, fin, static_cast<const double*>(vector)[i]);
+            break;
+        default:
+            listaInsertarIndice(l, tipo, fin, static_cast<const char*>(vector) + MAX_CADENA * i);
+            break;
     }
 }
 
@@ -1030,9 +1103,11 @@ TEST_F(ListasDePrueba, InsertarNAgreesWithSingleInsertions) {
                 break;
             }
             default: {
-                const std::string a = azar.unaCadena(true), b = azar.unaCadena(true), c = azar.unaCadena(true);
+                const std::string a = azar.unaCadena(true), b = azar.unaCadena(true),
+                                  c = azar.unaCadena(true);
                 agregados = listaInsertarN(&l, CADENA, 3, a.c_str(), b.c_str(), c.c_str());
-                for (const std::string* texto : {&a, &b, &c}) listaInsertar(&esperada, CADENA, texto->c_str());
+                for (const std::string* texto : {&a, &b, &c})
+                    listaInsertar(&esperada, CADENA, texto->c_str());
                 break;
             }
         }

@@ -1,5 +1,3 @@
-#include "kvsets.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,8 +11,9 @@
 #include <vector>
 
 #include "fallos.h"
-#include "proceso.h"
+#include "kvsets.h"
 #include "listas.h"
+#include "proceso.h"
 #include "referencias.h"
 #include "salida.h"
 
@@ -204,23 +203,31 @@ TEST(ConjuntoAlgebra, ResultsAndTheirOrder) {
         {conjuntoUnion, {doble(nan)}, {doble(nan)}, "[nan,nan]\n"},
         {conjuntoUnion, {doble(-0.0)}, {doble(0.0)}, "[-0.000000]\n"},
         {conjuntoUnion, {cadena("abc")}, {cadena("ABC"), cadena("abc")}, "[\"abc\",\"ABC\"]\n"},
-        {conjuntoInterseccion, {entero(41), entero(19), entero(6513)}, {entero(6513), entero(41)},
+        {conjuntoInterseccion,
+         {entero(41), entero(19), entero(6513)},
+         {entero(6513), entero(41)},
          "[41,6513]\n"},
         {conjuntoInterseccion, {entero(65)}, {caracter('A')}, "[]\n"},
         {conjuntoInterseccion, {doble(nan), entero(1)}, {entero(1), doble(nan)}, "[1]\n"},
         {conjuntoInterseccion, {doble(0.0)}, {doble(-0.0)}, "[0.000000]\n"},
-        {conjuntoInterseccion, {cadena(largo), cadena("x")}, {cadena(largo)},
+        {conjuntoInterseccion,
+         {cadena(largo), cadena("x")},
+         {cadena(largo)},
          "[\"" + largo + "\"]\n"},
         {conjuntoInterseccion, {}, {entero(1)}, "[]\n"},
         {conjuntoDiferencia, {entero(41), entero(19), entero(6513)}, {entero(19)}, "[41,6513]\n"},
         {conjuntoDiferencia, {entero(3), caracter('3')}, {}, "[3,'3']\n"},
         {conjuntoDiferencia, {}, {entero(3)}, "[]\n"},
         {conjuntoDiferencia, {doble(-0.0), doble(nan)}, {doble(0.0), doble(nan)}, "[nan]\n"},
-        {conjuntoDiferenciaSimetrica, {entero(1), entero(2), entero(3)}, {entero(3), entero(4)},
+        {conjuntoDiferenciaSimetrica,
+         {entero(1), entero(2), entero(3)},
+         {entero(3), entero(4)},
          "[1,2,4]\n"},
         {conjuntoDiferenciaSimetrica, {entero(1), entero(2)}, {entero(2), entero(1)}, "[]\n"},
         {conjuntoDiferenciaSimetrica, {doble(nan)}, {doble(nan)}, "[nan,nan]\n"},
-        {conjuntoDiferenciaSimetrica, {entero(65), cadena("a")}, {caracter('A'), cadena("a")},
+        {conjuntoDiferenciaSimetrica,
+         {entero(65), cadena("a")},
+         {caracter('A'), cadena("a")},
          "[65,'A']\n"},
     };
     for (const Caso& caso : casos) {
@@ -316,10 +323,12 @@ TEST(ConjuntoProducto, PairTextsInTheOrderOfAThenB) {
         {{entero(-7)}, {cadena("ab")}, "[\"(-7,ab)\"]\n"},
         {{doble(2.5)}, {caracter('Z')}, "[\"(2.500000,Z)\"]\n"},
         {{entero(1), caracter('1')}, {entero(0)}, "[\"(1,0)\",\"(1,0)\"]\n"},
-        {{entero(INT_MIN), entero(0), entero(INT_MAX)}, {entero(-10)},
+        {{entero(INT_MIN), entero(0), entero(INT_MAX)},
+         {entero(-10)},
          "[\"(-2147483648,-10)\",\"(0,-10)\",\"(2147483647,-10)\"]\n"},
         {{cadena(""), doble(-0.0)}, {cadena("")}, "[\"(,)\",\"(-0.000000,)\"]\n"},
-        {{entero(1), entero(2)}, {entero(3), entero(4), entero(5)},
+        {{entero(1), entero(2)},
+         {entero(3), entero(4), entero(5)},
          "[\"(1,3)\",\"(1,4)\",\"(1,5)\",\"(2,3)\",\"(2,4)\",\"(2,5)\"]\n"},
     };
     for (const Caso& caso : casos) {
@@ -465,8 +474,7 @@ TEST(ConjuntoSinMemoria, EachOperationLosesOnlyTheFailedElement) {
         Conjunto r;
         std::string salida;
         const int fallidas = prueba::barrerFallos(
-            [] {},
-            [&] { salida = capturarSalida([&] { r = op.operar(a.c, b.c); }); },
+            [] {}, [&] { salida = capturarSalida([&] { r = op.operar(a.c, b.c); }); },
             [&](int n, int vivas) {
                 const int perdidos = vecesEn(salida, kMensajeMemoria);
                 EXPECT_LE(perdidos, 1) << op.nombre << " n=" << n;
@@ -505,13 +513,13 @@ TEST(ConjuntoSinMemoria, DisjuntoKeepsItsAnswer) {
 // Allocation n fails, for every n: an insertion whose node cannot be made leaves the set as it
 // was, its nodes included, writes the message once and leaves nothing allocated.
 TEST(ConjuntoSinMemoria, FailedInsertionChangesNothing) {
-    for (const Elemento& nuevo : {entero(7), caracter('q'), doble(-0.5), cadena(std::string(511, 'n'))}) {
+    for (const Elemento& nuevo :
+         {entero(7), caracter('q'), doble(-0.5), cadena(std::string(511, 'n'))}) {
         ConjuntoPropio c{entero(1), cadena("dos")};
         const Huella antes(c.c);
         std::string salida;
         const int fallidas = prueba::barrerFallos(
-            [] {},
-            [&] { salida = capturarSalida([&] { insertarEnConjunto(&c.c, nuevo); }); },
+            [] {}, [&] { salida = capturarSalida([&] { insertarEnConjunto(&c.c, nuevo); }); },
             [&](int n, int vivas) {
                 EXPECT_EQ(salida, kMensajeMemoria) << texto(c.c) << " n=" << n;
                 EXPECT_TRUE(Huella(c.c) == antes) << texto(c.c);

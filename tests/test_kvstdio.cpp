@@ -1,5 +1,3 @@
-#include "kvstdio.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -20,6 +18,7 @@
 
 #include "fallos.h"
 #include "kvformato.h"
+#include "kvstdio.h"
 #include "proceso.h"
 #include "salida.h"
 #include "terminal.h"
@@ -150,21 +149,57 @@ void comprobarFormatos(const std::vector<Formato>& casos, F imprimir) {
 TEST(FormatosDeImpresoras, IntegerTakesOneIntConversion) {
     comprobarFormatos(
         {
-            {"", "42"}, {nullptr, "42"}, {"%d", "42"}, {"%i", "42"}, {"%o", "52"}, {"%u", "42"},
-            {"%x", "2a"}, {"%X", "2A"}, {"%c", "*"}, {"Valor: %d", "Valor: 42"},
-            {"%-5d|", "42   |"}, {"%+d", "+42"}, {"% d", " 42"}, {"%#x", "0x2a"},
-            {"%05d", "00042"}, {"%.3d", "042"}, {"%8.3d", "     042"}, {"%.d", "42"},
-            {"100%% %d", "100% 42"}, {"%d%%", "42%"}, {"%%%%%d", "%%42"},
+            {"", "42"},
+            {nullptr, "42"},
+            {"%d", "42"},
+            {"%i", "42"},
+            {"%o", "52"},
+            {"%u", "42"},
+            {"%x", "2a"},
+            {"%X", "2A"},
+            {"%c", "*"},
+            {"Valor: %d", "Valor: 42"},
+            {"%-5d|", "42   |"},
+            {"%+d", "+42"},
+            {"% d", " 42"},
+            {"%#x", "0x2a"},
+            {"%05d", "00042"},
+            {"%.3d", "042"},
+            {"%8.3d", "     042"},
+            {"%.d", "42"},
+            {"100%% %d", "100% 42"},
+            {"%d%%", "42%"},
+            {"%%%%%d", "%%42"},
             // Another kind, another count of conversions.
-            {"%5.2f", kRehusado}, {"%s", kRehusado}, {"%p", kRehusado}, {"%d %d", kRehusado},
-            {"%d%s", kRehusado}, {"Valor", kRehusado}, {"%%", kRehusado}, {"%", kRehusado},
-            {"%d%", kRehusado}, {"%5%", kRehusado},
+            {"%5.2f", kRehusado},
+            {"%s", kRehusado},
+            {"%p", kRehusado},
+            {"%d %d", kRehusado},
+            {"%d%s", kRehusado},
+            {"Valor", kRehusado},
+            {"%%", kRehusado},
+            {"%", kRehusado},
+            {"%d%", kRehusado},
+            {"%5%", kRehusado},
             // Anything that makes printf read or write another argument, or another size.
-            {"%n", kRehusado}, {"%d%n", kRehusado}, {"%*d", kRehusado}, {"%.*d", kRehusado},
-            {"%1$d", kRehusado}, {"%hd", kRehusado}, {"%hhd", kRehusado}, {"%ld", kRehusado},
-            {"%lld", kRehusado}, {"%jd", kRehusado}, {"%zd", kRehusado}, {"%td", kRehusado},
-            {"%Ld", kRehusado}, {"%qd", kRehusado}, {"%lc", kRehusado}, {"%'d", kRehusado},
-            {"%m", kRehusado}, {"%C", kRehusado},
+            {"%n", kRehusado},
+            {"%d%n", kRehusado},
+            {"%*d", kRehusado},
+            {"%.*d", kRehusado},
+            {"%1$d", kRehusado},
+            {"%hd", kRehusado},
+            {"%hhd", kRehusado},
+            {"%ld", kRehusado},
+            {"%lld", kRehusado},
+            {"%jd", kRehusado},
+            {"%zd", kRehusado},
+            {"%td", kRehusado},
+            {"%Ld", kRehusado},
+            {"%qd", kRehusado},
+            {"%lc", kRehusado},
+            {"%'d", kRehusado},
+            {"%m", kRehusado},
+            {"%C", kRehusado},
         },
         [](const char* f, int n) { return imprimirEntero(42, f, n); });
     comprobarFormatos({{"%5.2f", kRehusado}, {"%d %d", kRehusado}, {"%s", kRehusado}},
@@ -174,10 +209,23 @@ TEST(FormatosDeImpresoras, IntegerTakesOneIntConversion) {
 TEST(FormatosDeImpresoras, CharacterTakesOneIntConversion) {
     comprobarFormatos(
         {
-            {"", "A"}, {nullptr, "A"}, {"%c", "A"}, {"'%c'", "'A'"}, {"%3c", "  A"},
-            {"%-3c|", "A  |"}, {"%d", "65"}, {"%x", "41"}, {"%#o", "0101"},
-            {"%lc", kRehusado}, {"%hhc", kRehusado}, {"%s", kRehusado}, {"%f", kRehusado},
-            {"%c%c", kRehusado}, {"'c'", kRehusado}, {"%*c", kRehusado}, {"%n", kRehusado},
+            {"", "A"},
+            {nullptr, "A"},
+            {"%c", "A"},
+            {"'%c'", "'A'"},
+            {"%3c", "  A"},
+            {"%-3c|", "A  |"},
+            {"%d", "65"},
+            {"%x", "41"},
+            {"%#o", "0101"},
+            {"%lc", kRehusado},
+            {"%hhc", kRehusado},
+            {"%s", kRehusado},
+            {"%f", kRehusado},
+            {"%c%c", kRehusado},
+            {"'c'", kRehusado},
+            {"%*c", kRehusado},
+            {"%n", kRehusado},
         },
         [](const char* f, int n) { return imprimirCaracter('A', f, n); });
     // The char goes to printf with its sign, as ever.
@@ -188,16 +236,39 @@ TEST(FormatosDeImpresoras, CharacterTakesOneIntConversion) {
 TEST(FormatosDeImpresoras, DoubleTakesOneDoubleConversion) {
     comprobarFormatos(
         {
-            {"", "2.500000"}, {nullptr, "2.500000"}, {"%f", "2.500000"}, {"%lf", "2.500000"},
-            {"%F", "2.500000"}, {"%e", "2.500000e+00"}, {"%E", "2.500000E+00"}, {"%g", "2.5"},
-            {"%G", "2.5"}, {"%a", "0x1.4p+1"}, {"%A", "0X1.4P+1"}, {"%le", "2.500000e+00"},
-            {"%.2f", "2.50"}, {"%8.3lf", "   2.500"}, {"%+.1e", "+2.5e+00"},
-            {"%#g", "2.50000"}, {"%010.2f", "0000002.50"}, {"% .0f", " 2"},
+            {"", "2.500000"},
+            {nullptr, "2.500000"},
+            {"%f", "2.500000"},
+            {"%lf", "2.500000"},
+            {"%F", "2.500000"},
+            {"%e", "2.500000e+00"},
+            {"%E", "2.500000E+00"},
+            {"%g", "2.5"},
+            {"%G", "2.5"},
+            {"%a", "0x1.4p+1"},
+            {"%A", "0X1.4P+1"},
+            {"%le", "2.500000e+00"},
+            {"%.2f", "2.50"},
+            {"%8.3lf", "   2.500"},
+            {"%+.1e", "+2.5e+00"},
+            {"%#g", "2.50000"},
+            {"%010.2f", "0000002.50"},
+            {"% .0f", " 2"},
             {"Total: %.1f%%", "Total: 2.5%"},
-            {"%d", kRehusado}, {"%c", kRehusado}, {"%s", kRehusado}, {"%Lf", kRehusado},
-            {"%llf", kRehusado}, {"%hf", kRehusado}, {"%lLf", kRehusado}, {"%f %f", kRehusado},
-            {"%*f", kRehusado}, {"%.*f", kRehusado}, {"%2$f", kRehusado}, {"%n", kRehusado},
-            {"%f%n", kRehusado}, {"precio", kRehusado},
+            {"%d", kRehusado},
+            {"%c", kRehusado},
+            {"%s", kRehusado},
+            {"%Lf", kRehusado},
+            {"%llf", kRehusado},
+            {"%hf", kRehusado},
+            {"%lLf", kRehusado},
+            {"%f %f", kRehusado},
+            {"%*f", kRehusado},
+            {"%.*f", kRehusado},
+            {"%2$f", kRehusado},
+            {"%n", kRehusado},
+            {"%f%n", kRehusado},
+            {"precio", kRehusado},
         },
         [](const char* f, int n) { return imprimirDoble(2.5, f, n); });
 }
@@ -205,9 +276,15 @@ TEST(FormatosDeImpresoras, DoubleTakesOneDoubleConversion) {
 TEST(FormatosDeImpresoras, FloatTakesOneDoubleConversion) {
     comprobarFormatos(
         {
-            {"", "0.100000"}, {"%.9f", "0.100000001"}, {"%lf", "0.100000"},
-            {"%.2e", "1.00e-01"}, {"%g", "0.1"},
-            {"%d", kRehusado}, {"%Lf", kRehusado}, {"%f%f", kRehusado}, {"%s", kRehusado},
+            {"", "0.100000"},
+            {"%.9f", "0.100000001"},
+            {"%lf", "0.100000"},
+            {"%.2e", "1.00e-01"},
+            {"%g", "0.1"},
+            {"%d", kRehusado},
+            {"%Lf", kRehusado},
+            {"%f%f", kRehusado},
+            {"%s", kRehusado},
         },
         [](const char* f, int n) { return imprimirFlotante(0.1F, f, n); });
 }
@@ -215,11 +292,26 @@ TEST(FormatosDeImpresoras, FloatTakesOneDoubleConversion) {
 TEST(FormatosDeImpresoras, StringTakesOneStringConversion) {
     comprobarFormatos(
         {
-            {"", "ab"}, {nullptr, "ab"}, {"%s", "ab"}, {"<%5s>", "<   ab>"}, {"%-4s|", "ab  |"},
-            {"%.1s", "a"}, {"Fecha: %s", "Fecha: ab"}, {"\"%s\"", "\"ab\""},
-            {"%ls", kRehusado}, {"%S", kRehusado}, {"%hs", kRehusado}, {"%d", kRehusado},
-            {"%c", kRehusado}, {"%p", kRehusado}, {"%s%s", kRehusado}, {"%s %d", kRehusado},
-            {"%*s", kRehusado}, {"%.*s", kRehusado}, {"%n", kRehusado}, {"ab", kRehusado},
+            {"", "ab"},
+            {nullptr, "ab"},
+            {"%s", "ab"},
+            {"<%5s>", "<   ab>"},
+            {"%-4s|", "ab  |"},
+            {"%.1s", "a"},
+            {"Fecha: %s", "Fecha: ab"},
+            {"\"%s\"", "\"ab\""},
+            {"%ls", kRehusado},
+            {"%S", kRehusado},
+            {"%hs", kRehusado},
+            {"%d", kRehusado},
+            {"%c", kRehusado},
+            {"%p", kRehusado},
+            {"%s%s", kRehusado},
+            {"%s %d", kRehusado},
+            {"%*s", kRehusado},
+            {"%.*s", kRehusado},
+            {"%n", kRehusado},
+            {"ab", kRehusado},
         },
         [](const char* f, int n) { return imprimirCadena("ab", f, n); });
 }
@@ -336,9 +428,15 @@ TEST(LeerCadena, KeysAllowedSetsAndTheMaximum) {
 
 TEST(LeerCadena, BackspaceAndEscape) {
     const CasoDeLectura casos[] = {
-        {"Backspace with nothing stored", "\x7f\x7f" "a\r", "a\n", "1:a"},
+        {"Backspace with nothing stored",
+         "\x7f\x7f"
+         "a\r",
+         "a\n", "1:a"},
         {"Backspace as DEL and as Ctrl-H", "abc\x7f\b\r", "abc" + borrados(2) + "\n", "1:a"},
-        {"Backspace then more keys", "ab\x7f" "c\r", "ab" + kBorrado + "c\n", "2:ac"},
+        {"Backspace then more keys",
+         "ab\x7f"
+         "c\r",
+         "ab" + kBorrado + "c\n", "2:ac"},
         {"Escape erases everything", "abc\x1b", "abc" + borrados(3) + "\n", "0:"},
         {"Escape with nothing stored", "\x1b", "\n", "0:"},
     };
@@ -347,8 +445,8 @@ TEST(LeerCadena, BackspaceAndEscape) {
 
 TEST(LeerCadena, KeysTerminalsSendAsSequencesAreNeverText) {
     const std::string flechas = "\x1b[A\x1b[B\x1b[C\x1b[D\x1bOH\x1b[F\x1b[3~\x1b[2~\x1bOP\x1b[15~";
-    comprobarEnTerminal(cadena("", 5), {"arrows and keys", "a" + flechas + "b\x1b[1;5C\r",
-                                        "ab\n", "2:ab"});
+    comprobarEnTerminal(cadena("", 5),
+                        {"arrows and keys", "a" + flechas + "b\x1b[1;5C\r", "ab\n", "2:ab"});
     // With a set that lists the bytes of the sequences, they still are not typed.
     comprobarEnTerminal(cadena("[AO~3", 5), {"set", flechas + "\x1b[3~A\r", "A\n", "1:A"});
 }
@@ -364,13 +462,20 @@ TEST(LeerCadena, Utf8CharactersAreStoredAndErasedWhole) {
         {"", 3, {"the maximum counts bytes", "añb\r", "añ\n", "3:añ"}},
         {"", 2, {"a character that does not fit", "añb\r", "ab\n", "2:ab"}},
         {"", 10, {"Backspace erases the character", "añ\x7f\r", "añ" + kBorrado + "\n", "1:a"}},
-        {"", 10, {"Escape, one erase per character", "ñ€b\x1b", "ñ€b" + borrados(3) + "\n",
-                  "0:"}},
+        {"", 10, {"Escape, one erase per character", "ñ€b\x1b", "ñ€b" + borrados(3) + "\n", "0:"}},
         {"añ", 10, {"a set of characters", "ñáa\r", "ña\n", "3:ña"}},
-        {"", 10, {"broken bytes are ignored", "a\x80\xc3z\xff\xf0\x9f" "b\r", "azb\n", "3:azb"}},
-        {"", 10, {"and so are overlong forms and surrogates",
-                  "\xc1\x81\xe0\x81\x81\xf0\x80\x81\x81\xed\xa0\x80\xf4\x90\x80\x80" "a\r", "a\n",
-                  "1:a"}},
+        {"",
+         10,
+         {"broken bytes are ignored",
+          "a\x80\xc3z\xff\xf0\x9f"
+          "b\r",
+          "azb\n", "3:azb"}},
+        {"",
+         10,
+         {"and so are overlong forms and surrogates",
+          "\xc1\x81\xe0\x81\x81\xf0\x80\x81\x81\xed\xa0\x80\xf4\x90\x80\x80"
+          "a\r",
+          "a\n", "1:a"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
 }
@@ -393,18 +498,58 @@ TEST(LeerCadena, ControlsAreNotTextAndMarksGoWithTheirCharacter) {
         int maximo;
         CasoDeLectura caso;
     } casos[] = {
-        {"", 10, {"Ctrl-D, Ctrl-U, Ctrl-W, Ctrl-A", "ab\x04\x15\x17\x01" "cd\r", "abcd\n", "4:abcd"}},
-        {"", 10, {"Tab and the other C0 codes", "a\t\x02\x07\x0b\x0c\x1e\x1f" "b\r", "ab\n", "2:ab"}},
-        {"", 10, {"C1 codes typed as UTF-8", "a\xc2\x80\xc2\x85\xc2\x9f" "b\xc2\xa0\r", "ab\xc2\xa0\n",
-                  "4:ab\xc2\xa0"}},
-        {"ab\t", 10, {"a set that names Tab keeps it, without echo", "a\tb\x04\r", "ab\n",
-                       "3:a\tb"}},
-        {"ab\t", 10, {"and Backspace takes it", "a\t\x7f" "b\r", "ab\n", "2:ab"}},
-        {"", 10, {"a mark with its character", "Pen\u0303" "a\x7f\x7f" "xy\r",
-                  "Pen\u0303" "a" + borrados(2) + "xy\n", "4:Pexy"}},
-        {"", 10, {"Escape erases one column per character", "n\u0303\ufe0f" "a\x1b",
-                  "n\u0303\ufe0f" "a" + borrados(2) + "\n", "0:"}},
-        {"", 10, {"a mark with nothing before it", "\u0301" "a\r", "a\n", "1:a"}},
+        {"",
+         10,
+         {"Ctrl-D, Ctrl-U, Ctrl-W, Ctrl-A",
+          "ab\x04\x15\x17\x01"
+          "cd\r",
+          "abcd\n", "4:abcd"}},
+        {"",
+         10,
+         {"Tab and the other C0 codes",
+          "a\t\x02\x07\x0b\x0c\x1e\x1f"
+          "b\r",
+          "ab\n", "2:ab"}},
+        {"",
+         10,
+         {"C1 codes typed as UTF-8",
+          "a\xc2\x80\xc2\x85\xc2\x9f"
+          "b\xc2\xa0\r",
+          "ab\xc2\xa0\n", "4:ab\xc2\xa0"}},
+        {"ab\t",
+         10,
+         {"a set that names Tab keeps it, without echo", "a\tb\x04\r", "ab\n", "3:a\tb"}},
+        {"ab\t",
+         10,
+         {"and Backspace takes it",
+          "a\t\x7f"
+          "b\r",
+          "ab\n", "2:ab"}},
+        {"",
+         10,
+         {"a mark with its character",
+          "Pen\u0303"
+          "a\x7f\x7f"
+          "xy\r",
+          "Pen\u0303"
+          "a" +
+              borrados(2) + "xy\n",
+          "4:Pexy"}},
+        {"",
+         10,
+         {"Escape erases one column per character",
+          "n\u0303\ufe0f"
+          "a\x1b",
+          "n\u0303\ufe0f"
+          "a" +
+              borrados(2) + "\n",
+          "0:"}},
+        {"",
+         10,
+         {"a mark with nothing before it",
+          "\u0301"
+          "a\r",
+          "a\n", "1:a"}},
         {"", 3, {"the maximum counts a mark's bytes", "an\u0303\r", "an\n", "2:an"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena(c.permitidos, c.maximo), c.caso);
@@ -416,7 +561,9 @@ TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
     const std::string familia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     const std::string pulgar = "\U0001F44D\U0001F3FD";
     const CasoDeLectura casos[] = {
-        {"a family joined by zero-width joiners", familia + "\x7f" "a\r",
+        {"a family joined by zero-width joiners",
+         familia + "\x7f"
+                   "a\r",
          "\U0001F468\u200D" + borrados(2) + "\U0001F468\u200D\U0001F469\u200D" + borrados(4) +
              familia + borrados(6) + "a\n",
          "1:a"},
@@ -424,11 +571,15 @@ TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
          "\U0001F1EA" + borrados(1) + "\U0001F1EA\U0001F1F8" + borrados(2) + "\n", "0:"},
         {"a skin tone", "a" + pulgar + "\x7f\r",
          "a\U0001F44D" + borrados(2) + pulgar + borrados(4) + "\n", "1:a"},
-        {"a syllable typed as jamo", "\u1100\u1161\u11A8\x7f" "b\r",
+        {"a syllable typed as jamo",
+         "\u1100\u1161\u11A8\x7f"
+         "b\r",
          "\u1100\u1161\u11A8" + borrados(2) + "b\n", "1:b"},
         {"zero-width characters take no column", "a\u200Bb\uFEFF\x7f\x7f\x7f\r",
          "a\u200Bb\uFEFF" + borrados(1) + "\n", "1:a"},
-        {"a joiner with nothing to join", "\u200D\u093F" "a\u200D\x7f\r",
+        {"a joiner with nothing to join",
+         "\u200D\u093F"
+         "a\u200D\x7f\r",
          "a\u200D" + borrados(1) + "\n", "0:"},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena("", 40), c);
@@ -457,14 +608,18 @@ TEST(LeerClave, EchoesOneAsteriskPerCharacter) {
         };
     };
     comprobarEnTerminal(clave("", 8), {"letters", "sec\r", "***\n", "3:sec"});
-    comprobarEnTerminal(clave("", 8), {"utf-8", "añ\x7f" "b€\r", "**" + kBorrado + "**\n",
-                                       "5:ab€"});
+    comprobarEnTerminal(clave("", 8), {"utf-8",
+                                       "añ\x7f"
+                                       "b€\r",
+                                       "**" + kBorrado + "**\n", "5:ab€"});
     comprobarEnTerminal(clave("", 8), {"escape", "ñb\x1b", "**" + borrados(2) + "\n", "0:"});
-    comprobarEnTerminal(clave("", 8), {"an asterisk is one column", "中\x7f\r",
-                                       "*" + kBorrado + "\n", "0:"});
-    comprobarEnTerminal(clave("0123456789", 4), {"set and maximum", "1a23456\r", "****\n",
-                                                 "4:1234"});
-    comprobarEnTerminal(clave("", 8), {"controls and marks", "se\x04\u0301" "c\t\x7f\r",
+    comprobarEnTerminal(clave("", 8),
+                        {"an asterisk is one column", "中\x7f\r", "*" + kBorrado + "\n", "0:"});
+    comprobarEnTerminal(clave("0123456789", 4),
+                        {"set and maximum", "1a23456\r", "****\n", "4:1234"});
+    comprobarEnTerminal(clave("", 8), {"controls and marks",
+                                       "se\x04\u0301"
+                                       "c\t\x7f\r",
                                        "***" + kBorrado + "\n", "4:se\u0301"});
 }
 
@@ -491,8 +646,8 @@ TEST(LeerCadenaFormato, ThePictureDecidesEachPosition) {
         {"X\tX", {"a control the picture names", "a\tb\r", "ab\n", "3:a\tb"}},
         {"XXX", {"Enter before the end", "ab\r", "ab\n", "2:ab"}},
         {"nlax", {"lower-case picture", "1b2?\r", "1b2?\n", "4:1b2?"}},
-        {"NN/NN", {"Backspace erases a literal", "12/\x7f\x7f\r", "12/" + borrados(2) + "\n",
-                   "1:1"}},
+        {"NN/NN",
+         {"Backspace erases a literal", "12/\x7f\x7f\r", "12/" + borrados(2) + "\n", "1:1"}},
         {"NN-NN", {"Escape", "12-3\x1b", "12-3" + borrados(4) + "\n", "0:"}},
         {"", {"empty picture", "ab\r", "\n", "0:"}},
         {"XX", {"editing keys never stored", "\x1b[A\x1bOPa\r", "a\n", "1:a"}},
@@ -521,8 +676,11 @@ TEST(LeerCadenaFormato, LettersBeyondAsciiAreLetters) {
         {"XXLLLLX", {"symbols are not letters", "¿Qué?€\r", "¿Qué?\n", "7:¿Qué?"}},
         {"XXXXXX", {"X takes any character", "¿€?\r", "¿€?\n", "6:¿€?"}},
         {"aaaaaa", {"nor in A positions", "€a°\r", "a\n", "1:a"}},
-        {"LLLL", {"Backspace erases the letter", "ñá\x7f\x7f" "b\r", "ñá" + borrados(2) + "b\n",
-                  "1:b"}},
+        {"LLLL",
+         {"Backspace erases the letter",
+          "ñá\x7f\x7f"
+          "b\r",
+          "ñá" + borrados(2) + "b\n", "1:b"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(conFormato(c.formato), c.caso);
 }
@@ -551,11 +709,19 @@ TEST(LeerCaracter, WaitsForAnAllowedKeyWithoutEcho) {
         {"sn", 1, {"no part of an extended key passes by accident", "\x1bOP\x1b[Hn", "", "110"}},
         {"", 2, {"bytes of a character, one by one", "ñ", "", "195,177"}},
         {"", 2, {"code 0 with the empty set", std::string("\0a", 2), "", "0,97"}},
-        {"ñÑ", 2, {"a set lists whole characters: é is skipped, ñ given byte by byte", "éñ", "",
-                   "195,177"}},
-        {"😀a", 5, {"an emoji over four calls; what is not listed is skipped whole",
-                    "€😃😀xa", "", "240,159,152,128,97"}},
-        {"ñ", 2, {"bytes that break off are no character", "\xc3" "a\xb1ñ", "", "195,177"}},
+        {"ñÑ",
+         2,
+         {"a set lists whole characters: é is skipped, ñ given byte by byte", "éñ", "", "195,177"}},
+        {"😀a",
+         5,
+         {"an emoji over four calls; what is not listed is skipped whole", "€😃😀xa", "",
+          "240,159,152,128,97"}},
+        {"ñ",
+         2,
+         {"bytes that break off are no character",
+          "\xc3"
+          "a\xb1ñ",
+          "", "195,177"}},
     };
     for (const auto& c : casos) {
         comprobarEnTerminal(codigos(leerCaracter, c.permitidos, c.veces), c.caso);
@@ -575,8 +741,9 @@ TEST(LeerCaracterD, EchoesTheKeyItReturnsWhenItIsText) {
         {"", 1, {"nor is Escape", "\x1b", "", "27"}},
         {"", 3, {"nor control keys", std::string("\a\x7f\0", 3), "", "7,8,0"}},
         {"", 3, {"nor the codes of an extended key", "\x1b[Ax", "x", "224,72,120"}},
-        {"", 2, {"a character of several bytes shows whole, with its last byte", "ñ", "ñ",
-                 "195,177"}},
+        {"",
+         2,
+         {"a character of several bytes shows whole, with its last byte", "ñ", "ñ", "195,177"}},
         {"\r", 1, {"a listed Enter is not echoed", "a\r", "", "13"}},
         {"ab", 1, {"only allowed keys", "cA b", "b", "98"}},
         {"ñÑ", 1, {"a listed character shows whole at once", "éÑ", "Ñ", "195"}},
@@ -601,18 +768,24 @@ TEST(LeerEntero, DigitsUpToTheMaximum) {
         {5, {"other keys ignored", "-1a.2+,\r", "12\n", "12"}},
         {5, {"Enter alone", "\r", "\n", "0"}},
         {5, {"Escape", "12\x1b", "12" + borrados(2) + "\n", "0"}},
-        {5, {"Backspace", "12\x7f" "3\x7f\x7f\x7f" "4\r", "12" + kBorrado + "3" + borrados(2) +
-                                                            "4\n", "4"}},
+        {5,
+         {"Backspace",
+          "12\x7f"
+          "3\x7f\x7f\x7f"
+          "4\r",
+          "12" + kBorrado + "3" + borrados(2) + "4\n", "4"}},
         {0, {"maximum 0", "12\r", "\n", "0"}},
         {-2, {"a negative maximum", "12\r", "\n", "0"}},
         {9, {"keys of sequences", "1\x1b[A2\x1bOP\r", "12\n", "12"}},
-        {10, {"a digit past INT_MAX is not taken", "9999999999\r", "999999999\n",
-              "999999999"}},
+        {10, {"a digit past INT_MAX is not taken", "9999999999\r", "999999999\n", "999999999"}},
         {10, {"nor one just past it", "2147483648\r", "214748364\n", "214748364"}},
         {10, {"INT_MAX itself", "2147483647\r", "2147483647\n", "2147483647"}},
         {12, {"leading zeros", "002147483647\r", "002147483647\n", "2147483647"}},
-        {10, {"Backspace frees the place", "21474836489\x7f" "7\r",
-              "214748364" + kBorrado + "7\n", "214748367"}},
+        {10,
+         {"Backspace frees the place",
+          "21474836489\x7f"
+          "7\r",
+          "214748364" + kBorrado + "7\n", "214748367"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(entero(c.maximo), c.caso);
 }
@@ -634,14 +807,27 @@ TEST(LeerDoble, TheReaderWritesThePointWhenTheIntegerPartIsFull) {
     } casos[] = {
         {3, 2, {"automatic point", "123456\r", "123.45\n", comoTexto(123.45)}},
         {3, 2, {"typed point", "1.5\r", "1.5\n", comoTexto(1.5)}},
-        {3, 2, {"Backspace on the automatic point", "123\x7f\r", "123." + borrados(2) + "\n",
-                comoTexto(12)}},
-        {3, 2, {"the digit again brings the point back", "123\x7f" "4\r",
-                "123." + borrados(2) + "4.\n", comoTexto(124)}},
-        {3, 2, {"Backspace on a typed point", "12.\x7f\r", "12." + borrados(2) + "\n", comoTexto(1)}},
+        {3,
+         2,
+         {"Backspace on the automatic point", "123\x7f\r", "123." + borrados(2) + "\n",
+          comoTexto(12)}},
+        {3,
+         2,
+         {"the digit again brings the point back",
+          "123\x7f"
+          "4\r",
+          "123." + borrados(2) + "4.\n", comoTexto(124)}},
+        {3,
+         2,
+         {"Backspace on a typed point", "12.\x7f\r", "12." + borrados(2) + "\n", comoTexto(1)}},
         {3, 2, {"a decimal digit", "1.23\x7f\r", "1.23" + kBorrado + "\n", comoTexto(1.2)}},
         {3, 2, {"leading point", ".5\r", ".5\n", comoTexto(0.5)}},
-        {3, 2, {"Backspace on a leading point", ".\x7f" "7\r", "." + kBorrado + "7\n", comoTexto(7)}},
+        {3,
+         2,
+         {"Backspace on a leading point",
+          ".\x7f"
+          "7\r",
+          "." + kBorrado + "7\n", comoTexto(7)}},
         {3, 2, {"one point only", "1.2.3\r", "1.23\n", comoTexto(1.23)}},
         {2, 0, {"no decimals", "123.4\r", "12.\n", comoTexto(12)}},
         {0, 2, {"no integer digits", "1.5\r", "\n", "0"}},
@@ -693,22 +879,38 @@ TEST(LeerFecha, TypingIntoTheMask) {
         char separador;
         CasoDeLectura caso;
     } casos[] = {
-        {0, '/', {"day first", "25122024\r", "25/12/2024\nDia:25 Mes:12 Ani:2024\n",
-                  "25/12/2024"}},
-        {1, '-', {"month first", "12252024\r", "12-25-2024\nDia:25 Mes:12 Ani:2024\n",
-                  "12-25-2024"}},
-        {0, '/', {"Enter on a part-filled mask is ignored", "25122\r024\r",
-                  "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
-        {0, '/', {"Backspace on a separator takes the digit too", "25\x7f" "5122024\r",
-                  "25/" + borrados(2) + "5/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
-        {0, '/', {"Backspace on a digit", "251\x7f" "122024\r",
-                  "25/1" + kBorrado + "12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {0, '/', {"day first", "25122024\r", "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {1,
+         '-',
+         {"month first", "12252024\r", "12-25-2024\nDia:25 Mes:12 Ani:2024\n", "12-25-2024"}},
+        {0,
+         '/',
+         {"Enter on a part-filled mask is ignored", "25122\r024\r",
+          "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {0,
+         '/',
+         {"Backspace on a separator takes the digit too",
+          "25\x7f"
+          "5122024\r",
+          "25/" + borrados(2) + "5/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {0,
+         '/',
+         {"Backspace on a digit",
+          "251\x7f"
+          "122024\r",
+          "25/1" + kBorrado + "12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
         {0, '/', {"Escape", "251220\x1b", "25/12/20" + borrados(8) + "\n", ""}},
         {0, '/', {"Enter with nothing typed", "\r", "\n", ""}},
-        {0, '/', {"other keys", "a/2512\x1b[D-2024 9\r", "25/12/2024\nDia:25 Mes:12 Ani:2024\n",
-                  "25/12/2024"}},
-        {0, '1', {"a digit as separator is told by its place", "25122021\x7f" "4\r",
-                  "2511212021" + kBorrado + "4\nDia:25 Mes:12 Ani:2024\n", "2511212024"}},
+        {0,
+         '/',
+         {"other keys", "a/2512\x1b[D-2024 9\r", "25/12/2024\nDia:25 Mes:12 Ani:2024\n",
+          "25/12/2024"}},
+        {0,
+         '1',
+         {"a digit as separator is told by its place",
+          "25122021\x7f"
+          "4\r",
+          "2511212021" + kBorrado + "4\nDia:25 Mes:12 Ani:2024\n", "2511212024"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(fecha(c.orden, c.separador), c.caso);
 }
@@ -727,9 +929,9 @@ TEST(LeerFecha, DatesThatDoNotExist) {
     for (const auto& c : casos) {
         const Sesion s = enTerminal(fecha(0, c.separador), c.teclas);
         EXPECT_EQ(s.resultado, c.resultado) << c.teclas;
-        const std::string linea = std::string("Dia:") + std::string(c.teclas, 2) + " Mes:" +
-                                  std::string(c.teclas + 2, 2) + " Ani:" +
-                                  std::string(c.teclas + 4, 4) + "\n";
+        const std::string linea = std::string("Dia:") + std::string(c.teclas, 2) +
+                                  " Mes:" + std::string(c.teclas + 2, 2) +
+                                  " Ani:" + std::string(c.teclas + 4, 4) + "\n";
         EXPECT_NE(s.pantalla.find(linea), std::string::npos) << c.teclas;  // written before
     }
 }
@@ -749,8 +951,9 @@ TEST(SecuenciasConModificadores, NoByteOfThemReachesAReader) {
         {cadena("", 10), {"leerCadena", "a\x1bO5Pb\x1bO2Qc\x1bO1;5Sd\r", "abcd\n", "4:abcd"}},
         {cadena("", 10), {"leerCadena, unknown modifiers", "a\x1bO1;13Rb\r", "ab\n", "2:ab"}},
         {entero(8), {"leerEntero", "1\x1bO1;5P2\x1bO5Q3\r", "123\n", "123"}},
-        {fecha(0, '/'), {"leerFecha", "25\x1bO5P12\x1bO1;2S2024\r",
-                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {fecha(0, '/'),
+         {"leerFecha", "25\x1bO5P12\x1bO1;2S2024\r", "25/12/2024\nDia:25 Mes:12 Ani:2024\n",
+          "25/12/2024"}},
         {conFormato("XXXXX"), {"X positions", "\x1bO2Pab\r", "ab\n", "2:ab"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
@@ -840,7 +1043,10 @@ TEST(LectoresYSenales, CtrlZStopsWithTheTerminalRestoredAndContinuesReading) {
     ASSERT_TRUE(t.esperarModoDeLectura());
     t.teclear("c\r");
     EXPECT_EQ(t.esperarResultado(), "3:abc");
-    EXPECT_EQ(t.pantalla(), "ab" "\rab" "c\n");  // the field drawn again from the line start
+    EXPECT_EQ(t.pantalla(),
+              "ab"
+              "\rab"
+              "c\n");  // the field drawn again from the line start
     EXPECT_TRUE(t.modoRestaurado());
 }
 
@@ -859,7 +1065,9 @@ TEST(LectoresYSenales, AfterAStopItCannotCatchTheModeComesBackOnContinue) {
     EXPECT_EQ(t.pantalla(), "ok\n");
 }
 
-void salirConSiete(int) { std::exit(7); }
+void salirConSiete(int) {
+    std::exit(7);
+}
 
 TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
     // A handler of the program's that exits: the terminal is restored at exit.
@@ -881,7 +1089,9 @@ TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
     ASSERT_TRUE(ignora.esperarModoDeLectura());
     ignora.teclear("a");
     ASSERT_TRUE(ignora.esperarPantalla("a"));
-    ignora.teclear("\x03" "b\r");
+    ignora.teclear(
+        "\x03"
+        "b\r");
     EXPECT_EQ(ignora.esperarResultado(), "2:ab");
     EXPECT_EQ(ignora.pantalla(), "ab\n");
 }
@@ -891,12 +1101,13 @@ TEST(LectoresYSenales, TheProgramsOwnHandlersAndIgnoredSignalsStay) {
 TEST(LectoresSinTerminal, EndOfInputEndsTextAndNumbersAsEnter) {
     char a[8], b[8], c[8];
     int na = -1, nb = -1, nc = -1, nd = -1;
-    EXPECT_EQ(conEntrada("uno\rdos\nsec", [&] {
-                  na = leerCadena(a, "", 7);
-                  nb = leerCadena(b, "", 7);
-                  nc = leerClave(c, "", 7);
-                  nd = leerCadena(b + 4, "", 2);  // after the end: at once, empty
-              }),
+    EXPECT_EQ(conEntrada("uno\rdos\nsec",
+                         [&] {
+                             na = leerCadena(a, "", 7);
+                             nb = leerCadena(b, "", 7);
+                             nc = leerClave(c, "", 7);
+                             nd = leerCadena(b + 4, "", 2);  // after the end: at once, empty
+                         }),
               "uno\ndos\n***\n\n");
     EXPECT_EQ(cuentaYTexto(na, a), "3:uno");
     EXPECT_EQ(cuentaYTexto(nb, b), "3:dos");
@@ -942,10 +1153,13 @@ TEST(LectoresSinTerminal, CrLfIsOneEnterInAPipeAndInAFile) {
             EXPECT_EQ(textos, c.textos) << c.nombre;
         }
         int numeros[2] = {};
-        conEntrada("12\r\n34\r\n", [&] {
-            numeros[0] = leerEntero(5);
-            numeros[1] = leerEntero(5);
-        }, fuente);
+        conEntrada(
+            "12\r\n34\r\n",
+            [&] {
+                numeros[0] = leerEntero(5);
+                numeros[1] = leerEntero(5);
+            },
+            fuente);
         EXPECT_EQ(numeros[0], 12);
         EXPECT_EQ(numeros[1], 34);
     }
@@ -965,12 +1179,13 @@ TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {
     // the next reader's.
     for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
         char* fechas[2] = {};
-        EXPECT_EQ(conEntrada("1205\n25122024\n",
-                             [&] {
-                                 fechas[0] = leerFecha(0, '/');
-                                 fechas[1] = leerFecha(0, '/');
-                             },
-                             fuente),
+        EXPECT_EQ(conEntrada(
+                      "1205\n25122024\n",
+                      [&] {
+                          fechas[0] = leerFecha(0, '/');
+                          fechas[1] = leerFecha(0, '/');
+                      },
+                      fuente),
                   "12/05/" + borrados(6) + "\n25/12/2024\nDia:25 Mes:12 Ani:2024\n");
         EXPECT_STREQ(fechas[0], "");
         EXPECT_STREQ(fechas[1], "25/12/2024");
@@ -979,18 +1194,21 @@ TEST(LectoresSinTerminal, EndOfInputInTheDateAndSingleKeyReaders) {
 
     // A NUL separator ends the text after the day: not a 10-character date, so no field line
     // and no check, whatever the digits.
-    EXPECT_EQ(conEntrada("31042024", [&] { f = leerFecha(0, '\0'); }),
-              std::string("31\0" "04\0" "2024\n", 11));
+    EXPECT_EQ(conEntrada("31042024", [&] { f = leerFecha(0, '\0'); }), std::string("31\0"
+                                                                                   "04\0"
+                                                                                   "2024\n",
+                                                                                   11));
     EXPECT_STREQ(f, "31");
     std::free(f);
 
     int codigos[4] = {};
-    EXPECT_EQ(conEntrada("xy", [&] {
-                  codigos[0] = leerCaracter("y");
-                  codigos[1] = leerCaracter("");
-                  codigos[2] = leerCaracterD("");
-                  codigos[3] = leerCaracterD("ab");
-              }),
+    EXPECT_EQ(conEntrada("xy",
+                         [&] {
+                             codigos[0] = leerCaracter("y");
+                             codigos[1] = leerCaracter("");
+                             codigos[2] = leerCaracterD("");
+                             codigos[3] = leerCaracterD("ab");
+                         }),
               "");
     EXPECT_EQ(codigos[0], 'y');
     for (int i = 1; i < 4; ++i) EXPECT_EQ(codigos[i], -1);
@@ -1045,8 +1263,8 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
     };
     const Caso casos[] = {
         {"leerEntero", "12\r", [] { return std::to_string(leerEntero(5)); }, "0", "12", "12\n", 0},
-        {"leerDoble", "3.5\r", [] { return std::to_string(leerDoble(3, 2)); }, "0.000000", "3.500000",
-         "3.5\n", 0},
+        {"leerDoble", "3.5\r", [] { return std::to_string(leerDoble(3, 2)); }, "0.000000",
+         "3.500000", "3.5\n", 0},
         {"leerFlotante", "2.25\r", [] { return std::to_string(leerFlotante(3, 2)); }, "0.000000",
          "2.250000", "2.25\n", 0},
         {"leerFecha", "25122024",
@@ -1081,9 +1299,10 @@ TEST(LectoresSinMemoria, EachFailedAllocationLeavesTheKeysUnread) {
                 [&](int n, int vivas) {
                     char resto[32];
                     const ssize_t leidos = read(STDIN_FILENO, resto, sizeof resto);
-                    fallidos += std::to_string(n) + ":" +
-                                std::string(resto, leidos > 0 ? static_cast<std::size_t>(leidos) : 0) + ":" +
-                                resultado + ":" + std::to_string(vivas) + ";";
+                    fallidos +=
+                        std::to_string(n) + ":" +
+                        std::string(resto, leidos > 0 ? static_cast<std::size_t>(leidos) : 0) +
+                        ":" + resultado + ":" + std::to_string(vivas) + ";";
                 },
                 [&] {
                     std::free(fecha);
@@ -1171,20 +1390,22 @@ TEST(RespuestasDelTerminal, RepliesAndMouseReportsAreNeverText) {
         Programa programa;
         CasoDeLectura caso;
     } casos[] = {
-        {cadena("", 20), {"a colour reply, ST", "a\x1b]11;rgb:0000/0000/0000" + st + "b\r", "ab\n",
-                          "2:ab"}},
-        {cadena("", 20), {"a colour reply, BEL", "a\x1b]10;rgb:ffff/ffff/ffff\ab\r", "ab\n",
-                          "2:ab"}},
-        {cadena("", 20), {"DCS, SOS, PM, APC", "a\x1bP1$r0m" + st + "\x1bXs" + st + "\x1b^p" + st +
-                                                   "\x1b_a" + st + "b\r",
-                          "ab\n", "2:ab"}},
+        {cadena("", 20),
+         {"a colour reply, ST", "a\x1b]11;rgb:0000/0000/0000" + st + "b\r", "ab\n", "2:ab"}},
+        {cadena("", 20),
+         {"a colour reply, BEL", "a\x1b]10;rgb:ffff/ffff/ffff\ab\r", "ab\n", "2:ab"}},
+        {cadena("", 20),
+         {"DCS, SOS, PM, APC",
+          "a\x1bP1$r0m" + st + "\x1bXs" + st + "\x1b^p" + st + "\x1b_a" + st + "b\r", "ab\n",
+          "2:ab"}},
         {cadena("", 20), {"mouse reports", "a\x1b[M !!\x1b[<0;3;4Mb\r", "ab\n", "2:ab"}},
         {conFormato("XXXX"), {"X positions", "a\x1b]11;rgb:0/0/0\ab\x1b[M#!!\r", "ab\n", "2:ab"}},
         {entero(5), {"leerEntero", "1\x1b]11;rgb:0/0/0\a2\x1b[M `a3\r", "123\n", "123"}},
-        {fecha(0, '/'), {"leerFecha", "2512\x1b]4;1;rgb:1/2/3" + st + "2024\r",
-                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
-        {codigos(leerCaracter, "", 2), {"leerCaracter", "\x1b]11;rgb:0/0/0\ax\x1b[M !!y", "",
-                                        "120,121"}},
+        {fecha(0, '/'),
+         {"leerFecha", "2512\x1b]4;1;rgb:1/2/3" + st + "2024\r",
+          "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {codigos(leerCaracter, "", 2),
+         {"leerCaracter", "\x1b]11;rgb:0/0/0\ax\x1b[M !!y", "", "120,121"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
 }
@@ -1196,12 +1417,13 @@ TEST(TecladoNumerico, TheKeypadInApplicationModeTypesItsKeysInEveryReader) {
     } casos[] = {
         {entero(5), {"leerEntero", "\x1bOq\x1bOr\x1bOs\x1bOM", "123\n", "123"}},
         {doble(3, 2), {"leerDoble", "\x1bOq\x1bOn\x1bOu\x1bOM", "1.5\n", comoTexto(1.5)}},
-        {cadena("", 10), {"leerCadena", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOl\x1bOX\x1bOM", "+-*/,=\n",
-                          "6:+-*/,="}},
+        {cadena("", 10),
+         {"leerCadena", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOl\x1bOX\x1bOM", "+-*/,=\n", "6:+-*/,="}},
         {cadena("0123456789", 10), {"an allowed set", "\x1bOp\x1bOy\x1bOk\x1bOM", "09\n", "2:09"}},
         {conFormato("NN"), {"leerCadenaFormato", "\x1bOt\x1bOx\x1bOM", "48\n", "2:48"}},
-        {fecha(0, '/'), {"leerFecha", "\x1bOr\x1bOu\x1bOq\x1bOr\x1bOr\x1bOp\x1bOr\x1bOt\x1bOM",
-                         "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
+        {fecha(0, '/'),
+         {"leerFecha", "\x1bOr\x1bOu\x1bOq\x1bOr\x1bOr\x1bOp\x1bOr\x1bOt\x1bOM",
+          "25/12/2024\nDia:25 Mes:12 Ani:2024\n", "25/12/2024"}},
         {codigos(leerCaracter, "", 2), {"leerCaracter", "\x1bOq\x1bOM", "", "49,13"}},
     };
     for (const auto& c : casos) comprobarEnTerminal(c.programa, c.caso);
@@ -1223,10 +1445,18 @@ std::string mezclar(const char* pasos) {
                 r += cuentaYTexto(n, texto);
                 break;
             }
-            case 'e': r += std::to_string(leerEntero(5)); break;
-            case 'f': r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>"; break;
-            case 'g': r += std::to_string(std::getchar()); break;
-            case 'u': r += std::to_string(std::ungetc('Z', stdin)); break;
+            case 'e':
+                r += std::to_string(leerEntero(5));
+                break;
+            case 'f':
+                r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>";
+                break;
+            case 'g':
+                r += std::to_string(std::getchar());
+                break;
+            case 'u':
+                r += std::to_string(std::ungetc('Z', stdin));
+                break;
             case 'l': {
                 std::string linea;
                 r += std::getline(std::cin, linea) ? linea : "<fin>";
@@ -1260,7 +1490,8 @@ TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
         {"CR LF is one Enter", "uno\r\ndos\n", "cf", "c:3:uno|f:dos\n"},
         {"what fgets buffered goes to the reader", "uno\ndos\ntres\n", "fcf",
          "f:uno\n|c:3:dos|f:tres\n"},
-        {"a byte the program gave back", "uno\ndos\ntres\n", "fucf", "f:uno\n|u:90|c:4:Zdos|f:tres\n"},
+        {"a byte the program gave back", "uno\ndos\ntres\n", "fucf",
+         "f:uno\n|u:90|c:4:Zdos|f:tres\n"},
         {"scanf, getchar, then a reader", "25\nAna\n7\n", "sgcs", "s:25|g:10|c:3:Ana|s:7"},
         {"a number, its CR LF, an empty one", "12\r\r\n7\n", "eef", "e:12|e:0|f:7\n"},
         {"a reply on a pipe", "a\x1b]11;rgb:0000/0000/0000\x1b\\b\r\n9\n", "cf", "c:2:ab|f:9\n"},
@@ -1276,8 +1507,10 @@ TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
     for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
         for (const auto& c : casos) {
             std::string r;
-            conEntrada(c.entrada, [&] { r = mezclar(c.pasos); }, fuente);
-            EXPECT_EQ(r, c.resultado) << c.nombre << (fuente == Fuente::tubo ? " (pipe)" : " (file)");
+            conEntrada(
+                c.entrada, [&] { r = mezclar(c.pasos); }, fuente);
+            EXPECT_EQ(r, c.resultado)
+                << c.nombre << (fuente == Fuente::tubo ? " (pipe)" : " (file)");
         }
     }
 }
@@ -1306,7 +1539,7 @@ TEST(LectoresYSenales, FaultsDuringAReadRestoreTheTerminalAndEndTheProgramAsThey
         return cadenaDe8()();
     };
     for (const int senal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
-        struct sigaction accion{};
+        struct sigaction accion {};
         sigaction(senal, nullptr, &accion);
         if (accion.sa_handler != SIG_DFL) continue;  // a sanitizer's own: not the default's case
         Terminal t(leer);
@@ -1318,7 +1551,7 @@ TEST(LectoresYSenales, FaultsDuringAReadRestoreTheTerminalAndEndTheProgramAsThey
         EXPECT_TRUE(t.modoRestaurado()) << strsignal(senal);
     }
     // abort() called by the program during a read: here from its own handler of another signal.
-    struct sigaction accion{};
+    struct sigaction accion {};
     sigaction(SIGABRT, nullptr, &accion);
     if (accion.sa_handler != SIG_DFL) return;
     Terminal t([&] {

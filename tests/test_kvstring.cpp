@@ -1,5 +1,3 @@
-#include "kvstring.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "fallos.h"
+#include "kvstring.h"
 #include "proceso.h"
 #include "referencias.h"
 
@@ -38,7 +37,9 @@ std::string tomar(char* bloque) {
 }
 
 // The sign of a comparison's value.
-int signo(int valor) { return (valor > 0) - (valor < 0); }
+int signo(int valor) {
+    return (valor > 0) - (valor < 0);
+}
 
 // ---- Conversion and length ----------------------------------------------------------------
 
@@ -141,19 +142,17 @@ TEST(CadenaComparar, CaseInsensitiveOrderComparesUpperCaseForms) {
         const char *a, *b;
         int conCaso, signo;
     };
-    const Caso casos[] = {
-        {"a", "_", 0, -1},  // 'A' sorts before '_'
-        {"a", "_", 1, 1},
-        {"Hola", "HOLA", 0, 0},
-        {"Hola", "HOLA", 1, 1},
-        {"abc", "ABD", 0, -1},
-        {"ab", "ABC", 0, -1},
-        {"", "", 0, 0},
-        {"\xe1", "\xc1", 0, 1},  // bytes above 127 keep their case and compare as unsigned
-        {"\xe1", "a", 1, 1},
-    };
+    const Caso casos[] =
+        {
+            {"a", "_", 0, -1},  // 'A' sorts before '_'
+            {"a", "_", 1, 1},       {"Hola", "HOLA", 0, 0}, {"Hola", "HOLA", 1, 1},
+            {"abc", "ABD", 0, -1},  {"ab", "ABC", 0, -1},   {"", "", 0, 0},
+            {"\xe1", "\xc1", 0, 1},  // bytes above 127 keep their case and compare as unsigned
+            {"\xe1", "a", 1, 1},
+        };
     for (const Caso& c : casos) {
-        EXPECT_EQ(signo(cadenaComparar(c.a, c.b, c.conCaso)), c.signo) << c.a << " " << c.b << " " << c.conCaso;
+        EXPECT_EQ(signo(cadenaComparar(c.a, c.b, c.conCaso)), c.signo)
+            << c.a << " " << c.b << " " << c.conCaso;
         EXPECT_EQ(cadenaIguales(c.a, c.b, c.conCaso), c.signo == 0 ? 1 : 0) << c.a << " " << c.b;
     }
 }
@@ -198,10 +197,8 @@ TEST(CadenaBuscar, ContieneUltimaJumpsPastEachMatch) {
         int posicion, cuenta;
     };
     const Caso casos[] = {
-        {"aaaa", "aa", 2, 2},
-        {"aaa", "aa", 0, 1},  // the overlapping occurrence at 1 is not seen
-        {"ab", "abc", -1, 0},
-        {"abcab", "ab", 3, 2},
+        {"aaaa", "aa", 2, 2}, {"aaa", "aa", 0, 1},  // the overlapping occurrence at 1 is not seen
+        {"ab", "abc", -1, 0}, {"abcab", "ab", 3, 2},
         {"abc", "", 3, 4},  // the empty text matches at every position, the end's included
         {"", "", 0, 1},
     };
@@ -236,8 +233,10 @@ TEST(CadenaBuscar, PrefixAndSuffixMustBeNonEmpty) {
         {"txt", "a.txt", 0, 0, 0},  // longer than the text
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(cadenaIniciaCon(c.texto, c.parte, c.conCaso), c.inicia) << c.texto << " " << c.parte;
-        EXPECT_EQ(cadenaTerminaCon(c.texto, c.parte, c.conCaso), c.termina) << c.texto << " " << c.parte;
+        EXPECT_EQ(cadenaIniciaCon(c.texto, c.parte, c.conCaso), c.inicia)
+            << c.texto << " " << c.parte;
+        EXPECT_EQ(cadenaTerminaCon(c.texto, c.parte, c.conCaso), c.termina)
+            << c.texto << " " << c.parte;
     }
 }
 
@@ -251,7 +250,8 @@ TEST(CadenaBuscar, CaseInsensitiveOperationsAgreeWithUpperCaseCopies) {
     const std::string escaso = std::string(40, '_') + alfabeto;
     auto texto = [&](int maximo, const std::string& letras) {
         std::string t(std::uniform_int_distribution<int>(0, maximo)(azar), ' ');
-        for (char& c : t) c = letras[std::uniform_int_distribution<size_t>(0, letras.size() - 1)(azar)];
+        for (char& c : t)
+            c = letras[std::uniform_int_distribution<size_t>(0, letras.size() - 1)(azar)];
         return t;
     };
     for (int i = 0; i < 3000; ++i) {
@@ -262,19 +262,29 @@ TEST(CadenaBuscar, CaseInsensitiveOperationsAgreeWithUpperCaseCopies) {
         const std::string Y = tomar(cadenaMayusculas(y.c_str()));
         const int n = std::uniform_int_distribution<int>(0, 4)(azar);
         const auto donde = X.find(Y);
-        EXPECT_EQ(signo(cadenaComparar(x.c_str(), y.c_str(), 0)), signo(std::strcmp(X.c_str(), Y.c_str()))) << x << " " << y;
+        EXPECT_EQ(signo(cadenaComparar(x.c_str(), y.c_str(), 0)),
+                  signo(std::strcmp(X.c_str(), Y.c_str())))
+            << x << " " << y;
         EXPECT_EQ(signo(cadenaCompararN(x.c_str(), y.c_str(), n, 0)),
-                  signo(std::strncmp(X.c_str(), Y.c_str(), static_cast<size_t>(n)))) << x << " " << y << " " << n;
-        EXPECT_EQ(cadenaContiene(x.c_str(), y.c_str(), 0), donde == std::string::npos ? -1 : static_cast<int>(donde))
+                  signo(std::strncmp(X.c_str(), Y.c_str(), static_cast<size_t>(n))))
+            << x << " " << y << " " << n;
+        EXPECT_EQ(cadenaContiene(x.c_str(), y.c_str(), 0),
+                  donde == std::string::npos ? -1 : static_cast<int>(donde))
             << x << " " << y;
         int cuenta = 0;
         int cuentaEnMayusculas = 0;
         EXPECT_EQ(cadenaContieneUltima(x.c_str(), y.c_str(), 0, &cuenta),
-                  cadenaContieneUltima(X.c_str(), Y.c_str(), 1, &cuentaEnMayusculas)) << x << " " << y;
+                  cadenaContieneUltima(X.c_str(), Y.c_str(), 1, &cuentaEnMayusculas))
+            << x << " " << y;
         EXPECT_EQ(cuenta, cuentaEnMayusculas);
-        EXPECT_EQ(cadenaIniciaCon(x.c_str(), y.c_str(), 0), !Y.empty() && X.rfind(Y, 0) == 0 ? 1 : 0) << x << " " << y;
-        EXPECT_EQ(cadenaTerminaCon(x.c_str(), y.c_str(), 0),
-                  !Y.empty() && X.size() >= Y.size() && X.compare(X.size() - Y.size(), Y.size(), Y) == 0 ? 1 : 0)
+        EXPECT_EQ(cadenaIniciaCon(x.c_str(), y.c_str(), 0),
+                  !Y.empty() && X.rfind(Y, 0) == 0 ? 1 : 0)
+            << x << " " << y;
+        EXPECT_EQ(
+            cadenaTerminaCon(x.c_str(), y.c_str(), 0),
+            !Y.empty() && X.size() >= Y.size() && X.compare(X.size() - Y.size(), Y.size(), Y) == 0
+                ? 1
+                : 0)
             << x << " " << y;
     }
 }
@@ -296,7 +306,14 @@ TEST(CadenaDerivada, TrimmingRemovesBytes1To32And127AndKeepsLetters) {
         {"  San José  ", "SanJosé", "San José  ", "  San José"},
         {"\t Ñandú", "Ñandú", "Ñandú", "\t Ñandú"},
         // single-byte code pages and stray bytes: 128 to 255 are kept as they are
-        {"ca\xf1" "a \xa0", "ca\xf1" "a\xa0", "ca\xf1" "a \xa0", "ca\xf1" "a \xa0"},
+        {"ca\xf1"
+         "a \xa0",
+         "ca\xf1"
+         "a\xa0",
+         "ca\xf1"
+         "a \xa0",
+         "ca\xf1"
+         "a \xa0"},
         {"\x80\xff \xc3", "\x80\xff\xc3", "\x80\xff \xc3", "\x80\xff \xc3"},
     };
     for (const Caso& c : casos) {
@@ -315,12 +332,19 @@ TEST(CadenaDerivada, EliminarRemovesEveryOccurrenceAndCountsThem) {
         int cuenta;
     };
     const Caso casos[] = {
-        {"Banana", 'a', 1, "Bnn", 3}, {"Banana", 'A', 0, "Bnn", 3}, {"BAnana", 'a', 0, "Bnn", 3},
-        {"Banana", 'A', 1, "Banana", 0}, {"", 'a', 0, "", 0}, {"a\xe1" "A\xc1", '\xe1', 0, "aA\xc1", 1},
+        {"Banana", 'a', 1, "Bnn", 3},
+        {"Banana", 'A', 0, "Bnn", 3},
+        {"BAnana", 'a', 0, "Bnn", 3},
+        {"Banana", 'A', 1, "Banana", 0},
+        {"", 'a', 0, "", 0},
+        {"a\xe1"
+         "A\xc1",
+         '\xe1', 0, "aA\xc1", 1},
     };
     for (const Caso& c : casos) {
         int cuenta = -1;
-        EXPECT_EQ(tomar(cadenaEliminar(c.texto, c.c, c.conCaso, &cuenta)), c.resultado) << c.texto << " " << c.c;
+        EXPECT_EQ(tomar(cadenaEliminar(c.texto, c.c, c.conCaso, &cuenta)), c.resultado)
+            << c.texto << " " << c.c;
         EXPECT_EQ(cuenta, c.cuenta) << c.texto << " " << c.c;
     }
 }
@@ -333,7 +357,7 @@ TEST(CadenaDerivada, IzquierdaAndDerechaTakeAtMostNCharacters) {
     };
     const Caso casos[] = {
         {"hola", 2, "ho", "la"}, {"hola", 4, "hola", "hola"}, {"hola", 10, "hola", "hola"},
-        {"hola", 0, "", ""},     {"hola", -3, "", ""},         {"", 2, "", ""},
+        {"hola", 0, "", ""},     {"hola", -3, "", ""},        {"", 2, "", ""},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(tomar(cadenaIzquierda(c.texto, c.n)), c.izquierda) << c.texto << " " << c.n;
@@ -361,7 +385,8 @@ TEST(CadenaDerivada, SubCadenaTestsTheStartFirst) {
         {"", 0, 0, "Error en desde"},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(tomar(cadenaSubCadena(c.texto, c.desde, c.hasta)), c.resultado) << c.desde << " " << c.hasta;
+        EXPECT_EQ(tomar(cadenaSubCadena(c.texto, c.desde, c.hasta)), c.resultado)
+            << c.desde << " " << c.hasta;
     }
 }
 
@@ -374,9 +399,11 @@ TEST(CadenaDerivada, InvertirKeepsEachUtf8CharacterWhole) {
         {"Ñandú", "údnaÑ"},
         {"€ y 😀", "😀 y €"},  // three and four bytes
         // bytes that form no character move one by one
-        {"a\xe1z", "z\xe1" "a"},                     // single-byte code page
-        {"\xc3", "\xc3"},                            // a character cut short
-        {"x\xc3\xb1\xb1", "\xb1\xc3\xb1x"},            // a stray continuation after ñ
+        {"a\xe1z",
+         "z\xe1"
+         "a"},                                               // single-byte code page
+        {"\xc3", "\xc3"},                                    // a character cut short
+        {"x\xc3\xb1\xb1", "\xb1\xc3\xb1x"},                  // a stray continuation after ñ
         {"\xc0\x80|\xed\xa0\x80", "\x80\xa0\xed|\x80\xc0"},  // overlong form, surrogate
     };
     for (const auto& [texto, invertido] : casos) {
@@ -515,7 +542,8 @@ TEST(CadenaReemplazo, ReplacesUntilNoOccurrenceIsLeft) {
         {"", "a", "b", "", 0},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), Corrida(c.resultado, c.cuenta)) << c.texto << " " << c.a;
+        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), Corrida(c.resultado, c.cuenta))
+            << c.texto << " " << c.a;
         EXPECT_EQ(reemplazar(c.texto, c.a, c.b), c.resultado) << c.texto << " " << c.a;
     }
     // 1093 steps, each creating the next occurrence.
@@ -594,15 +622,18 @@ TEST(CadenaReemplazo, RunsThatWouldNeverEndGiveTheOnePass) {
         const char *texto, *a, *b;
     };
     const Caso casos[] = {
-        {"aab", "ab", "bbaa"},   // each step creates the next occurrence, and the text grows
-        {"a", "a", "aa"},        // the replacement holds the sought text
+        {"aab", "ab", "bbaa"},  // each step creates the next occurrence, and the text grows
+        {"a", "a", "aa"},       // the replacement holds the sought text
         {"xax", "a", "a"},
         {"abab", "ab", "xaby"},
-        {"aab", "ab", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaa"},
+        {"aab", "ab",
+         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"
+         "bbbbbbbbaa"},
     };
     for (const Caso& c : casos) {
         EXPECT_FALSE(pasosSencillos(c.texto, c.a, c.b, 1200).has_value()) << c.texto;
-        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), pasadaUnica(c.texto, c.a, c.b)) << c.texto << " " << c.b;
+        EXPECT_EQ(reemplazarO(c.texto, c.a, c.b), pasadaUnica(c.texto, c.a, c.b))
+            << c.texto << " " << c.b;
         EXPECT_EQ(reemplazar(c.texto, c.a, c.b), pasadaUnica(c.texto, c.a, c.b).first) << c.texto;
     }
 }
@@ -637,7 +668,8 @@ TEST(CadenaReemplazo, AgreesWithThePlainStepsOnRandomTexts) {
     std::mt19937 azar(4242);
     auto texto = [&](int minimo, int maximo, const std::string& alfabeto) {
         std::string t(std::uniform_int_distribution<int>(minimo, maximo)(azar), ' ');
-        for (char& c : t) c = alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
+        for (char& c : t)
+            c = alfabeto[std::uniform_int_distribution<size_t>(0, alfabeto.size() - 1)(azar)];
         return t;
     };
     int terminadas = 0;
@@ -648,7 +680,8 @@ TEST(CadenaReemplazo, AgreesWithThePlainStepsOnRandomTexts) {
         const std::string a = texto(1, 3, alfabeto);
         const std::string b = texto(0, 4, alfabeto);
         const int n = std::uniform_int_distribution<int>(-1, 6)(azar);
-        EXPECT_EQ(reemplazarN(s, a, b, n), pasosHastaN(s, a, b, n)) << s << " " << a << " " << b << " " << n;
+        EXPECT_EQ(reemplazarN(s, a, b, n), pasosHastaN(s, a, b, n))
+            << s << " " << a << " " << b << " " << n;
 
         const Corrida hecho = reemplazarO(s, a, b);
         EXPECT_EQ(reemplazar(s, a, b), hecho.first) << s << " " << a << " " << b;
@@ -675,8 +708,8 @@ TEST(CadenaReemplazo, MemoryFailureGivesNullAndLeaksNothing) {
     };
     const Caso casos[] = {
         {"la casa", "a", "o", 0, "lo coso"},
-        {"aab", "ab", "bbaa", 0, "abbaa"},                                  // cut by the bound
-        {"aaaaaaab", "ab", "bbba", 0, nullptr},                             // the text and the steps grow
+        {"aab", "ab", "bbaa", 0, "abbaa"},       // cut by the bound
+        {"aaaaaaab", "ab", "bbba", 0, nullptr},  // the text and the steps grow
         {"a-b-c", "-", "+", 1, "a+b-c"},
         {"a", "a", "aa", 40, nullptr},
         {"x", "", "ab", 3, "abababx"},
@@ -692,7 +725,10 @@ TEST(CadenaReemplazo, MemoryFailureGivesNullAndLeaksNothing) {
             char* r = nullptr;
             int cuenta = 0;
             const int fallidas = prueba::barrerFallos(
-                [&] { r = nullptr; cuenta = conCuenta ? 77 : 0; },
+                [&] {
+                    r = nullptr;
+                    cuenta = conCuenta ? 77 : 0;
+                },
                 [&] {
                     if (c.n != 0) {
                         r = cadenaReemplazarN(c.texto, c.a, c.b, c.n, &cuenta);
@@ -730,8 +766,15 @@ TEST(CadenaReemplazo, ReemplazarCaracterChangesTheStringInPlace) {
         {"a,b,c", -1, '*', "*****", 5},
         {"a,b,c", ',', '\0', "a", 1},  // the string ends at the first comma
         {"a,b,c", -1, '\0', "", 1},
-        {"a\xe1" "b\xe1", static_cast<signed char>('\xe1'), 'x', "axbx", 2},
-        {"a\xe1" "b", 0xe1, 'x', "a\xe1" "b", 0},  // compared as a signed char
+        {"a\xe1"
+         "b\xe1",
+         static_cast<signed char>('\xe1'), 'x', "axbx", 2},
+        {"a\xe1"
+         "b",
+         0xe1, 'x',
+         "a\xe1"
+         "b",
+         0},  // compared as a signed char
         {"", -1, 'x', "", 0},
     };
     for (const Caso& c : casos) {
@@ -750,9 +793,9 @@ TEST(CadenaFormato, NumbersAreDigitsAndAtMostOnePoint) {
         int entero, decimal;
     };
     const Caso casos[] = {
-        {"", 1, 1},     {"007", 1, 1},  {"-5", 0, 0},   {" 5", 0, 0},    {"5.0", 0, 1},
-        {"3.14", 0, 1}, {".5", 0, 1},   {"5.", 0, 1},   {".", 0, 1},     {"1.2.3", 0, 0},
-        {"1,5", 0, 0},  {"-1.5", 0, 0}, {"1e5", 0, 0},  {"12a", 0, 0},   {"\xb9", 0, 0},
+        {"", 1, 1},     {"007", 1, 1},  {"-5", 0, 0},  {" 5", 0, 0},  {"5.0", 0, 1},
+        {"3.14", 0, 1}, {".5", 0, 1},   {"5.", 0, 1},  {".", 0, 1},   {"1.2.3", 0, 0},
+        {"1,5", 0, 0},  {"-1.5", 0, 0}, {"1e5", 0, 0}, {"12a", 0, 0}, {"\xb9", 0, 0},
         {"/", 0, 0},    {":", 0, 0},
     };
     for (const Caso& c : casos) {
@@ -767,9 +810,9 @@ TEST(CadenaFormato, HoraWantsTheLayoutAndTheRanges) {
         int esperado;
     };
     const Caso casos[] = {
-        {"23:59:59", 1}, {"00:00:00", 1},  {"24:00:00", 0},  {"12:60:00", 0}, {"12:00:60", 0},
-        {"7:00:00", 0},  {"07.00.00", 0},  {"07:00:000", 0}, {"07:0a:00", 0}, {"", 0},
-        {"07:00:0", 0},  {"99:99:99", 0},
+        {"23:59:59", 1}, {"00:00:00", 1}, {"24:00:00", 0}, {"12:60:00", 0},
+        {"12:00:60", 0}, {"7:00:00", 0},  {"07.00.00", 0}, {"07:00:000", 0},
+        {"07:0a:00", 0}, {"", 0},         {"07:00:0", 0},  {"99:99:99", 0},
     };
     for (const Caso& c : casos) EXPECT_EQ(cadenaEsHora(c.texto), c.esperado) << c.texto;
 }
@@ -777,12 +820,14 @@ TEST(CadenaFormato, HoraWantsTheLayoutAndTheRanges) {
 // Puts a time zone in force for a scope and restores the previous one. Without its zoneinfo
 // data the C library would silently fall back to UTC.
 class ZonaHoraria {
-public:
+   public:
     explicit ZonaHoraria(const char* zona) {
         const char* previa = std::getenv("TZ");
         if (previa != nullptr) previa_ = previa;
         const char* directorio = std::getenv("TZDIR");
-        const auto datos = std::filesystem::path(directorio != nullptr ? directorio : "/usr/share/zoneinfo") / zona;
+        const auto datos =
+            std::filesystem::path(directorio != nullptr ? directorio : "/usr/share/zoneinfo") /
+            zona;
         if (std::string(zona) != "UTC" && !std::filesystem::exists(datos)) {
             ADD_FAILURE() << datos << " is missing: install the tzdata package";
         }
@@ -800,7 +845,7 @@ public:
     ZonaHoraria(const ZonaHoraria&) = delete;
     ZonaHoraria& operator=(const ZonaHoraria&) = delete;
 
-private:
+   private:
     std::optional<std::string> previa_;
 };
 
@@ -812,18 +857,18 @@ TEST(CadenaFormato, FechaIsAnyDateOfTheCalendarInEveryZone) {
         int esperado;
     };
     const Caso casos[] = {
-        {"29/02/2024", 1}, {"01/01/2024", 1}, {"31/12/1999", 1}, {"15/07/2024", 1},
-        {"08/09/2024", 1},  // Santiago: 00:00 to 01:00 skipped
-        {"03/09/2023", 1},
-        {"31/03/2024", 1},  // Madrid: the spring change
-        {"27/10/2024", 1},
-        {"31/04/2024", 0}, {"29/02/2023", 0}, {"00/01/2024", 0}, {"15/13/2024", 0}, {"15/00/2024", 0},
-        {"32/01/2024", 0}, {"1/2/2024", 0},   {"01-02-2024", 0}, {"2024/02/01", 0}, {"01/02/2024 ", 0},
-        {"01/02/20a4", 0}, {"", 0},
+        {"29/02/2024", 1}, {"01/01/2024", 1}, {"31/12/1999", 1},  {"15/07/2024", 1},
+        {"08/09/2024", 1},                     // Santiago: 00:00 to 01:00 skipped
+        {"03/09/2023", 1}, {"31/03/2024", 1},  // Madrid: the spring change
+        {"27/10/2024", 1}, {"31/04/2024", 0}, {"29/02/2023", 0},  {"00/01/2024", 0},
+        {"15/13/2024", 0}, {"15/00/2024", 0}, {"32/01/2024", 0},  {"1/2/2024", 0},
+        {"01-02-2024", 0}, {"2024/02/01", 0}, {"01/02/2024 ", 0}, {"01/02/20a4", 0},
+        {"", 0},
     };
     for (const char* zona : {"UTC", "Europe/Madrid", "America/Santiago"}) {
         ZonaHoraria enVigor(zona);
-        for (const Caso& c : casos) EXPECT_EQ(cadenaEsFecha(c.texto), c.esperado) << zona << " " << c.texto;
+        for (const Caso& c : casos)
+            EXPECT_EQ(cadenaEsFecha(c.texto), c.esperado) << zona << " " << c.texto;
     }
 }
 

@@ -1,8 +1,6 @@
 // The key decoder and the terminal under it against a scripted keyboard: the terminal's system
 // calls are replaced by a script of bytes, so each case states exactly what a terminal sends
 // and when.
-#include "kvtecla.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kvtecla.h"
 #include "kvterminal.h"
 #include "kvterminal_posix.h"
 
@@ -101,7 +100,7 @@ int ponerModoGuion(int, int, const termios* modo) {
     guion->registro.push_back(lectura ? "lectura" : "guardado");
     if (lectura) {
         EXPECT_EQ(modo->c_lflag, kBanderasIniciales & ~(ICANON | ECHO));  // signals kept
-        EXPECT_EQ(modo->c_iflag, kEntradaInicial & ~ICRNL);  // CR comes as CR
+        EXPECT_EQ(modo->c_iflag, kEntradaInicial & ~ICRNL);               // CR comes as CR
         EXPECT_EQ(modo->c_cc[VMIN], 1);
         EXPECT_EQ(modo->c_cc[VTIME], 0);
     } else {
@@ -112,12 +111,20 @@ int ponerModoGuion(int, int, const termios* modo) {
     return 0;
 }
 
-int esTerminalGuion(int) { return guion->esTerminal ? 1 : 0; }
+int esTerminalGuion(int) {
+    return guion->esTerminal ? 1 : 0;
+}
 
-int sinTamano(int, winsize*) { return -1; }  // the layout asks nothing of this terminal
+int sinTamano(int, winsize*) {
+    return -1;
+}  // the layout asks nothing of this terminal
 
-pid_t grupoUno(int) { return 1; }  // in the foreground
-pid_t grupoPropioUno() { return 1; }
+pid_t grupoUno(int) {
+    return 1;
+}  // in the foreground
+pid_t grupoPropioUno() {
+    return 1;
+}
 
 // Puts the script in place of the system for the length of a test.
 struct TecladoDePrueba : ::testing::Test {
@@ -146,11 +153,14 @@ struct TecladoDePrueba : ::testing::Test {
 
 std::string describir(const kv::Tecla& t) {
     switch (t.tipo) {
-        case kv::Tecla::Tipo::codigo: return std::to_string(t.codigo);
+        case kv::Tecla::Tipo::codigo:
+            return std::to_string(t.codigo);
         case kv::Tecla::Tipo::extendida:
             return std::to_string(t.prefijo) + "+" + std::to_string(t.codigo);
-        case kv::Tecla::Tipo::aviso: return "aviso";
-        case kv::Tecla::Tipo::fin: break;
+        case kv::Tecla::Tipo::aviso:
+            return "aviso";
+        case kv::Tecla::Tipo::fin:
+            break;
     }
     return "fin";
 }
@@ -186,14 +196,14 @@ TEST_F(TecladoDePrueba, EscapeSequencesBecomeTheConsolesExtendedKeys) {
         const char* secuencia;
         const char* tecla;
     } casos[] = {
-        {"\x1b[A", "224+72"},   {"\x1b[B", "224+80"},   {"\x1b[C", "224+77"},
-        {"\x1b[D", "224+75"},   {"\x1bOA", "224+72"},   {"\x1bOD", "224+75"},
-        {"\x1b[H", "224+71"},   {"\x1b[F", "224+79"},   {"\x1bOH", "224+71"},
-        {"\x1bOF", "224+79"},   {"\x1b[1~", "224+71"},  {"\x1b[7~", "224+71"},
-        {"\x1b[4~", "224+79"},  {"\x1b[8~", "224+79"},  {"\x1b[2~", "224+82"},
-        {"\x1b[3~", "224+83"},  {"\x1b[5~", "224+73"},  {"\x1b[6~", "224+81"},
-        {"\x1bOP", "0+59"},     {"\x1bOS", "0+62"},     {"\x1b[11~", "0+59"},
-        {"\x1b[15~", "0+63"},   {"\x1b[17~", "0+64"},   {"\x1b[21~", "0+68"},
+        {"\x1b[A", "224+72"},    {"\x1b[B", "224+80"},    {"\x1b[C", "224+77"},
+        {"\x1b[D", "224+75"},    {"\x1bOA", "224+72"},    {"\x1bOD", "224+75"},
+        {"\x1b[H", "224+71"},    {"\x1b[F", "224+79"},    {"\x1bOH", "224+71"},
+        {"\x1bOF", "224+79"},    {"\x1b[1~", "224+71"},   {"\x1b[7~", "224+71"},
+        {"\x1b[4~", "224+79"},   {"\x1b[8~", "224+79"},   {"\x1b[2~", "224+82"},
+        {"\x1b[3~", "224+83"},   {"\x1b[5~", "224+73"},   {"\x1b[6~", "224+81"},
+        {"\x1bOP", "0+59"},      {"\x1bOS", "0+62"},      {"\x1b[11~", "0+59"},
+        {"\x1b[15~", "0+63"},    {"\x1b[17~", "0+64"},    {"\x1b[21~", "0+68"},
         {"\x1b[23~", "224+133"}, {"\x1b[24~", "224+134"}, {"\x1b[[A", "0+59"},
         {"\x1b[[E", "0+63"},
     };
@@ -205,22 +215,22 @@ TEST_F(TecladoDePrueba, EscapeSequencesBecomeTheConsolesExtendedKeys) {
 
 TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
     const char* casos[] = {
-        "\x1b[1;5A",    // Ctrl-Up
-        "\x1b[200~",    // a number no key has
-        "\x1b[123456~", // longer than any key's
-        "\x1b[Z",       // Shift-Tab
-        "\x1b[[Z",      //
-        "\x1bOz",       //
-        "\033a",        // Alt-a
-        "\x1b\x1b[A",   // Alt-Up
-        "\x1b[1\r",     // broken off by a byte no sequence holds
-        "\x1bO5P",      // Ctrl-F1, as several terminals send it
-        "\x1bO2Q",      // Shift-F2
-        "\x1bO1;5P",    // Ctrl-F1, as others do
-        "\x1bO1;2S",    // Shift-F4
-        "\x1bO5A",      // Ctrl-Up
-        "\x1bO12;345R", // more parameter bytes than any key has
-        "\x1bO1\r",     // broken off
+        "\x1b[1;5A",     // Ctrl-Up
+        "\x1b[200~",     // a number no key has
+        "\x1b[123456~",  // longer than any key's
+        "\x1b[Z",        // Shift-Tab
+        "\x1b[[Z",       //
+        "\x1bOz",        //
+        "\033a",         // Alt-a
+        "\x1b\x1b[A",    // Alt-Up
+        "\x1b[1\r",      // broken off by a byte no sequence holds
+        "\x1bO5P",       // Ctrl-F1, as several terminals send it
+        "\x1bO2Q",       // Shift-F2
+        "\x1bO1;5P",     // Ctrl-F1, as others do
+        "\x1bO1;2S",     // Shift-F4
+        "\x1bO5A",       // Ctrl-Up
+        "\x1bO12;345R",  // more parameter bytes than any key has
+        "\x1bO1\r",      // broken off
     };
     for (const char* c : casos) {
         EXPECT_EQ(teclasDe({std::string("x") + c + "y"}), (Teclas{"120", "121"})) << c + 1;
@@ -285,8 +295,8 @@ TEST_F(TecladoDePrueba, AStringThatNeverEndsIsDroppedUpToTheEndOrTheBound) {
 }
 
 TEST_F(TecladoDePrueba, EscapeAloneIsEscape) {
-    EXPECT_EQ(teclasDe({"\x1b", "a"}), (Teclas{"27", "97"}));      // nothing within the wait
-    EXPECT_EQ(teclasDe({"a\x1b"}), (Teclas{"97", "27"}));           // then the input ends
+    EXPECT_EQ(teclasDe({"\x1b", "a"}), (Teclas{"27", "97"}));          // nothing within the wait
+    EXPECT_EQ(teclasDe({"a\x1b"}), (Teclas{"97", "27"}));              // then the input ends
     EXPECT_EQ(teclasDe({"\x1b\x1b\x1b", "b"}), (Teclas{"27", "98"}));  // Escape held down
     // A sequence cut short by the pause is dropped; what follows the pause is a key again.
     EXPECT_EQ(teclasDe({"\x1b[", "1"}), (Teclas{"49"}));
@@ -306,7 +316,7 @@ TEST_F(TecladoDePrueba, CrLfArrivingTogetherIsOneEnter) {
         {{"\r\r\n\n"}, {"13", "13", "13"}},
         {{"\n\r"}, {"13", "13"}},
         {{"\r", "\n"}, {"13", "13"}},  // the LF must come with the CR
-        {{"\rx"}, {"13", "120"}},       // the byte after the CR is still a key
+        {{"\rx"}, {"13", "120"}},      // the byte after the CR is still a key
         {{"\r\x1b[A"}, {"13", "224+72"}},
         {{"\r\x1b", "b"}, {"13", "27", "98"}},
         {{"\r"}, {"13"}},
@@ -438,10 +448,10 @@ TEST_F(TecladoDePrueba, ElsewhereTheModeIsNotTouched) {
 void manejadorDePrueba(int) {}
 
 TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
-    struct sigaction propia{};
+    struct sigaction propia {};
     propia.sa_handler = manejadorDePrueba;
     sigemptyset(&propia.sa_mask);
-    struct sigaction porDefecto{};
+    struct sigaction porDefecto {};
     porDefecto.sa_handler = SIG_DFL;
     sigemptyset(&porDefecto.sa_mask);
     struct sigaction antes[4]{};
@@ -451,7 +461,7 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
     sigaction(SIGUSR2, &propia, &antes[3]);
     std::signal(SIGUSR1, SIG_IGN);
     auto accion = [](int senal) {
-        struct sigaction a{};
+        struct sigaction a {};
         sigaction(senal, nullptr, &a);
         return a.sa_handler;
     };
@@ -504,7 +514,9 @@ TEST_F(TecladoDePrueba, AContinueThatFollowsNoStopAsksForNothing) {
     EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
 }
 
-pid_t otroGrupo(int) { return 2; }
+pid_t otroGrupo(int) {
+    return 2;
+}
 
 // A background job leaves the terminal's mode to the shell: setting it would stop the job.
 TEST_F(TecladoDePrueba, InTheBackgroundTheModeIsLeftAlone) {

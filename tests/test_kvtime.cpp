@@ -1,8 +1,4 @@
-#include "kvtime.h"
-
 #include <gtest/gtest.h>
-
-#include "kv.hpp"
 
 #include <chrono>
 #include <climits>
@@ -16,8 +12,10 @@
 #include <vector>
 
 #include "fallos.h"
-#include "proceso.h"
+#include "kv.hpp"
 #include "kvcalendario.h"
+#include "kvtime.h"
+#include "proceso.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ namespace {
 // Puts a time zone in force for a scope; the tests run in UTC otherwise. Without its zoneinfo
 // data the C library would silently fall back to UTC.
 class ZonaHoraria {
-public:
+   public:
     explicit ZonaHoraria(const char* zona) {
         const char* directorio = std::getenv("TZDIR");
         const std::filesystem::path datos =
@@ -41,7 +39,7 @@ public:
     ZonaHoraria(const ZonaHoraria&) = delete;
     ZonaHoraria& operator=(const ZonaHoraria&) = delete;
 
-private:
+   private:
     static void poner(const char* zona) {
         setenv("TZ", zona, 1);
         tzset();
@@ -50,23 +48,31 @@ private:
 
 // Puts a clock of the test's own in place of the real one for a scope.
 class RelojDePrueba {
-public:
+   public:
     explicit RelojDePrueba(kv::Reloj reloj) : anterior_(kv::cambiarReloj(reloj)) {}
     ~RelojDePrueba() { kv::cambiarReloj(anterior_); }
     RelojDePrueba(const RelojDePrueba&) = delete;
     RelojDePrueba& operator=(const RelojDePrueba&) = delete;
 
-private:
+   private:
     kv::Reloj anterior_;
 };
 
-std::time_t relojRoto(std::time_t*) { return static_cast<std::time_t>(-1); }
+std::time_t relojRoto(std::time_t*) {
+    return static_cast<std::time_t>(-1);
+}
 // An instant that localtime cannot break down: its year does not fit an int.
-std::time_t relojDesbordado(std::time_t*) { return static_cast<std::time_t>(1) << 62; }
+std::time_t relojDesbordado(std::time_t*) {
+    return static_cast<std::time_t>(1) << 62;
+}
 
 // Fixed instants, one in each season of either hemisphere.
-std::time_t relojJulio(std::time_t*) { return 1719835509; }  // 01/07/2024 12:05:09 UTC
-std::time_t relojEnero(std::time_t*) { return 1705320000; }  // 15/01/2024 12:00:00 UTC
+std::time_t relojJulio(std::time_t*) {
+    return 1719835509;
+}  // 01/07/2024 12:05:09 UTC
+std::time_t relojEnero(std::time_t*) {
+    return 1705320000;
+}  // 15/01/2024 12:00:00 UTC
 
 const char* const kZonas[] = {"UTC", "Europe/Madrid", "America/Santiago"};
 
@@ -104,18 +110,17 @@ std::string tomar(char* bloque) {
 // alike in all of them; they fall in both seasons, so a record read under the season of the
 // moment of the call would fail some of them whatever the date the suite runs on.
 class EnCadaZona : public ::testing::TestWithParam<const char*> {
-protected:
+   protected:
     ZonaHoraria zona_{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Zonas, EnCadaZona, ::testing::ValuesIn(kZonas),
-                         [](const auto& info) {
-                             std::string nombre = info.param;
-                             for (char& c : nombre) {
-                                 if (c == '/') c = '_';
-                             }
-                             return nombre;
-                         });
+INSTANTIATE_TEST_SUITE_P(Zonas, EnCadaZona, ::testing::ValuesIn(kZonas), [](const auto& info) {
+    std::string nombre = info.param;
+    for (char& c : nombre) {
+        if (c == '/') c = '_';
+    }
+    return nombre;
+});
 
 // ---- Creation -------------------------------------------------------------------------
 
@@ -152,8 +157,8 @@ TEST(FechaHoraCrear, ReportsTheDaylightSavingStateOfTheDateInBothHemispheres) {
         int enEnero;
         int enJulio;
     };
-    for (const Caso& c : {Caso{"UTC", 0, 0}, Caso{"Europe/Madrid", 0, 1},
-                          Caso{"America/Santiago", 1, 0}}) {
+    for (const Caso& c :
+         {Caso{"UTC", 0, 0}, Caso{"Europe/Madrid", 0, 1}, Caso{"America/Santiago", 1, 0}}) {
         ZonaHoraria zona(c.zona);
         for (std::time_t (*reloj)(std::time_t*) : {relojEnero, relojJulio}) {
             RelojDePrueba ahora(reloj);
@@ -350,8 +355,8 @@ TEST(CambioDeHora, AWholeDayTheZoneSkippedStartsAtItsFirstLocalTime) {
 TEST(CambioDeHora, ANewTzHoldsFromTheNextCall) {
     ZonaHoraria utc("UTC");
     const FechaHora julio = fh(15, 7, 2024, 12);
-    for (const char* zona : {"Europe/Madrid", "America/New_York", "UTC", "Europe/Madrid",
-                             "<-03>3", "Pacific/Apia"}) {
+    for (const char* zona :
+         {"Europe/Madrid", "America/New_York", "UTC", "Europe/Madrid", "<-03>3", "Pacific/Apia"}) {
         setenv("TZ", zona, 1);
         const long long instante = kv::instante(julio).time_since_epoch().count();
         tzset();
@@ -525,10 +530,10 @@ TEST(Hilos, SeveralThreadsGiveWhatOneGives) {
 
 TEST(FechaHora, ValuesThatCannotBeRepresentedAreRefusedAndChangeNothing) {
     const FechaHora fuera[] = {
-        fh(INT_MAX, 1, INT_MAX),      // the carried days take the year beyond an int
-        fh(1, 1, INT_MIN),            // the year does not fit the broken-down time
-        fh(1, INT_MIN, 2024),         // nor does the month
-        fh(1, 13, INT_MAX),           // normalised, the year no longer fits the record
+        fh(INT_MAX, 1, INT_MAX),  // the carried days take the year beyond an int
+        fh(1, 1, INT_MIN),        // the year does not fit the broken-down time
+        fh(1, INT_MIN, 2024),     // nor does the month
+        fh(1, 13, INT_MAX),       // normalised, the year no longer fits the record
     };
     const FechaHora normal = fh(15, 7, 2024);
     for (const FechaHora& r : fuera) {
@@ -617,12 +622,27 @@ TEST_P(EnCadaZona, DesdeCadenaReadsADateOrADateAndTimeAndCompletesIt) {
 TEST(FechaHoraDesdeCadena, RefusesOtherTextsAndLeavesTheRecordAsItWas) {
     const char* const rechazados[] = {
         // dates and times that do not exist
-        "29/02/2023", "31/04/2024", "00/01/2024", "15/13/2024", "##/##/####",
-        "15/07/2024 24:00:00", "15/07/2024 12:60:00", "15/07/2024 12:00:60",
+        "29/02/2023",
+        "31/04/2024",
+        "00/01/2024",
+        "15/13/2024",
+        "##/##/####",
+        "15/07/2024 24:00:00",
+        "15/07/2024 12:60:00",
+        "15/07/2024 12:00:60",
         // other shapes
-        "", "1/7/2024", "15-07-2024", "15/07/24", "15/07/2024 ", "15/07/2024 12:00",
-        "15/07/2024T12:00:00", "15/07/2024 12:00:00 ", " 15/07/2024", "15/07/2024 12:00:00x",
-        "+5/07/2024", "15/07/2024  2:00:00",
+        "",
+        "1/7/2024",
+        "15-07-2024",
+        "15/07/24",
+        "15/07/2024 ",
+        "15/07/2024 12:00",
+        "15/07/2024T12:00:00",
+        "15/07/2024 12:00:00 ",
+        " 15/07/2024",
+        "15/07/2024 12:00:00x",
+        "+5/07/2024",
+        "15/07/2024  2:00:00",
     };
     const FechaHora inicio = fh(31, 4, 2024, 10);
     for (const char* texto : rechazados) {
@@ -654,7 +674,8 @@ TEST_P(EnCadaZona, FechaExisteAgreesWithTheCalendar) {
                                                  day{static_cast<unsigned>(dia)}}
                                       .ok() &&
                                   mes >= 1 && dia >= 1;
-                ASSERT_EQ(kv::fechaExiste(dia, mes, anio), real) << dia << "/" << mes << "/" << anio;
+                ASSERT_EQ(kv::fechaExiste(dia, mes, anio), real)
+                    << dia << "/" << mes << "/" << anio;
             }
         }
     }
@@ -668,13 +689,9 @@ TEST_P(EnCadaZona, FechaExisteAtTheEdges) {
     const Caso casos[] = {
         {8, 9, 2024, true},  // America/Santiago skips its midnight
         {3, 9, 2023, true},  // likewise
-        {31, 3, 2024, true},
-        {1, 1, 1, true},
-        {31, 12, 9999, true},
+        {31, 3, 2024, true},       {1, 1, 1, true},           {31, 12, 9999, true},
         {1, 1, INT_MIN, false},  // the year does not fit the broken-down time
-        {INT_MIN, 1, 2024, false},
-        {1, INT_MIN, 2024, false},
-        {INT_MAX, 1, 2024, false},
+        {INT_MIN, 1, 2024, false}, {1, INT_MIN, 2024, false}, {INT_MAX, 1, 2024, false},
         {1, INT_MAX, 2024, false},
     };
     for (const Caso& c : casos) {
@@ -742,8 +759,7 @@ TEST(FechaHoraCadena, WritesWeekdayDayMonthYearAndTime) {
         EXPECT_EQ(tomar(fechaHoraCadena(FechaHora{0, 0, 0, 1, mes, 2024, 1, 0, 0})),
                   std::string("Lunes 1 de ") + meses[mes - 1] + " del 2024 00:00:00");
     }
-    const char* dias[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
-                          "Sabado"};
+    const char* dias[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
     for (int ds = 0; ds <= 6; ++ds) {
         EXPECT_EQ(tomar(fechaHoraCadena(FechaHora{59, 9, 7, 31, 5, 999, ds, 0, 0})),
                   std::string(dias[ds]) + " 31 de Mayo del 999 07:09:59");
@@ -776,21 +792,14 @@ TEST(HoraCadena, WritesTheTwentyFourAndTwelveHourClocks) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {18, 5, 9, 1, 1, "18:05:09"},
-        {18, 5, 9, 0, 1, "18:05"},
-        {18, 5, 9, 1, 0, "06:05:09 p.m."},
-        {18, 5, 9, 0, 0, "06:05 p.m."},
+        {18, 5, 9, 1, 1, "18:05:09"},          {18, 5, 9, 0, 1, "18:05"},
+        {18, 5, 9, 1, 0, "06:05:09 p.m."},     {18, 5, 9, 0, 0, "06:05 p.m."},
         {18, 5, 9, -3, 0, "06:05:09 p.m."},  // any nonzero flag shows the seconds
-        {0, 30, 0, 1, 0, "00:30:00 a.m."},
-        {0, 0, 0, 0, 0, "00:00 a.m."},
-        {11, 59, 0, 0, 0, "11:59 a.m."},
-        {12, 0, 0, 1, 0, "12:00:00 p.m."},
-        {12, 30, 0, 0, 0, "12:30 p.m."},
-        {13, 0, 0, 0, 0, "01:00 p.m."},
-        {23, 59, 59, 1, 0, "11:59:59 p.m."},
-        {0, 0, 0, 1, 1, "00:00:00"},
-        {18, 5, 9, 1, 2, "Error en Formato"},
-        {18, 5, 9, 0, 2, "Error en Formato"},
+        {0, 30, 0, 1, 0, "00:30:00 a.m."},     {0, 0, 0, 0, 0, "00:00 a.m."},
+        {11, 59, 0, 0, 0, "11:59 a.m."},       {12, 0, 0, 1, 0, "12:00:00 p.m."},
+        {12, 30, 0, 0, 0, "12:30 p.m."},       {13, 0, 0, 0, 0, "01:00 p.m."},
+        {23, 59, 59, 1, 0, "11:59:59 p.m."},   {0, 0, 0, 1, 1, "00:00:00"},
+        {18, 5, 9, 1, 2, "Error en Formato"},  {18, 5, 9, 0, 2, "Error en Formato"},
         {18, 5, 9, 1, -1, "Error en Formato"},
     };
     for (const Caso& c : casos) {

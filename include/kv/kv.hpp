@@ -64,9 +64,9 @@
 #define KV_KV_HPP
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <concepts>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -107,21 +107,22 @@ namespace detalle {
 // char, a double, a float (the double it widens to, as C takes it for DOBLE), or a text: what
 // converts to std::string_view, nullptr aside. Anything else, a bool first of all, is not.
 template <class T>
-concept valorSimple = std::same_as<std::remove_cvref_t<T>, int> ||
-    std::same_as<std::remove_cvref_t<T>, char> || std::same_as<std::remove_cvref_t<T>, double> ||
-    std::same_as<std::remove_cvref_t<T>, float> ||
+concept valorSimple = std::same_as < std::remove_cvref_t<T>,
+int > || std::same_as<std::remove_cvref_t<T>, char> ||
+    std::same_as<std::remove_cvref_t<T>, double> || std::same_as<std::remove_cvref_t<T>, float> ||
     (!std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
      std::is_convertible_v<T, std::string_view>);
 
 template <class T>
-concept esBool = std::same_as<std::remove_cvref_t<T>, bool>;
+concept esBool = std::same_as < std::remove_cvref_t<T>,
+bool > ;
 
 [[noreturn]] KV_API void punteroNulo();
 
 // The text of a value that is one; a null char pointer throws std::invalid_argument.
 template <class T>
 std::string_view textoDe(T&& v) {
-    if constexpr (std::is_pointer_v<std::remove_cvref_t<T>>) {
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<T> >) {
         if (v == nullptr) punteroNulo();
         return std::string_view(v);
     } else {
@@ -139,18 +140,18 @@ std::string_view textoDe(T&& v) {
 // (==) as the C library compares elements: the same type, then an equal value (a NaN equals
 // nothing, 0.0 equals -0.0, texts by their characters).
 class valor : public std::variant<int, char, double, std::string> {
-public:
+   public:
     using variante = std::variant<int, char, double, std::string>;
     valor() noexcept = default;
     template <detalle::valorSimple T>
     // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a kv::valor is no valorSimple
     valor(T&& v) : variante(hacer(std::forward<T>(v))) {}
     template <class T, class... A>
-        requires std::is_constructible_v<variante, std::in_place_type_t<T>, A...>
+    requires std::is_constructible_v<variante, std::in_place_type_t<T>, A...>
     explicit valor(std::in_place_type_t<T> tipo, A&&... argumentos)
         : variante(tipo, std::forward<A>(argumentos)...) {}
     template <std::size_t I, class... A>
-        requires std::is_constructible_v<variante, std::in_place_index_t<I>, A...>
+    requires std::is_constructible_v<variante, std::in_place_index_t<I>, A...>
     explicit valor(std::in_place_index_t<I> indice, A&&... argumentos)
         : variante(indice, std::forward<A>(argumentos)...) {}
     template <detalle::esBool B>
@@ -175,7 +176,7 @@ public:
         return static_cast<const variante&>(a) == static_cast<const variante&>(b);
     }
 
-private:
+   private:
     template <class T>
     static variante hacer(T&& v) {
         using U = std::remove_cvref_t<T>;
@@ -209,8 +210,8 @@ using vista = std::variant<int, char, double, std::string_view>;
 
 // One of the four kinds a value is: int, char, double, std::string.
 template <class T>
-concept tipo_de_valor = std::same_as<T, int> || std::same_as<T, char> ||
-    std::same_as<T, double> || std::same_as<T, std::string>;
+concept tipo_de_valor = std::same_as<T, int> || std::same_as<T, char> || std::same_as<T, double> ||
+    std::same_as<T, std::string>;
 
 // What the members that take a value accept: int, char, double, float (taken as the double it
 // widens to, as kv::valor takes it), any text that converts to std::string_view, a kv::valor
@@ -244,8 +245,7 @@ vista aVista(T&& v) {
         return vistaDe(v);
     } else if constexpr (std::same_as<U, vista>) {
         return v;
-    } else if constexpr (std::same_as<U, int> || std::same_as<U, char> ||
-                         std::same_as<U, double>) {
+    } else if constexpr (std::same_as<U, int> || std::same_as<U, char> || std::same_as<U, double>) {
         return vista(std::in_place_type<U>, v);
     } else if constexpr (std::same_as<U, float>) {
         return vista(std::in_place_type<double>, v);
@@ -286,7 +286,7 @@ bool probar(void* predicado, const valor& v) {
 // reversals (which relink the nodes) and removals of other nodes do not. It carries the node
 // before its own, so that erase needs no walk: see erase.
 class iterador {
-public:
+   public:
     using value_type = valor;
     using reference = const valor;
     using pointer = void;
@@ -313,7 +313,7 @@ public:
     // The C node the iterator stands on; null at the end.
     [[nodiscard]] const Nodo* nodo() const noexcept { return nodo_; }
 
-private:
+   private:
     friend class detalle::Cadena;
     // Reached by a walk of duenio: anterior is the node before (null for the head), and
     // quitas duenio's count of removals then, which tells erase whether anterior may have
@@ -333,9 +333,9 @@ private:
 // The values as views (kv::vista), without copying texts: what vistas() gives. Valid while the
 // list lives and its elements are unchanged.
 class rango_de_vistas {
-public:
+   public:
     class iterator {
-    public:
+       public:
         using value_type = vista;
         using reference = vista;
         using difference_type = std::ptrdiff_t;
@@ -354,7 +354,7 @@ public:
         }
         friend bool operator==(const iterator&, const iterator&) = default;
 
-    private:
+       private:
         const Nodo* nodo_ = nullptr;
     };
 
@@ -365,7 +365,7 @@ public:
         return lista_->longitud > 0 ? static_cast<std::size_t>(lista_->longitud) : 0;
     }
 
-private:
+   private:
     const Lista* lista_;
 };
 
@@ -374,7 +374,7 @@ namespace detalle {
 // What a list and a set share: the owned header, the cached tail that makes an append
 // constant time, iteration, the read-only queries and the erase family.
 class KV_API Cadena {
-public:
+   public:
     using value_type = valor;
     using reference = const valor;
     using const_reference = const valor;
@@ -419,7 +419,7 @@ public:
     // The C record, for C calls that only read it.
     [[nodiscard]] const Lista& c() const noexcept { return lista_; }
 
-protected:
+   protected:
     // Called with each node just before it is unlinked and freed: a set takes it out of its
     // index there.
     using AlQuitar = void (*)(Cadena& cadena, const Nodo* nodo) noexcept;
@@ -480,13 +480,13 @@ protected:
     // const members of a set build the index on their first use, from any thread.
     mutable std::atomic<bool> indiceVigente_{false};
 
-private:
+   private:
     // The node before the one the iterator stands on, without a walk when the iterator can
     // tell it; *hallado false when the node is not in this object.
     Nodo* anteriorDe(const iterador& posicion, bool* hallado) const noexcept;
 
     AlQuitar alQuitar_;
-    Nodo* cola_ = nullptr;  // null: not known
+    Nodo* cola_ = nullptr;      // null: not known
     std::uint64_t quitas_ = 0;  // removals so far: iterators compare it with their own
     bool prestado_ = false;
 };
@@ -498,15 +498,14 @@ private:
 // A list of typed values that owns its C record: appends in constant time, the other
 // operations are the C calls'.
 class KV_API lista : public detalle::Cadena {
-public:
+   public:
     lista() noexcept = default;
     // The values in order, each converted to kv::valor (so a float is a double; a bool, {5L},
     // {5u} or a pointer other than a char pointer does not compile).
     lista(std::initializer_list<valor> valores);
     // The values of a range of anything the members take (ints, texts, kv::valor, ...).
     template <std::input_iterator I, std::sentinel_for<I> S>
-        requires valor_admitido<std::iter_reference_t<I>>
-    lista(I primero, S ultimo) {
+    requires valor_admitido<std::iter_reference_t<I> > lista(I primero, S ultimo) {
         for (; primero != ultimo; ++primero) agregar(*primero);
     }
     // The elements of a set, in its order.
@@ -537,7 +536,7 @@ public:
         agregar(std::forward<T>(v));
     }
     template <class... A>
-        requires std::constructible_from<valor, A...>
+    requires std::constructible_from<valor, A...>
     void emplace_back(A&&... argumentos) {
         if constexpr (sizeof...(A) == 1 && (valor_admitido<A> && ...)) {
             agregar(std::forward<A>(argumentos)...);
@@ -591,7 +590,7 @@ public:
     // listaElementoMax: the position and value of the greatest element of type T (ties to
     // the one nearest the head); none when the list holds no T.
     template <tipo_de_valor T>
-    [[nodiscard]] std::optional<std::pair<int, T>> elementoMax() const {
+    [[nodiscard]] std::optional<std::pair<int, T> > elementoMax() const {
         int posicion = -1;
         listaElementoMax(lista_, detalle::codigo<T>, &posicion);
         return hallado<T>(posicion);
@@ -599,7 +598,7 @@ public:
 
     // listaElementoMin: as elementoMax, the smallest.
     template <tipo_de_valor T>
-    [[nodiscard]] std::optional<std::pair<int, T>> elementoMin() const {
+    [[nodiscard]] std::optional<std::pair<int, T> > elementoMin() const {
         int posicion = -1;
         listaElementoMin(lista_, detalle::codigo<T>, &posicion);
         return hallado<T>(posicion);
@@ -675,7 +674,7 @@ public:
     // The same elements in the same order, by the C library's equality.
     [[nodiscard]] bool igualA(const lista& otra) const noexcept;
 
-private:
+   private:
     explicit lista(Lista& propia) noexcept : Cadena(propia, nullptr) {}
 
     void agregarVista(const vista& v);
@@ -686,7 +685,7 @@ private:
     bool eliminarVista(const vista& v);
 
     template <tipo_de_valor T>
-    std::optional<std::pair<int, T>> hallado(int posicion) const {
+    std::optional<std::pair<int, T> > hallado(int posicion) const {
         const std::optional<valor> v = elemento(posicion);
         if (!v) return std::nullopt;
         return std::pair<int, T>(posicion, std::get<T>(*v));
@@ -704,15 +703,14 @@ private:
 // const members may be called from several threads at once (the index is built by the first
 // that needs it); a member that changes it must not overlap any other call.
 class KV_API conjunto : public detalle::Cadena {
-public:
+   public:
     conjunto() noexcept : Cadena(&conjunto::alQuitarNodo) {}
     // The values in order, each one unless an equal one came before; the elements convert
     // as for kv::lista's.
     conjunto(std::initializer_list<valor> valores);
     // The values of a range, each one unless an equal one came before.
     template <std::input_iterator I, std::sentinel_for<I> S>
-        requires valor_admitido<std::iter_reference_t<I>>
-    conjunto(I primero, S ultimo) : conjunto() {
+    requires valor_admitido<std::iter_reference_t<I> > conjunto(I primero, S ultimo) : conjunto() {
         for (; primero != ultimo; ++primero) static_cast<void>(insertar(*primero));
     }
     // The elements of a list, the first of equal ones kept.
@@ -798,10 +796,10 @@ public:
     // conjuntoDisjunto.
     [[nodiscard]] static bool disjuntos(const conjunto& a, const conjunto& b) noexcept;
     // The pairs of the product, as values.
-    [[nodiscard]] static std::vector<std::pair<valor, valor>> pares(const conjunto& a,
-                                                                    const conjunto& b);
+    [[nodiscard]] static std::vector<std::pair<valor, valor> > pares(const conjunto& a,
+                                                                     const conjunto& b);
 
-private:
+   private:
     // What operar makes of a and b.
     enum class operacion { reunion, interseccion, diferencia, diferenciaSimetrica, producto };
 
@@ -862,8 +860,8 @@ private:
 
 // The ordered pairs themselves, in the product's order: a's first element with each of b's,
 // then a's second, and so on.
-[[nodiscard]] inline std::vector<std::pair<valor, valor>> pares(const conjunto& a,
-                                                                const conjunto& b) {
+[[nodiscard]] inline std::vector<std::pair<valor, valor> > pares(const conjunto& a,
+                                                                 const conjunto& b) {
     return conjunto::pares(a, b);
 }
 

@@ -3,17 +3,17 @@
 #define KV_EXPORT_H
 
 #if defined(KV_SHARED)
-#  if defined(_WIN32)
-#    if defined(KV_BUILDING)
-#      define KV_API __declspec(dllexport)
-#    else
-#      define KV_API __declspec(dllimport)
-#    endif
-#  else
-#    define KV_API __attribute__((visibility("default")))
-#  endif
+#if defined(_WIN32)
+#if defined(KV_BUILDING)
+#define KV_API __declspec(dllexport)
 #else
-#  define KV_API
+#define KV_API __declspec(dllimport)
+#endif
+#else
+#define KV_API __attribute__((visibility("default")))
+#endif
+#else
+#define KV_API
 #endif
 
 #endif /* KV_EXPORT_H */

@@ -148,9 +148,9 @@ KV_API int listaInsertarInicio(Lista* lista, int tipo, ...);
 /* Appends n values of one type, given as n further arguments, in argument order (a string
  * argument is copied, so the caller may reuse its buffer). Returns the number of values
  * appended: 0 for a null lista, n of 0 or less or a bad type code (no argument read). An
- * over-long or null string is passed over and the next values still appended. When memory runs out the call stops:
- * the values appended before stay and the result counts them.
- * Cost: O(longitud + n): one walk to the end, then the n values.
+ * over-long or null string is passed over and the next values still appended. When memory runs out
+ * the call stops: the values appended before stay and the result counts them. Cost: O(longitud +
+ * n): one walk to the end, then the n values.
  *
  *     Lista l;
  *     listaInicializar(&l);
@@ -223,14 +223,13 @@ enum { ORDEN_ASCENDENTE = 0, ORDEN_DESCENDENTE = 1 };
 
 /* Sorts a list whose elements all have one type: ascending for direccion ORDEN_ASCENDENTE
  * (0), descending for ORDEN_DESCENDENTE or any other value (order as in listaElementoMax).
- * Returns 1 (an empty list too), or 0 with the list untouched for a list that mixes types, when memory runs out, or for a null lista. The nodes are
- * relinked, not copied: pointers to them stay valid, each node keeping its value. The order
- * among equal values is that of an exchange sort into descending order, reversed for
- * ascending; it shows only with 0.0 and -0.0. A NaN keeps its position in a descending
- * result and takes the mirrored one (longitud + 1 - k) in an ascending result, the other
- * values sorted around it.
- * Cost: O(n log n), one temporary array of n keys (and one of up to 2n places when both 0.0
- * and -0.0 occur). */
+ * Returns 1 (an empty list too), or 0 with the list untouched for a list that mixes types, when
+ * memory runs out, or for a null lista. The nodes are relinked, not copied: pointers to them stay
+ * valid, each node keeping its value. The order among equal values is that of an exchange sort into
+ * descending order, reversed for ascending; it shows only with 0.0 and -0.0. A NaN keeps its
+ * position in a descending result and takes the mirrored one (longitud + 1 - k) in an ascending
+ * result, the other values sorted around it. Cost: O(n log n), one temporary array of n keys (and
+ * one of up to 2n places when both 0.0 and -0.0 occur). */
 KV_API int listaOrdenar(Lista* lista, int direccion);
 
 /* ---- Conversion ------------------------------------------------------------------------ */
@@ -245,9 +244,9 @@ KV_API void* listaConvertirAVector(Lista lista, int tipo);
 
 /* A new list of strings, one per comma-separated field of texto, in order and unchanged (no
  * quoting, escaping or trimming): "a,b" gives "a" and "b", "," two empty strings, and the
- * empty text (or a null one) an empty list. A non-empty text of k commas gives k + 1 elements, unless it is
- * refused: a field of more than 511 characters refuses the whole text and gives an empty
- * list, and so does no memory (after the node message), with nothing left allocated. The
+ * empty text (or a null one) an empty list. A non-empty text of k commas gives k + 1 elements,
+ * unless it is refused: a field of more than 511 characters refuses the whole text and gives an
+ * empty list, and so does no memory (after the node message), with nothing left allocated. The
  * caller owns the nodes and releases them with listaVaciar. Cost: O(length of texto). */
 KV_API Lista listaDesdeCSV(const char* texto);
 

@@ -33,9 +33,9 @@
  * standard output is flushed only before a read that may wait: one write per batch of keys.
  * In the line readers (text, numbers, dates) Enter ends; Backspace erases the last character;
  * Escape erases everything shown and ends with the empty result; arrows, Home, End, Delete and
- * function keys are ignored; every line reader ends by writing a newline. At the end of input (standard input closed) a line reader
- * ends as on Enter with what it holds (leerFecha: only when the mask is full, else with the
- * empty text) and a single-key reader returns -1.
+ * function keys are ignored; every line reader ends by writing a newline. At the end of input
+ * (standard input closed) a line reader ends as on Enter with what it holds (leerFecha: only when
+ * the mask is full, else with the empty text) and a single-key reader returns -1.
  *
  * Enter is CR or LF, and CR LF arriving together is one Enter (a terminal in newline mode,
  * pasted text, a file of CRLF lines piped in), on a terminal and on a pipe alike. After a CR
@@ -96,8 +96,8 @@
  * the reply from standard input within 1 s, before it goes on; keys typed meanwhile are read
  * after the reply, in their order, and the reply never reaches the text, the program's reads
  * or the shell. A terminal that does not reply in time is not asked again by the process.
- * Knowing the start, the reader lays the echo out as the terminal wraps it (a character that does not fit in
- * what is left of the line, a wide one in the last column, goes to the next line after
+ * Knowing the start, the reader lays the echo out as the terminal wraps it (a character that does
+ * not fit in what is left of the line, a wide one in the last column, goes to the next line after
  * blanks) and erases with cursor controls (CR, up, forward) and spaces. A character takes the
  * columns its code points take one by one, as xterm draws them (an emoji with a skin tone 4,
  * a family of three joined 6); a terminal that draws joined emoji as one (tmux) shows them

@@ -12,8 +12,9 @@
  * report. These operations allocate nothing.
  *
  * Case flag. Operations that take one treat a nonzero flag (DISTINGUIR_MAYUSCULAS) as
- * case-sensitive and 0 (IGNORAR_MAYUSCULAS) as case-insensitive: the texts are then compared as if their ASCII letters a to z were upper
- * case (so 'a' sorts before '_', as 'A' does). Bytes 128 to 255 never change case.
+ * case-sensitive and 0 (IGNORAR_MAYUSCULAS) as case-insensitive: the texts are then compared as if
+ * their ASCII letters a to z were upper case (so 'a' sorts before '_', as 'A' does). Bytes 128 to
+ * 255 never change case.
  *
  * Derived strings are new blocks from malloc that the caller owns and releases with free,
  * also when they are empty, equal to the input or an error text ("Error en desde",
@@ -232,8 +233,8 @@ KV_API char* cadenaReemplazarO(const char* texto, const char* buscada, const cha
  * is null. An empty
  * buscada is found at position 0, so reemplazo is put in front max(n, 1) times. The result is
  * texto itself, a new block or null, as for cadenaReemplazar. Every call counts from 0. */
-KV_API char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo,
-                               int n, int* cuenta);
+KV_API char* cadenaReemplazarN(const char* texto, const char* buscada, const char* reemplazo, int n,
+                               int* cuenta);
 
 /* Changes texto in place: every byte equal to c (read as a signed char), or every byte when c
  * is -1, becomes nuevo. A NUL nuevo ends the string at the first byte replaced. Returns the

@@ -98,9 +98,9 @@ KV_API int fechaHoraValidar(FechaHora fecha);
  * leerFecha(FECHA_DIA_MES, '/') returns, the texts that cadenaEsFecha and cadenaEsFechaHora
  * accept. When the date-time is one that fechaHoraValidar accepts, fills all nine fields as
  * fechaHoraCrear does and returns 1: "25/12/2024 18:30:05" gives a record with diaSemana 3
- * (Wednesday) and diaAnio 360. Returns 0, with the record unchanged, for another layout, an impossible date
- * or time ("31/04/2024", "24:00:00"), a local time that the zone skips, or a clock that
- * cannot be read. */
+ * (Wednesday) and diaAnio 360. Returns 0, with the record unchanged, for another layout, an
+ * impossible date or time ("31/04/2024", "24:00:00"), a local time that the zone skips, or a clock
+ * that cannot be read. */
 KV_API int fechaHoraDesdeCadena(const char* texto, FechaHora* fecha);
 
 /* The results of fechaHoraComparar. */

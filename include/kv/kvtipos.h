@@ -47,6 +47,9 @@
 #ifndef KV_TIPOS_H
 #define KV_TIPOS_H
 
+/* The macro layer's nesting and its tables are laid out by hand. */
+/* clang-format off */
+
 #include "kvexport.h"
 #include "kvvalor.h"
 
@@ -470,5 +473,7 @@ KV_VARIADICAS_
 KV_FIN_VARIADICAS_
 
 #endif /* KV_COMPROBAR_TIPOS_ */
+
+/* clang-format on */
 
 #endif /* KV_TIPOS_H */

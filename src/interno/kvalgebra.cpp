@@ -82,7 +82,7 @@ void armarPar(const Representacion& x, const Representacion& y, Valor* par) {
 // The renderings of B's elements, made once for the whole product. When their table cannot be
 // allocated each element is rendered again for every pair, with the same texts.
 class RepresentacionesDe {
-public:
+   public:
     explicit RepresentacionesDe(const Conjunto& conjunto)
         : tabla_(static_cast<std::size_t>(conjunto.longitud)) {
         if (!tabla_) return;
@@ -98,7 +98,7 @@ public:
         return suelta_;
     }
 
-private:
+   private:
     kv::Arreglo<Representacion> tabla_;
     Representacion suelta_{};
 };
@@ -130,13 +130,19 @@ Resultado operar(Operacion operacion, const Conjunto& a, const Conjunto& b) {
             agregarTodos(&obra, a);
             agregarSegun(&obra, b, a, false);
             break;
-        case Operacion::interseccion: agregarSegun(&obra, a, b, true); break;
-        case Operacion::diferencia: agregarSegun(&obra, a, b, false); break;
+        case Operacion::interseccion:
+            agregarSegun(&obra, a, b, true);
+            break;
+        case Operacion::diferencia:
+            agregarSegun(&obra, a, b, false);
+            break;
         case Operacion::diferenciaSimetrica:
             agregarSegun(&obra, a, b, false);
             agregarSegun(&obra, b, a, false);
             break;
-        case Operacion::producto: producto(&obra, a, b); break;
+        case Operacion::producto:
+            producto(&obra, a, b);
+            break;
     }
     return Resultado{obra.tramo.soltar(), obra.faltan};
 }

@@ -12,7 +12,9 @@ namespace {
 
 // ---- Calendar -------------------------------------------------------------------------
 
-bool esBisiesto(int anio) { return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0; }
+bool esBisiesto(int anio) {
+    return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+}
 
 // mes 1 to 12.
 int diasDelMes(int mes, int anio) {
@@ -27,7 +29,8 @@ int diasDelMes(int mes, int anio) {
 bool sigueLaFigura(const char* texto, std::string_view figura, char separador) {
     for (std::size_t i = 0; i < figura.size(); ++i) {
         const char c = texto[i];
-        if (c == '\0' || (figura[i] == '#' ? !kv::ascii::esDigito(c) : c != separador)) return false;
+        if (c == '\0' || (figura[i] == '#' ? !kv::ascii::esDigito(c) : c != separador))
+            return false;
     }
     return true;
 }
@@ -47,7 +50,9 @@ int campo(const char* texto, std::size_t desde, std::size_t cuantos = 2) {
 
 // ---- Local time -----------------------------------------------------------------------
 
-std::time_t relojEstandar(std::time_t* destino) { return std::time(destino); }
+std::time_t relojEstandar(std::time_t* destino) {
+    return std::time(destino);
+}
 
 kv::Reloj relojActual = relojEstandar;
 
@@ -84,7 +89,9 @@ bool partesLocales(std::time_t instante, std::tm* t) {
 #endif
 }
 
-long long divisionEntera(long long a, long long b) { return a / b - (a % b < 0 ? 1 : 0); }
+long long divisionEntera(long long a, long long b) {
+    return a / b - (a % b < 0 ? 1 : 0);
+}
 
 // Days from 1 January 1970 to the first of the month (mes 1 to 12) of the proleptic Gregorian
 // calendar, in eras of 400 years.
@@ -214,9 +221,9 @@ bool leerFechaHoraEscrita(const char* texto, bool horaOpcional, Momento* momento
     Momento leido;
     if (!leerFechaEscrita(texto, '/', false, &leido)) return false;
     const char tras = texto[kLargoFechaEscrita];
-    const bool completo = (tras == '\0' && horaOpcional) ||
-                          (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) &&
-                           texto[kHora + kLargoHoraEscrita] == '\0');
+    const bool completo =
+        (tras == '\0' && horaOpcional) || (tras == ' ' && leerHoraEscrita(texto + kHora, &leido) &&
+                                           texto[kHora + kLargoHoraEscrita] == '\0');
     if (completo) *momento = leido;
     return completo;
 }

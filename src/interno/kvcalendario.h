@@ -26,7 +26,9 @@ struct Momento {
 
 // Whether a sum or difference worked out in long long is a value of int: a field that leaves
 // that range cannot stand in a record or a broken-down time.
-constexpr bool cabeEnInt(long long valor) { return valor >= INT_MIN && valor <= INT_MAX; }
+constexpr bool cabeEnInt(long long valor) {
+    return valor >= INT_MIN && valor <= INT_MAX;
+}
 
 // The six input fields of a record.
 Momento momentoDe(const FechaHora& fecha);

@@ -36,6 +36,7 @@ struct RangoDeClase {
 };
 
 // Unicode 14.0.0, from kvgrafema_generar.py.
+// clang-format off
 constexpr RangoDeClase kClases[] = {
     {0x0000, 0x0009, kControl}, {0x000A, 0x000A, kLF}, {0x000B, 0x000C, kControl},
     {0x000D, 0x000D, kCR}, {0x000E, 0x001F, kControl}, {0x007F, 0x009F, kControl},
@@ -261,6 +262,8 @@ constexpr RangoDeClase kClases[] = {
     {0x1FC00, 0x1FFFD, kPictografico}, {0xE0000, 0xE001F, kControl}, {0xE0020, 0xE007F, kExtend},
     {0xE0080, 0xE00FF, kControl}, {0xE0100, 0xE01EF, kExtend}, {0xE01F0, 0xE0FFF, kControl},
 };
+// clang-format on
+// clang-format off
 constexpr Rango kSinColumna[] = {
     {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
     {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x061C, 0x061C}, {0x064B, 0x065F},
@@ -339,6 +342,7 @@ constexpr Rango kSinColumna[] = {
     {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
     {0xE0100, 0xE01EF},
 };
+// clang-format on
 
 // The Hangul syllables, each a leading consonant and a vowel (LV), or those and one of the 27
 // finals (LVT): U+AC00 + (consonant * 21 + vowel) * 28 + final.
@@ -367,7 +371,9 @@ Punto puntoEn(const char* texto, int largo, int i) {
     return {claseDe(kv::utf8::punto(texto + i, n)), n};
 }
 
-bool esControl(Clase c) { return c == kCR || c == kLF || c == kControl; }
+bool esControl(Clase c) {
+    return c == kCR || c == kLF || c == kControl;
+}
 
 // The rules that join two code points whatever came before them (UAX #29, GB3 to GB9b).
 bool unidosSiempre(Clase antes, Clase despues) {
@@ -391,7 +397,7 @@ bool puedenUnirse(Clase antes, Clase despues) {
 
 // What the rules keep of the character read so far.
 class Rastro {
-public:
+   public:
     explicit Rastro(Clase primera) { tomar(primera); }
 
     // Whether the next code point belongs to the character.
@@ -415,7 +421,7 @@ public:
         anterior_ = c;
     }
 
-private:
+   private:
     enum class Emoji { no, visto, trasUnion };
     Clase anterior_ = kOtra;
     Emoji emoji_ = Emoji::no;
@@ -512,6 +518,8 @@ bool soloUne(const char* texto, int largo) {
     return c == kExtend || c == kZwj || c == kSpacingMark;
 }
 
-bool sinColumna(char32_t punto) { return kv::rangos::buscar(kSinColumna, punto) != nullptr; }
+bool sinColumna(char32_t punto) {
+    return kv::rangos::buscar(kSinColumna, punto) != nullptr;
+}
 
 }  // namespace kv::grafema

@@ -137,7 +137,8 @@ void IndiceVivo::quitar(const Nodo* nodo) {
 
 Estado IndiceVivo::indexar(const Lista& lista) {
     vaciar();
-    if (lista.longitud > 0 && crecerPara(static_cast<std::size_t>(lista.longitud)) != Estado::hecho) {
+    if (lista.longitud > 0 &&
+        crecerPara(static_cast<std::size_t>(lista.longitud)) != Estado::hecho) {
         return Estado::sinMemoria;
     }
     for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) {

@@ -17,7 +17,7 @@
 namespace kv {
 
 class Indice {
-public:
+   public:
     // Indexes the nodes of lista, which must stay unchanged while the index lives.
     explicit Indice(const Lista& lista);
     Indice(const Indice&) = delete;
@@ -29,7 +29,7 @@ public:
     // Whether the table was built (false: every test walks the list).
     bool indexado() const { return static_cast<bool>(casillas_); }
 
-private:
+   private:
     // A slot keeps the node's hash beside it, so a probe reads a node only when the hashes
     // agree: the nodes lie scattered over the heap and each read may miss the cache.
     struct Casilla {
@@ -42,7 +42,7 @@ private:
 
     Lista lista_;
     Arreglo<Casilla> casillas_;  // open addressing, linear probing
-    std::size_t mascara_ = 0;      // capacity - 1, the capacity a power of two
+    std::size_t mascara_ = 0;    // capacity - 1, the capacity a power of two
 };
 
 // An index kept with a set through its changes, by the C++ face: nodes put in and taken out one
@@ -50,7 +50,7 @@ private:
 // amortised constant time. It holds node pointers: a node must be taken out before it is
 // freed. Equal nodes share one slot, the first one put in keeping it; NaNs are never put in.
 class IndiceVivo {
-public:
+   public:
     IndiceVivo() = default;
     IndiceVivo(const IndiceVivo&) = delete;
     IndiceVivo& operator=(const IndiceVivo&) = delete;
@@ -70,7 +70,7 @@ public:
     void vaciar();
     void intercambiar(IndiceVivo& otro);
 
-private:
+   private:
     struct Casilla {
         std::size_t hash;
         const Nodo* nodo;  // null: a free slot

@@ -7,6 +7,7 @@ namespace {
 using kv::rangos::Rango;
 
 // Unicode 14.0.0, from kvletras_generar.py.
+// clang-format off
 constexpr Rango kLetras[] = {
     {0x0041, 0x005A}, {0x0061, 0x007A}, {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA},
     {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x02C1}, {0x02C6, 0x02D1}, {0x02E0, 0x02E4},
@@ -152,6 +153,8 @@ constexpr Rango kLetras[] = {
     {0x1EEAB, 0x1EEBB}, {0x20000, 0x2A6DF}, {0x2A700, 0x2B738}, {0x2B740, 0x2B81D},
     {0x2B820, 0x2CEA1}, {0x2CEB0, 0x2EBE0}, {0x2F800, 0x2FA1D}, {0x30000, 0x3134A},
 };
+// clang-format on
+// clang-format off
 constexpr Rango kAnchas[] = {
     {0x1100, 0x115F}, {0x231A, 0x231B}, {0x2329, 0x232A}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0},
     {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615}, {0x2648, 0x2653}, {0x267F, 0x267F},
@@ -182,13 +185,18 @@ constexpr Rango kAnchas[] = {
     {0x1FAC0, 0x1FAC5}, {0x1FAD0, 0x1FAD9}, {0x1FAE0, 0x1FAE7}, {0x1FAF0, 0x1FAF6},
     {0x20000, 0x3FFFD},
 };
+// clang-format on
 
 }  // namespace
 
 namespace kv {
 
-bool esLetra(char32_t punto) { return kv::rangos::buscar(kLetras, punto) != nullptr; }
+bool esLetra(char32_t punto) {
+    return kv::rangos::buscar(kLetras, punto) != nullptr;
+}
 
-int columnas(char32_t punto) { return kv::rangos::buscar(kAnchas, punto) != nullptr ? 2 : 1; }
+int columnas(char32_t punto) {
+    return kv::rangos::buscar(kAnchas, punto) != nullptr ? 2 : 1;
+}
 
 }  // namespace kv

@@ -34,7 +34,9 @@ def ancha(c):
 
 
 def imprimir(nombre, lista, tipo="Rango"):
-    """A table of ranges (desde, hasta), or of ranges with a third field, as C++."""
+    """A table of ranges (desde, hasta), or of ranges with a third field, as C++, marked off
+    from the formatter, which would put one range on each line."""
+    print("// clang-format off")
     print(f"constexpr {tipo} {nombre}[] = {{")
     linea = "   "
     for desde, hasta, *resto in lista:
@@ -46,6 +48,7 @@ def imprimir(nombre, lista, tipo="Rango"):
         linea += par
     print(linea)
     print("};")
+    print("// clang-format on")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 
 namespace {
 
-void* reservarConMalloc(std::size_t n) { return std::malloc(n); }
+void* reservarConMalloc(std::size_t n) {
+    return std::malloc(n);
+}
 
 kv::Reservador reservadorActual = reservarConMalloc;
 
@@ -12,7 +14,9 @@ kv::Reservador reservadorActual = reservarConMalloc;
 
 namespace kv {
 
-void* reservar(std::size_t n) { return reservadorActual(n == 0 ? 1 : n); }
+void* reservar(std::size_t n) {
+    return reservadorActual(n == 0 ? 1 : n);
+}
 
 Reservador cambiarReservador(Reservador nuevo) {
     const Reservador anterior = reservadorActual;

@@ -36,7 +36,7 @@ class Arreglo {
     // NOLINTNEXTLINE(bugprone-sizeof-expression)
     static constexpr std::size_t kTamano = sizeof(T);
 
-public:
+   public:
     Arreglo() = default;
     // cuantos values, not set; empty (false) when memory runs out.
     explicit Arreglo(std::size_t cuantos) {
@@ -72,7 +72,8 @@ public:
         return true;
     }
     bool agregar(const T* valores, std::size_t cuantos) {
-        if (cuantos > capacidad_ - largo_ && !mudar(largo_ + (cuantos > largo_ ? cuantos : largo_))) {
+        if (cuantos > capacidad_ - largo_ &&
+            !mudar(largo_ + (cuantos > largo_ ? cuantos : largo_))) {
             return false;
         }
         if (cuantos > 0) std::memcpy(datos_ + largo_, valores, cuantos * kTamano);
@@ -99,7 +100,7 @@ public:
         return d;
     }
 
-private:
+   private:
     bool mudar(std::size_t capacidad) {
         T* nuevos = static_cast<T*>(reservarArreglo(capacidad, kTamano));
         if (nuevos == nullptr) return false;

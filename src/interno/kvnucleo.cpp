@@ -13,7 +13,9 @@ namespace kv {
 
 // ---- Typed values -----------------------------------------------------------------------
 
-bool tipoValido(int tipo) { return tipo >= ENTERO && tipo <= CADENA; }
+bool tipoValido(int tipo) {
+    return tipo >= ENTERO && tipo <= CADENA;
+}
 
 bool clasesAdmitidas(int tipo, int clases) {
     const int admitida = KV_CLASE_DEL_TIPO_(tipo);
@@ -49,21 +51,35 @@ bool tomarValor(int tipo, va_list* argumentos, Valor* destino) {
 
 void copiarValor(int tipo, const Valor& origen, Valor* destino) {
     switch (tipo) {
-        case ENTERO: destino->entero = origen.entero; break;
-        case CARACTER: destino->caracter = origen.caracter; break;
-        case DOBLE: destino->doble = origen.doble; break;
-        case CADENA: std::strcpy(destino->cadena, origen.cadena); break;
-        default: break;
+        case ENTERO:
+            destino->entero = origen.entero;
+            break;
+        case CARACTER:
+            destino->caracter = origen.caracter;
+            break;
+        case DOBLE:
+            destino->doble = origen.doble;
+            break;
+        case CADENA:
+            std::strcpy(destino->cadena, origen.cadena);
+            break;
+        default:
+            break;
     }
 }
 
 bool valoresIguales(int tipo, const Valor& a, const Valor& b) {
     switch (tipo) {
-        case ENTERO: return a.entero == b.entero;
-        case CARACTER: return a.caracter == b.caracter;
-        case DOBLE: return a.doble == b.doble;
-        case CADENA: return std::strcmp(a.cadena, b.cadena) == 0;
-        default: return false;
+        case ENTERO:
+            return a.entero == b.entero;
+        case CARACTER:
+            return a.caracter == b.caracter;
+        case DOBLE:
+            return a.doble == b.doble;
+        case CADENA:
+            return std::strcmp(a.cadena, b.cadena) == 0;
+        default:
+            return false;
     }
 }
 
@@ -71,31 +87,44 @@ bool contieneValor(const Nodo& nodo, int tipo, const Valor& valor) {
     return nodo.tipo == tipo && valoresIguales(tipo, nodo.valor, valor);
 }
 
-bool igualANada(int tipo, const Valor& valor) { return tipo == DOBLE && std::isnan(valor.doble); }
+bool igualANada(int tipo, const Valor& valor) {
+    return tipo == DOBLE && std::isnan(valor.doble);
+}
 
 bool valorMenor(int tipo, const Valor& a, const Valor& b) {
     switch (tipo) {
-        case ENTERO: return a.entero < b.entero;
-        case CARACTER: return static_cast<signed char>(a.caracter) < static_cast<signed char>(b.caracter);
-        case DOBLE: return a.doble < b.doble;
-        case CADENA: return std::strcmp(a.cadena, b.cadena) < 0;
-        default: return false;
+        case ENTERO:
+            return a.entero < b.entero;
+        case CARACTER:
+            return static_cast<signed char>(a.caracter) < static_cast<signed char>(b.caracter);
+        case DOBLE:
+            return a.doble < b.doble;
+        case CADENA:
+            return std::strcmp(a.cadena, b.cadena) < 0;
+        default:
+            return false;
     }
 }
 
 std::size_t hashValor(int tipo, const Valor& valor) {
     switch (tipo) {
-        case ENTERO: return std::hash<int>{}(valor.entero);
-        case CARACTER: return std::hash<int>{}(static_cast<unsigned char>(valor.caracter));
+        case ENTERO:
+            return std::hash<int>{}(valor.entero);
+        case CARACTER:
+            return std::hash<int>{}(static_cast<unsigned char>(valor.caracter));
         case DOBLE:
             // -0.0 == 0.0 must hash alike; a NaN equals nothing, so its hash does not matter.
             return std::hash<double>{}(valor.doble == 0.0 ? 0.0 : valor.doble);
-        case CADENA: return hashTexto(valor.cadena);
-        default: return 0;
+        case CADENA:
+            return hashTexto(valor.cadena);
+        default:
+            return 0;
     }
 }
 
-std::size_t hashTexto(std::string_view texto) { return std::hash<std::string_view>{}(texto); }
+std::size_t hashTexto(std::string_view texto) {
+    return std::hash<std::string_view>{}(texto);
+}
 
 // ---- Rendering --------------------------------------------------------------------------
 
@@ -123,15 +152,22 @@ std::size_t representar(int tipo, const Valor& valor, Estilo estilo, char* texto
         case ENTERO:
             fin = std::to_chars(fin, texto + kLargoRepresentacion, valor.entero).ptr;
             break;
-        case CARACTER: *fin++ = valor.caracter; break;
+        case CARACTER:
+            *fin++ = valor.caracter;
+            break;
         case DOBLE: {
             // A double's "%lf" has at most 317 characters; it always fits.
-            const int escritos = std::snprintf(fin, static_cast<std::size_t>(texto + kLargoRepresentacion - fin), "%lf", valor.doble);
+            const int escritos =
+                std::snprintf(fin, static_cast<std::size_t>(texto + kLargoRepresentacion - fin),
+                              "%lf", valor.doble);
             fin += escritos > 0 ? escritos : 0;
             break;
         }
-        case CADENA: poner(&fin, valor.cadena); break;
-        default: break;
+        case CADENA:
+            poner(&fin, valor.cadena);
+            break;
+        default:
+            break;
     }
     poner(&fin, comilla);
     *fin = '\0';
@@ -159,28 +195,47 @@ void escribirLista(const Lista& lista, Escritor escribir, void* destino) {
 
 std::size_t tamanoEnVector(int tipo) {
     switch (tipo) {
-        case ENTERO: return sizeof(int);
-        case CARACTER: return sizeof(char);
-        case DOBLE: return sizeof(double);
-        default: return MAX_CADENA;
+        case ENTERO:
+            return sizeof(int);
+        case CARACTER:
+            return sizeof(char);
+        case DOBLE:
+            return sizeof(double);
+        default:
+            return MAX_CADENA;
     }
 }
 
 bool tomarDelVector(const void* vector, int tipo, std::size_t i, Valor* valor) {
     switch (tipo) {
-        case ENTERO: valor->entero = static_cast<const int*>(vector)[i]; return true;
-        case CARACTER: valor->caracter = static_cast<const char*>(vector)[i]; return true;
-        case DOBLE: valor->doble = static_cast<const double*>(vector)[i]; return true;
-        default: return copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
+        case ENTERO:
+            valor->entero = static_cast<const int*>(vector)[i];
+            return true;
+        case CARACTER:
+            valor->caracter = static_cast<const char*>(vector)[i];
+            return true;
+        case DOBLE:
+            valor->doble = static_cast<const double*>(vector)[i];
+            return true;
+        default:
+            return copiarCadena(valor->cadena, static_cast<const char*>(vector) + MAX_CADENA * i);
     }
 }
 
 void ponerEnVector(void* vector, int tipo, std::size_t i, const Valor& valor) {
     switch (tipo) {
-        case ENTERO: static_cast<int*>(vector)[i] = valor.entero; break;
-        case CARACTER: static_cast<char*>(vector)[i] = valor.caracter; break;
-        case DOBLE: static_cast<double*>(vector)[i] = valor.doble; break;
-        default: std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, valor.cadena); break;
+        case ENTERO:
+            static_cast<int*>(vector)[i] = valor.entero;
+            break;
+        case CARACTER:
+            static_cast<char*>(vector)[i] = valor.caracter;
+            break;
+        case DOBLE:
+            static_cast<double*>(vector)[i] = valor.doble;
+            break;
+        default:
+            std::strcpy(static_cast<char*>(vector) + MAX_CADENA * i, valor.cadena);
+            break;
     }
 }
 
@@ -195,7 +250,9 @@ Nodo* nodoNuevo(int tipo, const Valor& valor) {
     return nodo;
 }
 
-void avisarSinMemoria() { std::puts("Error. No se pudo reservar memoria para el Nodo"); }
+void avisarSinMemoria() {
+    std::puts("Error. No se pudo reservar memoria para el Nodo");
+}
 
 int resultadoEnC(Estado estado) {
     if (estado == Estado::sinMemoria) avisarSinMemoria();
@@ -217,7 +274,9 @@ Nodo* nodoEn(const Lista& lista, int posicion) {
     return nodo;
 }
 
-Nodo* ultimoNodo(const Lista& lista) { return nodoEn(lista, lista.longitud); }
+Nodo* ultimoNodo(const Lista& lista) {
+    return nodoEn(lista, lista.longitud);
+}
 
 void enlazarTras(Lista* lista, Nodo* anterior, Nodo* primero, Nodo* ultimo, int cuantos) {
     Nodo*& enlace = anterior == nullptr ? lista->cabeza : anterior->siguiente;
@@ -261,7 +320,8 @@ int contarValor(const Lista& lista, int tipo, const Valor& valor) {
 }
 
 Estado insertarValor(Lista* lista, int tipo, int posicion, const Valor& valor) {
-    if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo)) return Estado::rechazado;
+    if (posicion < 1 || posicion > lista->longitud + 1 || !tipoValido(tipo))
+        return Estado::rechazado;
     Nodo* nodo = nodoNuevo(tipo, valor);
     if (nodo == nullptr) return Estado::sinMemoria;
     enlazarTras(lista, posicion == 1 ? nullptr : nodoEn(*lista, posicion - 1), nodo, nodo, 1);

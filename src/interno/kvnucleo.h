@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "kvtipos.h"
 #include "kvestado.h"
+#include "kvtipos.h"
 #include "kvvalor.h"
 
 namespace kv {
@@ -28,12 +28,12 @@ bool tomarValor(int tipo, va_list* argumentos, Valor* destino);
 
 // Takes the variadic value of the calling function, whose last fixed argument is ultimoFijo,
 // into valor; tomado tells whether tomarValor accepted it.
-#define KV_TOMAR_VALOR(ultimoFijo, tipo, valor, tomado) \
-    do {                                                \
-        va_list argumentos_;                            \
-        va_start(argumentos_, ultimoFijo);              \
+#define KV_TOMAR_VALOR(ultimoFijo, tipo, valor, tomado)            \
+    do {                                                           \
+        va_list argumentos_;                                       \
+        va_start(argumentos_, ultimoFijo);                         \
         (tomado) = kv::tomarValor((tipo), &argumentos_, &(valor)); \
-        va_end(argumentos_);                            \
+        va_end(argumentos_);                                       \
     } while (0)
 
 // Whether values of the kinds in clases (KV_CLASE_ bits, as the checked macros of kvtipos.h
@@ -179,7 +179,7 @@ Estado desdeCSV(std::string_view texto, Lista* hecha);
 // A chain built aside and kept with its tail, so that a run of appends is linear and a
 // failure can drop the whole run without touching the list it was meant for.
 class Tramo {
-public:
+   public:
     Tramo() = default;
     ~Tramo() { descartar(); }
     Tramo(const Tramo&) = delete;
@@ -201,7 +201,7 @@ public:
     // Hands the chain over as a new header; empties the tramo.
     Lista soltar();
 
-private:
+   private:
     Nodo* cabeza_ = nullptr;
     Nodo* ultimo_ = nullptr;
     int longitud_ = 0;

@@ -40,10 +40,18 @@ Prefijo prefijoDe(const char* cadena) {
     return {bytes};
 }
 
-int claveDe(const Nodo& nodo, int) { return nodo.valor.entero; }
-signed char claveDe(const Nodo& nodo, signed char) { return static_cast<signed char>(nodo.valor.caracter); }
-double claveDe(const Nodo& nodo, double) { return nodo.valor.doble; }
-Prefijo claveDe(const Nodo& nodo, Prefijo) { return prefijoDe(nodo.valor.cadena); }
+int claveDe(const Nodo& nodo, int) {
+    return nodo.valor.entero;
+}
+signed char claveDe(const Nodo& nodo, signed char) {
+    return static_cast<signed char>(nodo.valor.caracter);
+}
+double claveDe(const Nodo& nodo, double) {
+    return nodo.valor.doble;
+}
+Prefijo claveDe(const Nodo& nodo, Prefijo) {
+    return prefijoDe(nodo.valor.cadena);
+}
 
 template <typename K>
 bool menor(const Clave<K>& a, const Clave<K>& b) {
@@ -111,7 +119,7 @@ struct Puesto {
 
 // Places in increasing order, taken from the front.
 class Cola {
-public:
+   public:
     explicit Cola(Puesto* puestos) : puestos_(puestos) {}
     bool vacia() const { return frente_ == fin_; }
     int lugar() const { return puestos_[frente_].lugar; }
@@ -122,7 +130,7 @@ public:
         while (frente_ < fin_ && puestos_[frente_].lugar < lugar) ++frente_;
     }
 
-private:
+   private:
     Puesto* puestos_;
     int frente_ = 0;
     int fin_ = 0;
@@ -132,12 +140,16 @@ private:
 // positive's place joins movidos; those places come in increasing order, as the positives are
 // taken from the front.
 class PasadasDeCeros {
-public:
+   public:
     // The non-NaN keys in list order, with nPositivos and nCeros of them above and at zero;
     // espacio has room for 2 * (nPositivos + nCeros) places.
-    PasadasDeCeros(const Clave<double>* claves, int cuantos, int nPositivos, int nCeros, Puesto* espacio)
-        : positivos_(espacio), movidos_(espacio + nPositivos), ceros_(espacio + 2 * std::ptrdiff_t{nPositivos}),
-          enOrden_(espacio + 2 * std::ptrdiff_t{nPositivos} + nCeros), cuantos_(cuantos) {
+    PasadasDeCeros(const Clave<double>* claves, int cuantos, int nPositivos, int nCeros,
+                   Puesto* espacio)
+        : positivos_(espacio),
+          movidos_(espacio + nPositivos),
+          ceros_(espacio + 2 * std::ptrdiff_t{nPositivos}),
+          enOrden_(espacio + 2 * std::ptrdiff_t{nPositivos} + nCeros),
+          cuantos_(cuantos) {
         for (int k = 0; k < cuantos; ++k) {
             if (claves[k].valor > 0.0) positivos_.poner({k, claves[k].nodo});
             if (claves[k].valor == 0.0) ceros_.poner({k, claves[k].nodo});
@@ -148,11 +160,12 @@ public:
     const Puesto* enOrden() {
         for (int i = 0; i < cuantos_ - 1; ++i) pasada(i);
         saltarHasta(cuantos_ - 1);
-        if (Cola* cero = primerCero(); cero != nullptr && cero->lugar() == cuantos_ - 1) terminar(cero->sacar().nodo);
+        if (Cola* cero = primerCero(); cero != nullptr && cero->lugar() == cuantos_ - 1)
+            terminar(cero->sacar().nodo);
         return enOrden_;
     }
 
-private:
+   private:
     void saltarHasta(int lugar) {
         positivos_.saltarHasta(lugar);
         movidos_.saltarHasta(lugar);
@@ -173,7 +186,8 @@ private:
         saltarHasta(i);
         if (!positivos_.vacia() && positivos_.lugar() == i) return;  // a positive carries no zero
         Cola* cero = primerCero();
-        if (cero == nullptr || (cero->lugar() != i && !positivos_.vacia() && positivos_.lugar() < cero->lugar())) {
+        if (cero == nullptr ||
+            (cero->lugar() != i && !positivos_.vacia() && positivos_.lugar() < cero->lugar())) {
             if (!positivos_.vacia()) positivos_.sacar();  // a negative meets a positive first
             return;
         }
@@ -195,7 +209,8 @@ private:
 
 template <typename K>
 void ordenarDescendente(Clave<K>* claves, int cuantos) {
-    std::sort(claves, claves + cuantos, [](const Clave<K>& a, const Clave<K>& b) { return menor(b, a); });
+    std::sort(claves, claves + cuantos,
+              [](const Clave<K>& a, const Clave<K>& b) { return menor(b, a); });
 }
 
 // Sorts the keys (in list order) into descending order, the zeros, which the sort leaves
@@ -222,7 +237,8 @@ bool ordenarConCeros(Clave<double>* claves, int cuantos) {
 template <typename K>
 Nodo* enPuesto(const Claves<K>& c, int k, int* ordenada, int* nan) {
     if constexpr (std::is_same_v<K, double>) {
-        if (*nan >= c.cuantos && static_cast<int>(c.claves[*nan].valor) == k) return c.claves[(*nan)--].nodo;
+        if (*nan >= c.cuantos && static_cast<int>(c.claves[*nan].valor) == k)
+            return c.claves[(*nan)--].nodo;
     }
     return c.claves[(*ordenada)++].nodo;
 }
@@ -272,11 +288,20 @@ namespace kv {
 Estado ordenar(Lista* lista, int tipo, bool ascendente) {
     bool hecho;
     switch (tipo) {
-        case ENTERO: hecho = ordenarPorClaves<int>(lista, ascendente); break;
-        case CARACTER: hecho = ordenarPorClaves<signed char>(lista, ascendente); break;
-        case DOBLE: hecho = ordenarPorClaves<double>(lista, ascendente); break;
-        case CADENA: hecho = ordenarPorClaves<Prefijo>(lista, ascendente); break;
-        default: return Estado::rechazado;  // a list that mixes types
+        case ENTERO:
+            hecho = ordenarPorClaves<int>(lista, ascendente);
+            break;
+        case CARACTER:
+            hecho = ordenarPorClaves<signed char>(lista, ascendente);
+            break;
+        case DOBLE:
+            hecho = ordenarPorClaves<double>(lista, ascendente);
+            break;
+        case CADENA:
+            hecho = ordenarPorClaves<Prefijo>(lista, ascendente);
+            break;
+        default:
+            return Estado::rechazado;  // a list that mixes types
     }
     return hecho ? Estado::hecho : Estado::sinMemoria;
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-void escribir(const char* bytes, int largo) { kv::terminal::escribir(bytes, largo); }
+void escribir(const char* bytes, int largo) {
+    kv::terminal::escribir(bytes, largo);
+}
 
 void escribirEspacios(int n) {
     static constexpr char kEspacios[] = "                                ";
@@ -83,7 +85,9 @@ void Campo::agregada(const Unidad& u) {
     mostrar(u);
 }
 
-void Campo::marcada(const char* eco, int largo) { escribir(eco, largo); }
+void Campo::marcada(const char* eco, int largo) {
+    escribir(eco, largo);
+}
 
 void Campo::mover(Posicion hacia) {
     terminal::moverCursor(cursor_.fila - hacia.fila, hacia.columna, cursor_.columna >= ancho_);
@@ -145,8 +149,8 @@ bool Campo::conocer(const Unidad& u, bool agregandola) {
     preguntado_ = true;
     ancho_ = terminal::ancho();
     int columna = 0;
-    conocido_ = ancho_ > 0 && terminal::preguntarColumna(&columna) &&
-                elegirInicio(columna, u, agregandola);
+    conocido_ =
+        ancho_ > 0 && terminal::preguntarColumna(&columna) && elegirInicio(columna, u, agregandola);
     if (!conocido_) ancho_ = 0;
     return conocido_;
 }

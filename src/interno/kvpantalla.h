@@ -13,12 +13,11 @@
 //
 // Typing only writes forward, which needs nothing known. The start is learnt when the layout
 // first needs it: at the first erase, or the first character wider than one column (which
-// terminals place differently at the edge), from where the cursor then stands (the terminal's cursor
-// question, see kvterminal.h), since the field's echo ends there. When it cannot be
-// learnt (no terminal, a dumb one, no reply), the erase is the erase sequence, once for each
-// column. A resize, or going on after a stop, draws the field again from the start of a line
-// (after a resize, a new one: a copy of the old text may stay above), where it starts from
-// then on.
+// terminals place differently at the edge), from where the cursor then stands (the terminal's
+// cursor question, see kvterminal.h), since the field's echo ends there. When it cannot be learnt
+// (no terminal, a dumb one, no reply), the erase is the erase sequence, once for each column. A
+// resize, or going on after a stop, draws the field again from the start of a line (after a resize,
+// a new one: a copy of the old text may stay above), where it starts from then on.
 #ifndef KV_PANTALLA_H
 #define KV_PANTALLA_H
 
@@ -34,12 +33,12 @@ struct Unidad {
 
 // What a field shows, character by character.
 class Contenido {
-public:
+   public:
     // The character that begins at byte *desde of the field, *desde moved past it; false
     // after the last.
     virtual bool siguiente(int* desde, Unidad* unidad) const = 0;
 
-protected:
+   protected:
     Contenido() = default;
     ~Contenido() = default;
     Contenido(const Contenido&) = default;
@@ -55,7 +54,7 @@ struct Posicion {
 
 // The field of one reader call, made while the terminal is held (kv::terminal::Sesion).
 class Campo {
-public:
+   public:
     explicit Campo(const Contenido& contenido) : contenido_(contenido) {}
     Campo(const Campo&) = delete;
     Campo& operator=(const Campo&) = delete;
@@ -70,7 +69,7 @@ public:
     // A signal asked for a redraw (kv::terminal::avisos, its bits): draws the field again.
     void avisada(int avisos);
 
-private:
+   private:
     Posicion colocar(Posicion p, int columnas, int* relleno) const;
     Posicion tras(Posicion p, int columnas) const;
     Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
@@ -82,7 +81,7 @@ private:
     void borrarConControles();
 
     const Contenido& contenido_;
-    int ancho_ = 0;          // 0 while the layout moves no cursor
+    int ancho_ = 0;  // 0 while the layout moves no cursor
     int columnaInicial_ = 0;
     bool conocido_ = false;  // whether the start, and so cursor_, are known
     bool preguntado_ = false;

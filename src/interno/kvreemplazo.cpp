@@ -26,11 +26,14 @@ constexpr size_t kLargoDeMargen = 16777216;
 // unread tail of the caller's text. A matcher of the Knuth-Morris-Pratt kind reads it byte by
 // byte; after a step its state is rebuilt from the m - 1 bytes before p.
 class Corrida {
-public:
+   public:
     enum class Fin { sinOcurrencias, limite, sinMemoria };
 
     Corrida(const char* texto, string_view buscada, string_view reemplazo)
-        : resto_(texto), buscada_(buscada), reemplazo_(reemplazo), fallo_(buscada.size()),
+        : resto_(texto),
+          buscada_(buscada),
+          reemplazo_(reemplazo),
+          fallo_(buscada.size()),
           largo_(std::strlen(texto)) {}
 
     // Makes the matcher's table and room for capacidad bytes of text; false when memory runs out.
@@ -55,7 +58,8 @@ public:
                 // Nothing read begins an occurrence, and only the caller's tail is unread: the
                 // next occurrence lies wholly in it, where strstr finds it at once.
                 const char* p = std::strstr(resto_, buscada_.data());
-                const size_t leidos = p != nullptr ? static_cast<size_t>(p - resto_) + m : std::strlen(resto_);
+                const size_t leidos =
+                    p != nullptr ? static_cast<size_t>(p - resto_) + m : std::strlen(resto_);
                 if (!salida_.agregar(resto_, leidos)) return Fin::sinMemoria;
                 resto_ += leidos;
                 if (p == nullptr) return Fin::sinOcurrencias;
@@ -84,14 +88,15 @@ public:
     char* soltarTexto() {
         while (!pendientes_.vacio()) {
             const size_t desde = pendientes_.ultimo();
-            if (!salida_.agregar(reemplazo_.data() + desde, reemplazo_.size() - desde)) return nullptr;
+            if (!salida_.agregar(reemplazo_.data() + desde, reemplazo_.size() - desde))
+                return nullptr;
             pendientes_.recortar(1);
         }
         if (!salida_.agregar(resto_, std::strlen(resto_)) || !salida_.agregar('\0')) return nullptr;
         return salida_.soltar();
     }
 
-private:
+   private:
     // The next unread byte, or -1 at the end of the text.
     int siguiente() {
         if (!pendientes_.vacio()) {
@@ -116,7 +121,8 @@ private:
     size_t estadoAntesDe(size_t p) const {
         const size_t ventana = buscada_.size() - 1;
         size_t estado = 0;
-        for (size_t i = p > ventana ? p - ventana : 0; i < p; ++i) estado = avanzar(estado, salida_[i]);
+        for (size_t i = p > ventana ? p - ventana : 0; i < p; ++i)
+            estado = avanzar(estado, salida_[i]);
         return estado;
     }
 
@@ -148,7 +154,8 @@ char* pasadaUnica(const char* texto, string_view buscada, string_view reemplazo,
     if (bloque == nullptr) return nullptr;
     char* fin = bloque;
     const char* p = texto;
-    for (const char* q = std::strstr(p, buscada.data()); q != nullptr; q = std::strstr(p, buscada.data())) {
+    for (const char* q = std::strstr(p, buscada.data()); q != nullptr;
+         q = std::strstr(p, buscada.data())) {
         std::memcpy(fin, p, static_cast<size_t>(q - p));
         fin += q - p;
         std::memcpy(fin, reemplazo.data(), reemplazo.size());
@@ -159,7 +166,9 @@ char* pasadaUnica(const char* texto, string_view buscada, string_view reemplazo,
     return bloque;
 }
 
-kv::Reemplazado sinCambio(const char* texto) { return {const_cast<char*>(texto), 0}; }
+kv::Reemplazado sinCambio(const char* texto) {
+    return {const_cast<char*>(texto), 0};
+}
 
 kv::Reemplazado entregado(char* bloque, size_t pasos) {
     return {bloque, bloque == nullptr ? 0 : static_cast<int>(pasos)};
@@ -182,11 +191,13 @@ Medidas medir(const char* texto, string_view buscada, string_view reemplazo) {
 // An empty sought text is found at position 0 at every step: the replacement goes in front.
 char* anteponer(const char* texto, string_view reemplazo, size_t veces) {
     const size_t n = std::strlen(texto);
-    if (!reemplazo.empty() && veces > (static_cast<size_t>(-1) - n - 1) / reemplazo.size()) return nullptr;
+    if (!reemplazo.empty() && veces > (static_cast<size_t>(-1) - n - 1) / reemplazo.size())
+        return nullptr;
     char* bloque = static_cast<char*>(kv::reservar(veces * reemplazo.size() + n + 1));
     if (bloque == nullptr) return nullptr;
     char* fin = bloque;
-    for (size_t i = 0; i < veces; ++i, fin += reemplazo.size()) std::memcpy(fin, reemplazo.data(), reemplazo.size());
+    for (size_t i = 0; i < veces; ++i, fin += reemplazo.size())
+        std::memcpy(fin, reemplazo.data(), reemplazo.size());
     std::memcpy(fin, texto, n + 1);
     return bloque;
 }
@@ -206,10 +217,14 @@ Reemplazado reemplazarTodo(const char* texto, const char* buscada, const char* r
     if (b.find(a) == string_view::npos) {
         Corrida corrida(texto, a, b);
         if (!corrida.preparar(medidas.mayor() + 1)) return {nullptr, 0};
-        switch (corrida.correr(kPasosDeMargen + medidas.ocurrencias, kLargoDeMargen + medidas.mayor())) {
-            case Corrida::Fin::sinOcurrencias: return entregado(corrida.soltarTexto(), corrida.pasos());
-            case Corrida::Fin::sinMemoria: return {nullptr, 0};
-            case Corrida::Fin::limite: break;
+        switch (corrida.correr(kPasosDeMargen + medidas.ocurrencias,
+                               kLargoDeMargen + medidas.mayor())) {
+            case Corrida::Fin::sinOcurrencias:
+                return entregado(corrida.soltarTexto(), corrida.pasos());
+            case Corrida::Fin::sinMemoria:
+                return {nullptr, 0};
+            case Corrida::Fin::limite:
+                break;
         }
     }
     return entregado(pasadaUnica(texto, a, b, medidas.largoPasada), medidas.ocurrencias);
@@ -224,7 +239,8 @@ Reemplazado reemplazarHasta(const char* texto, const char* buscada, const char* 
     if (medidas.ocurrencias == 0) return sinCambio(texto);
     Corrida corrida(texto, a, b);
     if (!corrida.preparar(medidas.mayor() + 1)) return {nullptr, 0};
-    if (corrida.correr(limite, static_cast<size_t>(-1)) == Corrida::Fin::sinMemoria) return {nullptr, 0};
+    if (corrida.correr(limite, static_cast<size_t>(-1)) == Corrida::Fin::sinMemoria)
+        return {nullptr, 0};
     return entregado(corrida.soltarTexto(), corrida.pasos());
 }
 

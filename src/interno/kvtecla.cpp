@@ -15,7 +15,9 @@ void retenerCodigo(int codigo) {
     if (cuantosRetenidos < kv::kRetenibles) retenidos[cuantosRetenidos++] = codigo;
 }
 
-void soltarRetenidos() { cuantosRetenidos = primerRetenido = 0; }
+void soltarRetenidos() {
+    cuantosRetenidos = primerRetenido = 0;
+}
 
 }  // namespace
 
@@ -49,10 +51,16 @@ int Teclado::leerCodigo() {
     for (;;) {
         const Tecla tecla = leer();
         switch (tecla.tipo) {
-            case Tecla::Tipo::fin: return kFinDeEntrada;
-            case Tecla::Tipo::aviso: terminal::avisos(); continue;
-            case Tecla::Tipo::extendida: retenerCodigo(tecla.codigo); return tecla.prefijo;
-            case Tecla::Tipo::codigo: return tecla.codigo;
+            case Tecla::Tipo::fin:
+                return kFinDeEntrada;
+            case Tecla::Tipo::aviso:
+                terminal::avisos();
+                continue;
+            case Tecla::Tipo::extendida:
+                retenerCodigo(tecla.codigo);
+                return tecla.prefijo;
+            case Tecla::Tipo::codigo:
+                return tecla.codigo;
         }
     }
 }
@@ -61,6 +69,8 @@ void Teclado::retener(const unsigned char* codigos, int n) {
     for (int i = 0; i < n; ++i) retenerCodigo(codigos[i]);
 }
 
-bool Teclado::hayRetenidos() const { return primerRetenido < cuantosRetenidos; }
+bool Teclado::hayRetenidos() const {
+    return primerRetenido < cuantosRetenidos;
+}
 
 }  // namespace kv

@@ -44,7 +44,7 @@ struct Tecla {
 };
 
 class Teclado {
-public:
+   public:
     // Holds the terminal for the length of one reader call (see terminal::Sesion).
     Teclado() = default;
     ~Teclado() = default;
@@ -68,7 +68,7 @@ public:
     // Whether leerCodigo has codes kept to give.
     bool hayRetenidos() const;
 
-private:
+   private:
     // The next key as this platform's side reads it.
     Tecla siguiente();
     terminal::Sesion sesion_;

@@ -21,9 +21,9 @@
 //   in a file does not swallow the rest of it.
 //
 // CR LF arriving together is one Enter (terminal::deTecla).
-#include "kvtecla.h"
-
 #include <cstdio>
+
+#include "kvtecla.h"
 
 #ifndef _WIN32
 
@@ -65,29 +65,57 @@ constexpr int kArriba = 72, kAbajo = 80, kDerecha = 77, kIzquierda = 75, kInicio
 // A key named by a final letter, as in ESC [ A or ESC O A.
 std::optional<Tecla> teclaDeLetra(int letra) {
     switch (letra) {
-        case 'A': return extendida(kArriba);
-        case 'B': return extendida(kAbajo);
-        case 'C': return extendida(kDerecha);
-        case 'D': return extendida(kIzquierda);
-        case 'H': return extendida(kInicio);
-        case 'F': return extendida(kFin);
-        default: return std::nullopt;
+        case 'A':
+            return extendida(kArriba);
+        case 'B':
+            return extendida(kAbajo);
+        case 'C':
+            return extendida(kDerecha);
+        case 'D':
+            return extendida(kIzquierda);
+        case 'H':
+            return extendida(kInicio);
+        case 'F':
+            return extendida(kFin);
+        default:
+            return std::nullopt;
     }
 }
 
 // A key named by a number, as in ESC [ 3 ~.
 std::optional<Tecla> teclaDeNumero(int numero) {
     switch (numero) {
-        case 1: case 7: return extendida(kInicio);
-        case 2: return extendida(kInsertar);
-        case 3: return extendida(kSuprimir);
-        case 4: case 8: return extendida(kFin);
-        case 5: return extendida(kPaginaArriba);
-        case 6: return extendida(kPaginaAbajo);
-        case 11: case 12: case 13: case 14: case 15: return funcion(numero - 10);
-        case 17: case 18: case 19: case 20: case 21: return funcion(numero - 11);
-        case 23: case 24: return funcion(numero - 12);
-        default: return std::nullopt;
+        case 1:
+        case 7:
+            return extendida(kInicio);
+        case 2:
+            return extendida(kInsertar);
+        case 3:
+            return extendida(kSuprimir);
+        case 4:
+        case 8:
+            return extendida(kFin);
+        case 5:
+            return extendida(kPaginaArriba);
+        case 6:
+            return extendida(kPaginaAbajo);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return funcion(numero - 10);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return funcion(numero - 11);
+        case 23:
+        case 24:
+            return funcion(numero - 12);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -155,15 +183,32 @@ std::optional<Tecla> teclaDelTeclado(int letra) {
     if (letra >= 'p' && letra <= 'y') return Tecla{Tecla::Tipo::codigo, '0' + (letra - 'p'), 0};
     int codigo = 0;
     switch (letra) {
-        case 'M': codigo = kv::kEnter; break;
-        case 'n': codigo = '.'; break;
-        case 'k': codigo = '+'; break;
-        case 'm': codigo = '-'; break;
-        case 'j': codigo = '*'; break;
-        case 'o': codigo = '/'; break;
-        case 'l': codigo = ','; break;
-        case 'X': codigo = '='; break;
-        default: return std::nullopt;
+        case 'M':
+            codigo = kv::kEnter;
+            break;
+        case 'n':
+            codigo = '.';
+            break;
+        case 'k':
+            codigo = '+';
+            break;
+        case 'm':
+            codigo = '-';
+            break;
+        case 'j':
+            codigo = '*';
+            break;
+        case 'o':
+            codigo = '/';
+            break;
+        case 'l':
+            codigo = ',';
+            break;
+        case 'X':
+            codigo = '=';
+            break;
+        default:
+            return std::nullopt;
     }
     return Tecla{Tecla::Tipo::codigo, codigo, 0};
 }

@@ -37,7 +37,9 @@ using kv::Tecla;
 
 constexpr Tecla kFin{Tecla::Tipo::fin, 0, 0};
 
-constexpr Tecla codigo(int valor) { return {Tecla::Tipo::codigo, valor, 0}; }
+constexpr Tecla codigo(int valor) {
+    return {Tecla::Tipo::codigo, valor, 0};
+}
 
 // ---- Characters as UTF-8 -----------------------------------------------------------------
 
@@ -57,8 +59,12 @@ Tecla entregar(char32_t punto) {
 
 wchar_t altoPendiente = 0;  // a high surrogate waiting for its pair
 
-bool esAlto(wchar_t unidad) { return unidad >= 0xD800 && unidad < 0xDC00; }
-bool esBajo(wchar_t unidad) { return unidad >= 0xDC00 && unidad < 0xE000; }
+bool esAlto(wchar_t unidad) {
+    return unidad >= 0xD800 && unidad < 0xDC00;
+}
+bool esBajo(wchar_t unidad) {
+    return unidad >= 0xDC00 && unidad < 0xE000;
+}
 
 // The character a unit completes; a high surrogate waits for the low one, and a half pair
 // that never completes is dropped.
@@ -89,19 +95,32 @@ std::optional<Tecla> teclaExtendida(WORD virtual_) {
         return extendida(kv::kPrefijoFuncion, 59 + (virtual_ - VK_F1));
     }
     switch (virtual_) {
-        case VK_F11: return extendida(kv::kPrefijoExtendida, 133);
-        case VK_F12: return extendida(kv::kPrefijoExtendida, 134);
-        case VK_HOME: return extendida(kv::kPrefijoExtendida, 71);
-        case VK_UP: return extendida(kv::kPrefijoExtendida, 72);
-        case VK_PRIOR: return extendida(kv::kPrefijoExtendida, 73);
-        case VK_LEFT: return extendida(kv::kPrefijoExtendida, 75);
-        case VK_RIGHT: return extendida(kv::kPrefijoExtendida, 77);
-        case VK_END: return extendida(kv::kPrefijoExtendida, 79);
-        case VK_DOWN: return extendida(kv::kPrefijoExtendida, 80);
-        case VK_NEXT: return extendida(kv::kPrefijoExtendida, 81);
-        case VK_INSERT: return extendida(kv::kPrefijoExtendida, 82);
-        case VK_DELETE: return extendida(kv::kPrefijoExtendida, 83);
-        default: return std::nullopt;
+        case VK_F11:
+            return extendida(kv::kPrefijoExtendida, 133);
+        case VK_F12:
+            return extendida(kv::kPrefijoExtendida, 134);
+        case VK_HOME:
+            return extendida(kv::kPrefijoExtendida, 71);
+        case VK_UP:
+            return extendida(kv::kPrefijoExtendida, 72);
+        case VK_PRIOR:
+            return extendida(kv::kPrefijoExtendida, 73);
+        case VK_LEFT:
+            return extendida(kv::kPrefijoExtendida, 75);
+        case VK_RIGHT:
+            return extendida(kv::kPrefijoExtendida, 77);
+        case VK_END:
+            return extendida(kv::kPrefijoExtendida, 79);
+        case VK_DOWN:
+            return extendida(kv::kPrefijoExtendida, 80);
+        case VK_NEXT:
+            return extendida(kv::kPrefijoExtendida, 81);
+        case VK_INSERT:
+            return extendida(kv::kPrefijoExtendida, 82);
+        case VK_DELETE:
+            return extendida(kv::kPrefijoExtendida, 83);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -109,10 +128,14 @@ std::optional<Tecla> teclaExtendida(WORD virtual_) {
 // does, for Escape).
 std::optional<Tecla> teclaDeEdicion(WORD virtual_) {
     switch (virtual_) {
-        case VK_RETURN: return codigo(kv::kEnter);
-        case VK_BACK: return codigo(kv::kRetroceso);
-        case VK_ESCAPE: return codigo(kv::kEscape);
-        default: return std::nullopt;
+        case VK_RETURN:
+            return codigo(kv::kEnter);
+        case VK_BACK:
+            return codigo(kv::kRetroceso);
+        case VK_ESCAPE:
+            return codigo(kv::kEscape);
+        default:
+            return std::nullopt;
     }
 }
 

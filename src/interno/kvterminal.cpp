@@ -79,9 +79,13 @@ int leer() {
     return leerDelSistema();
 }
 
-bool hay(int milisegundos) { return enElFlujo() > 0 || hayEnElSistema(milisegundos); }
+bool hay(int milisegundos) {
+    return enElFlujo() > 0 || hayEnElSistema(milisegundos);
+}
 
-bool devolver(int byte) { return byte >= 0 && byte <= 255 && std::ungetc(byte, stdin) != EOF; }
+bool devolver(int byte) {
+    return byte >= 0 && byte <= 255 && std::ungetc(byte, stdin) != EOF;
+}
 
 // Last first: ungetc puts each one ahead of those given back before it.
 void devolver(const unsigned char* bytes, int n) {

@@ -57,7 +57,7 @@ constexpr int kLimiteDeCadena = 4096;
 // One reader call's hold on the terminal: flushes standard output (a prompt without a newline
 // shows) and, on a terminal, enters the reading mode; leaves it when it goes. Cannot fail.
 class Sesion {
-public:
+   public:
     Sesion();
     ~Sesion();
     Sesion(const Sesion&) = delete;

@@ -28,13 +28,17 @@ namespace {
 
 // ---- The system's calls ------------------------------------------------------------------
 
-int tamanoReal(int fd, winsize* tamano) { return ::ioctl(fd, TIOCGWINSZ, tamano); }
+int tamanoReal(int fd, winsize* tamano) {
+    return ::ioctl(fd, TIOCGWINSZ, tamano);
+}
 
-const char* variableReal(const char* nombre) { return std::getenv(nombre); }
+const char* variableReal(const char* nombre) {
+    return std::getenv(nombre);
+}
 
 constexpr kv::terminal::Llamadas llamadasPropias() noexcept {
-    return {&::read,      &::poll,      &::tcgetattr, &::tcsetattr,  &::isatty,
-            &tamanoReal,  &::tcgetpgrp, &::getpgrp,   &variableReal};
+    return {&::read,     &::poll,      &::tcgetattr, &::tcsetattr, &::isatty,
+            &tamanoReal, &::tcgetpgrp, &::getpgrp,   &variableReal};
 }
 
 kv::terminal::Llamadas llamadas = llamadasPropias();
@@ -80,16 +84,18 @@ std::array<bool, kSenales.size()> instaladas{};
 
 // Signals after which a read under way must end, so that the reader can redraw: SIGTSTP's
 // handler returns once the program goes on (SIGCONT's has run within it).
-bool avisa(int senal) { return senal == SIGCONT || senal == SIGWINCH || senal == SIGTSTP; }
+bool avisa(int senal) {
+    return senal == SIGCONT || senal == SIGWINCH || senal == SIGTSTP;
+}
 
 // The signal once more with its default action: the program ends, or stops until SIGCONT
 // and comes back here. A fault (SIGSEGV and the others) raised this way ends the program
 // here, before the faulting instruction could run again.
 void porDefecto(int senal) {
-    struct sigaction defecto{};
+    struct sigaction defecto {};
     defecto.sa_handler = SIG_DFL;
     sigemptyset(&defecto.sa_mask);
-    struct sigaction propia{};
+    struct sigaction propia {};
     sigaction(senal, &defecto, &propia);
     sigset_t sola;
     sigemptyset(&sola);
@@ -127,7 +133,7 @@ bool accionPorDefecto(const struct sigaction& accion) {
 }
 
 void instalarManejadores() {
-    struct sigaction propia{};
+    struct sigaction propia {};
     propia.sa_handler = alRecibirSenal;
     sigemptyset(&propia.sa_mask);
     for (std::size_t i = 0; i < kSenales.size(); ++i) {
@@ -147,7 +153,7 @@ void retirarManejadores() {
 
 // Holds the signals back while the mode and the handlers change together.
 class SenalesRetenidas {
-public:
+   public:
     SenalesRetenidas() {
         sigset_t todas;
         sigemptyset(&todas);
@@ -158,7 +164,7 @@ public:
     SenalesRetenidas(const SenalesRetenidas&) = delete;
     SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
 
-private:
+   private:
     sigset_t antes_;
 };
 
@@ -195,7 +201,7 @@ void salirDelModo() {
 
 // ---- The echo ----------------------------------------------------------------------------
 
-bool porLotes = false;       // the last session that read the system read a pipe or a file
+bool porLotes = false;      // the last session that read the system read a pipe or a file
 bool ecoPendiente = false;  // echo (or a prompt) in stdout's buffer meanwhile
 
 // Off a terminal the echo of a line gathers here and goes into stdout's buffer in one call,
@@ -236,8 +242,8 @@ unsigned char retenidos[kv::terminal::kLimiteDeEspera];
 
 // Reads up to the reply, or until the wait or the room ends; the reply's column (from 1).
 bool esperarRespuesta(int* columna) {
-    const auto limite =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
+    const auto limite = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
     int n = 0;
     while (n < kv::terminal::kLimiteDeEspera) {
         const int espera = faltan(limite);
@@ -313,7 +319,9 @@ int leerDelSistema() {
     }
 }
 
-Llamadas llamadasReales() { return llamadasPropias(); }
+Llamadas llamadasReales() {
+    return llamadasPropias();
+}
 
 Llamadas cambiarLlamadas(const Llamadas& nuevas) {
     const Llamadas anteriores = llamadas;
@@ -391,8 +399,8 @@ void moverCursor(int filas, int columna, bool /*trasUltima*/) {
     char controles[40];
     int largo = std::snprintf(controles, sizeof controles, "\r");
     const auto agregar = [&](const char* formato, int n) {
-        largo += std::snprintf(controles + largo, sizeof controles - static_cast<std::size_t>(largo),
-                               formato, n);
+        largo += std::snprintf(controles + largo,
+                               sizeof controles - static_cast<std::size_t>(largo), formato, n);
     };
     if (filas > 0) agregar("\x1b[%dA", filas);
     if (filas < 0) agregar("\x1b[%dB", -filas);
@@ -400,7 +408,9 @@ void moverCursor(int filas, int columna, bool /*trasUltima*/) {
     escribir(controles, largo);
 }
 
-bool hayAvisos() { return pedidos != 0; }
+bool hayAvisos() {
+    return pedidos != 0;
+}
 
 int avisos() {
     const int dados = pedidos;

@@ -13,15 +13,15 @@
 namespace kv::terminal {
 
 struct Llamadas {
-    ssize_t (*leer)(int fd, void* destino, size_t n);                 // read
-    int (*esperar)(struct pollfd* fds, nfds_t n, int milisegundos);   // poll
-    int (*obtenerModo)(int fd, struct termios* modo);                 // tcgetattr
-    int (*ponerModo)(int fd, int cuando, const struct termios* modo); // tcsetattr
-    int (*esTerminal)(int fd);                                        // isatty
-    int (*tamano)(int fd, struct winsize* tamano);                    // ioctl TIOCGWINSZ
-    pid_t (*grupoDelTerminal)(int fd);                                // tcgetpgrp
-    pid_t (*grupoPropio)();                                           // getpgrp
-    const char* (*variable)(const char* nombre);                      // getenv
+    ssize_t (*leer)(int fd, void* destino, size_t n);                  // read
+    int (*esperar)(struct pollfd* fds, nfds_t n, int milisegundos);    // poll
+    int (*obtenerModo)(int fd, struct termios* modo);                  // tcgetattr
+    int (*ponerModo)(int fd, int cuando, const struct termios* modo);  // tcsetattr
+    int (*esTerminal)(int fd);                                         // isatty
+    int (*tamano)(int fd, struct winsize* tamano);                     // ioctl TIOCGWINSZ
+    pid_t (*grupoDelTerminal)(int fd);                                 // tcgetpgrp
+    pid_t (*grupoPropio)();                                            // getpgrp
+    const char* (*variable)(const char* nombre);                       // getenv
 };
 
 // The system's own calls.

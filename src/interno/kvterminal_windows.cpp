@@ -26,9 +26,15 @@ namespace {
 // ---- The console's calls -----------------------------------------------------------------
 
 kv::terminal::Llamadas llamadasPropias() noexcept {
-    return {&::GetStdHandle,  &::GetConsoleMode, &::ReadConsoleInputW,
-            &::ReadFile,      &::WriteConsoleW,  &::GetFileType,
-            &::PeekNamedPipe, &::Sleep,          &::GetConsoleScreenBufferInfo,
+    return {&::GetStdHandle,
+            &::GetConsoleMode,
+            &::ReadConsoleInputW,
+            &::ReadFile,
+            &::WriteConsoleW,
+            &::GetFileType,
+            &::PeekNamedPipe,
+            &::Sleep,
+            &::GetConsoleScreenBufferInfo,
             &::SetConsoleCursorPosition};
 }
 
@@ -124,7 +130,9 @@ bool leerRegistro(INPUT_RECORD* registro) {
     return llamadas.leerEventos(entrada, registro, 1, &leidos) != FALSE && leidos != 0;
 }
 
-Llamadas llamadasReales() { return llamadasPropias(); }
+Llamadas llamadasReales() {
+    return llamadasPropias();
+}
 
 Llamadas cambiarLlamadas(const Llamadas& nuevas) {
     const Llamadas anteriores = llamadas;
@@ -133,7 +141,9 @@ Llamadas cambiarLlamadas(const Llamadas& nuevas) {
     return anteriores;
 }
 
-void olvidar() { olvidarFlujo(); }
+void olvidar() {
+    olvidarFlujo();
+}
 
 Sesion::Sesion() {
     std::fflush(stdout);
@@ -143,7 +153,9 @@ Sesion::Sesion() {
 
 Sesion::~Sesion() = default;
 
-bool esTerminal() { return desdeConsola; }
+bool esTerminal() {
+    return desdeConsola;
+}
 
 void escribir(const char* bytes, int largo) {
     if (largo <= 0) return;
@@ -182,9 +194,13 @@ void moverCursor(int filas, int columna, bool trasUltima) {
     llamadas.ponerCursor(llamadas.manejador(STD_OUTPUT_HANDLE), destino);
 }
 
-int avisos() { return 0; }
+int avisos() {
+    return 0;
+}
 
-bool hayAvisos() { return false; }
+bool hayAvisos() {
+    return false;
+}
 
 }  // namespace kv::terminal
 

@@ -23,7 +23,7 @@ struct Llamadas {
     BOOL(WINAPI* escribirAncho)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);  // WriteConsoleW
     DWORD(WINAPI* tipoDeArchivo)(HANDLE);                                      // GetFileType
     BOOL(WINAPI* mirarTuberia)(HANDLE, LPVOID, DWORD, LPDWORD, LPDWORD, LPDWORD);  // PeekNamedPipe
-    void(WINAPI* dormir)(DWORD milisegundos);                                  // Sleep
+    void(WINAPI* dormir)(DWORD milisegundos);                                      // Sleep
     BOOL(WINAPI* informacion)(HANDLE, PCONSOLE_SCREEN_BUFFER_INFO);  // GetConsoleScreenBufferInfo
     BOOL(WINAPI* ponerCursor)(HANDLE, COORD);                        // SetConsoleCursorPosition
 };

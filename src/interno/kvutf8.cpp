@@ -14,11 +14,16 @@ int largo(unsigned char byte) {
 // (overlong forms), or spell a surrogate or a code point beyond U+10FFFF.
 bool segundoValido(unsigned char primero, unsigned char byte) {
     switch (primero) {
-        case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
-        case 0xED: return byte >= 0x80 && byte <= 0x9F;
-        case 0xF0: return byte >= 0x90 && byte <= 0xBF;
-        case 0xF4: return byte >= 0x80 && byte <= 0x8F;
-        default: return esContinuacion(byte);
+        case 0xE0:
+            return byte >= 0xA0 && byte <= 0xBF;
+        case 0xED:
+            return byte >= 0x80 && byte <= 0x9F;
+        case 0xF0:
+            return byte >= 0x90 && byte <= 0xBF;
+        case 0xF4:
+            return byte >= 0x80 && byte <= 0x8F;
+        default:
+            return esContinuacion(byte);
     }
 }
 

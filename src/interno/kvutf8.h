@@ -9,7 +9,9 @@
 namespace kv::utf8 {
 
 // Whether the byte continues a character (10xxxxxx).
-constexpr bool esContinuacion(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool esContinuacion(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Bytes of the character that byte begins: 0 for a byte no character begins with.
 int largo(unsigned char byte);

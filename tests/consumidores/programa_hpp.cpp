@@ -1,8 +1,7 @@
 // A C++ consumer of kv: the face of kv.hpp over the installed C library.
-#include <kv/kv.hpp>
-
 #include <exception>
 #include <iostream>
+#include <kv/kv.hpp>
 #include <string>
 
 namespace {

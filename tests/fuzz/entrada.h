@@ -22,7 +22,7 @@ inline void comprobar(bool condicion, const char* promesa) {
 }
 
 class Entrada {
-public:
+   public:
     Entrada(const std::uint8_t* datos, std::size_t n) : datos_(datos), n_(n) {}
     ~Entrada() {
         for (char* bloque : bloques_) std::free(bloque);
@@ -50,7 +50,7 @@ public:
         return bloque;
     }
 
-private:
+   private:
     const std::uint8_t* datos_;
     std::size_t n_;
     std::size_t i_ = 0;
@@ -59,7 +59,7 @@ private:
 
 // A heap block of exactly n bytes, for operations that write into a caller's buffer.
 class Bloque {
-public:
+   public:
     explicit Bloque(std::size_t n) : datos_(static_cast<char*>(std::malloc(n))) {
         if (datos_ == nullptr) std::abort();
     }
@@ -68,7 +68,7 @@ public:
     Bloque& operator=(const Bloque&) = delete;
     char* get() const { return datos_; }
 
-private:
+   private:
     char* datos_;
 };
 

@@ -21,7 +21,9 @@ using fuzz::comprobar;
 const char kDesborde[] = "Error en longitud de la cadena a asignar";
 constexpr std::size_t kMax = MAX_CADENA - 1;
 
-void desborde(char* modelo) { std::memcpy(modelo, kDesborde, sizeof kDesborde); }
+void desborde(char* modelo) {
+    std::memcpy(modelo, kDesborde, sizeof kDesborde);
+}
 
 void asignar(char* modelo, const std::string& origen) {
     if (origen.size() > kMax) return desborde(modelo);
@@ -64,14 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     // Operations 3 to 5 take their source from the buffer's own text, 6 and 7 from a block
     // that holds no NUL.
     const std::size_t largoInicial = std::strlen(inicial);
-    const std::size_t sinFin = operacion == 6 ? MAX_CADENA : static_cast<std::size_t>(cuenta < 1 ? 1 : cuenta);
+    const std::size_t sinFin =
+        operacion == 6 ? MAX_CADENA : static_cast<std::size_t>(cuenta < 1 ? 1 : cuenta);
     fuzz::Bloque sinNul(sinFin);
     std::memset(sinNul.get(), marca == '\0' ? 'z' : marca, sinFin);
     const char* origen = fuente;
     if (operacion >= 3) origen = b + (desde < largoInicial ? desde : largoInicial);
     if (operacion >= 6) origen = sinNul.get();
     // The source as it was before the call (all that may be read of a block with no NUL).
-    const std::string copia = operacion >= 6 ? std::string(sinNul.get(), sinFin) : std::string(origen);
+    const std::string copia =
+        operacion >= 6 ? std::string(sinNul.get(), sinFin) : std::string(origen);
     switch (operacion == 7 ? 1 : operacion % 3) {
         case 0:
             cadenaAsignar(b, origen);
@@ -86,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
             agregar(modelo, copia);
             break;
     }
-    comprobar(std::memcmp(b, modelo, MAX_CADENA) == 0, "the buffer holds what the operation promises, and no more");
+    comprobar(std::memcmp(b, modelo, MAX_CADENA) == 0,
+              "the buffer holds what the operation promises, and no more");
     return 0;
 }

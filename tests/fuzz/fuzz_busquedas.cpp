@@ -14,7 +14,9 @@ namespace {
 
 using fuzz::comprobar;
 
-int signo(int valor) { return (valor > 0) - (valor < 0); }
+int signo(int valor) {
+    return (valor > 0) - (valor < 0);
+}
 
 std::string forma(const std::string& s, bool conCaso) {
     std::string f = s;
@@ -53,7 +55,8 @@ void comparar(const char* a, const char* b, int n, int conCaso) {
     comprobar(signo(cadenaComparar(a, b, conCaso)) == orden, "cadenaComparar orders as strcmp");
     comprobar(cadenaIguales(a, b, conCaso) == (orden == 0 ? 1 : 0), "cadenaIguales");
     const auto limite = static_cast<std::size_t>(n);  // a negative count is no limit
-    comprobar(signo(cadenaCompararN(a, b, n, conCaso)) == signo(std::strncmp(x.c_str(), y.c_str(), limite)),
+    comprobar(signo(cadenaCompararN(a, b, n, conCaso)) ==
+                  signo(std::strncmp(x.c_str(), y.c_str(), limite)),
               "cadenaCompararN orders as strncmp");
 }
 
@@ -61,7 +64,8 @@ void buscar(const char* a, const char* b, int conCaso) {
     const std::string x = forma(a, conCaso != 0);
     const std::string y = forma(b, conCaso != 0);
     const std::size_t donde = x.find(y);
-    comprobar(cadenaContiene(a, b, conCaso) == (donde == std::string::npos ? -1 : static_cast<int>(donde)),
+    comprobar(cadenaContiene(a, b, conCaso) ==
+                  (donde == std::string::npos ? -1 : static_cast<int>(donde)),
               "cadenaContiene finds the first occurrence");
     int cuenta = -9;
     int esperada = -9;
@@ -69,7 +73,8 @@ void buscar(const char* a, const char* b, int conCaso) {
               "cadenaContieneUltima finds the last match of the scan");
     comprobar(cuenta == esperada, "cadenaContieneUltima counts the matches of the scan");
     const bool inicia = !y.empty() && x.compare(0, y.size(), y) == 0;
-    const bool termina = !y.empty() && x.size() >= y.size() && x.compare(x.size() - y.size(), y.size(), y) == 0;
+    const bool termina =
+        !y.empty() && x.size() >= y.size() && x.compare(x.size() - y.size(), y.size(), y) == 0;
     comprobar(cadenaIniciaCon(a, b, conCaso) == (inicia ? 1 : 0), "cadenaIniciaCon");
     comprobar(cadenaTerminaCon(a, b, conCaso) == (termina ? 1 : 0), "cadenaTerminaCon");
 }
@@ -78,11 +83,13 @@ void conjuntos(const char* a, const char* b) {
     const std::string x = a;
     const std::string y = b;
     const std::size_t alguno = x.find_first_of(y);
-    comprobar(cadenaContieneAlguno(a, b) == (alguno == std::string::npos ? -1 : static_cast<int>(alguno)),
-              "cadenaContieneAlguno finds the first character of the set");
+    comprobar(
+        cadenaContieneAlguno(a, b) == (alguno == std::string::npos ? -1 : static_cast<int>(alguno)),
+        "cadenaContieneAlguno finds the first character of the set");
     const std::size_t fuera = x.find_first_not_of(y);
-    comprobar(cadenaIniciaCuenta(a, b) == static_cast<int>(fuera == std::string::npos ? x.size() : fuera),
-              "cadenaIniciaCuenta counts the leading characters of the set");
+    comprobar(
+        cadenaIniciaCuenta(a, b) == static_cast<int>(fuera == std::string::npos ? x.size() : fuera),
+        "cadenaIniciaCuenta counts the leading characters of the set");
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ Elemento valor(int cual) {
         e.tipo = DOBLE, e.valor.doble = dobles[n - 10];
     } else {
         e.tipo = CADENA;
-        const std::string texto = n < 22 ? cadenas[n - 17] : std::string(n == 22 ? 511 : 300, "xy"[cual / 24 % 2]);
+        const std::string texto =
+            n < 22 ? cadenas[n - 17] : std::string(n == 22 ? 511 : 300, "xy"[cual / 24 % 2]);
         std::memcpy(e.valor.cadena, texto.c_str(), texto.size() + 1);
     }
     return e;
@@ -54,7 +55,8 @@ struct Huella {
     bool igualA(const Conjunto& c) const {
         std::size_t i = 0;
         for (const Nodo* n = c.cabeza; n != nullptr; n = n->siguiente, ++i) {
-            if (i == nodos.size() || n != nodos[i] || !referencia::identicos(*n, copias[i])) return false;
+            if (i == nodos.size() || n != nodos[i] || !referencia::identicos(*n, copias[i]))
+                return false;
         }
         return i == nodos.size() && c.longitud == longitud;
     }

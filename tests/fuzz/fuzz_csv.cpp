@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const Nodo* nodo = lista.cabeza;
     for (const std::string& campo : esperados) {
         comprobar(nodo != nullptr, "the chain holds longitud nodes");
-        comprobar(nodo->tipo == CADENA && campo == nodo->valor.cadena, "each field as a string, unchanged");
+        comprobar(nodo->tipo == CADENA && campo == nodo->valor.cadena,
+                  "each field as a string, unchanged");
         nodo = nodo->siguiente;
     }
     comprobar(nodo == nullptr, "the chain ends after longitud nodes");

@@ -65,8 +65,12 @@ std::string invertido(const std::string& s) {
     return r;
 }
 
-char mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char mayuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char minuscula(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 void depurar(const char* t) {
     const std::string s(t);
@@ -119,7 +123,8 @@ void subCadena(const char* t, int desde, int hasta) {
     } else if (hasta < 0 || static_cast<std::size_t>(hasta) >= s.size()) {
         esperado = "Error en hasta";
     } else if (hasta >= desde) {
-        esperado = s.substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(hasta - desde + 1));
+        esperado =
+            s.substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(hasta - desde + 1));
     }
     comprobar(tomar(cadenaSubCadena(t, desde, hasta)) == esperado, "cadenaSubCadena");
 }
@@ -143,10 +148,15 @@ std::string campoJustificado(const std::string& s, int ancho, char lado, char re
     if (s.size() >= campo) return s.substr(0, campo) + '\0';
     const std::size_t falta = campo - s.size();
     switch (mayuscula(lado)) {
-        case 'I': return s + std::string(falta, relleno) + '\0';
-        case 'D': return std::string(falta, relleno) + s + '\0';
-        case 'C': return std::string(falta / 2, relleno) + s + std::string(falta - falta / 2, relleno) + '\0';
-        default: return std::string("Error en Lado") + '\0';
+        case 'I':
+            return s + std::string(falta, relleno) + '\0';
+        case 'D':
+            return std::string(falta, relleno) + s + '\0';
+        case 'C':
+            return std::string(falta / 2, relleno) + s + std::string(falta - falta / 2, relleno) +
+                   '\0';
+        default:
+            return std::string("Error en Lado") + '\0';
     }
 }
 
@@ -155,7 +165,8 @@ void justificar(const char* t, int ancho, char lado, char relleno) {
     const std::string esperado = campoJustificado(s, ancho, lado, relleno);
     char* r = cadenaJustificar(t, ancho, lado, relleno);
     comprobar(r != nullptr, "cadenaJustificar hands out a block");
-    comprobar(std::memcmp(r, esperado.data(), esperado.size()) == 0, "cadenaJustificar lays out the field");
+    comprobar(std::memcmp(r, esperado.data(), esperado.size()) == 0,
+              "cadenaJustificar lays out the field");
     std::free(r);
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 using fuzz::comprobar;
 
-bool esDigito(char c) { return c >= '0' && c <= '9'; }
+bool esDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A digit where the layout holds '#', the same byte elsewhere, and the same length.
 bool sigue(const std::string& s, const std::string& plantilla) {
@@ -30,7 +32,9 @@ int numero(const std::string& s, std::size_t desde, std::size_t cuantos) {
     return std::atoi(s.substr(desde, cuantos).c_str());
 }
 
-bool bisiesto(int anio) { return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0; }
+bool bisiesto(int anio) {
+    return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+}
 
 bool fechaDelCalendario(int dia, int mes, int anio) {
     static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -39,11 +43,13 @@ bool fechaDelCalendario(int dia, int mes, int anio) {
 }
 
 bool fecha(const std::string& s) {
-    return sigue(s, "##/##/####") && fechaDelCalendario(numero(s, 0, 2), numero(s, 3, 2), numero(s, 6, 4));
+    return sigue(s, "##/##/####") &&
+           fechaDelCalendario(numero(s, 0, 2), numero(s, 3, 2), numero(s, 6, 4));
 }
 
 bool hora(const std::string& s) {
-    return sigue(s, "##:##:##") && numero(s, 0, 2) <= 23 && numero(s, 3, 2) <= 59 && numero(s, 6, 2) <= 59;
+    return sigue(s, "##:##:##") && numero(s, 0, 2) <= 23 && numero(s, 3, 2) <= 59 &&
+           numero(s, 6, 2) <= 59;
 }
 
 bool entero(const std::string& s) {
@@ -65,7 +71,9 @@ bool decimal(const std::string& s) {
     return puntos <= 1;
 }
 
-int uno(bool si) { return si ? 1 : 0; }
+int uno(bool si) {
+    return si ? 1 : 0;
+}
 
 }  // namespace
 
@@ -80,10 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const char* texto = entrada.texto(64);
     const std::string s = texto;
     comprobar(cadenaEsEntero(texto) == uno(entero(s)), "cadenaEsEntero: digits only");
-    comprobar(cadenaEsDecimal(texto) == uno(decimal(s)), "cadenaEsDecimal: digits and at most one point");
-    comprobar(cadenaEsFecha(texto) == uno(fecha(s)), "cadenaEsFecha: the layout and a date of the calendar");
+    comprobar(cadenaEsDecimal(texto) == uno(decimal(s)),
+              "cadenaEsDecimal: digits and at most one point");
+    comprobar(cadenaEsFecha(texto) == uno(fecha(s)),
+              "cadenaEsFecha: the layout and a date of the calendar");
     comprobar(cadenaEsHora(texto) == uno(hora(s)), "cadenaEsHora: the layout and the ranges");
-    const bool fechaHora = s.size() == 19 && s[10] == ' ' && fecha(s.substr(0, 10)) && hora(s.substr(11));
-    comprobar(cadenaEsFechaHora(texto) == uno(fechaHora), "cadenaEsFechaHora: a date, a space and a time");
+    const bool fechaHora =
+        s.size() == 19 && s[10] == ' ' && fecha(s.substr(0, 10)) && hora(s.substr(11));
+    comprobar(cadenaEsFechaHora(texto) == uno(fechaHora),
+              "cadenaEsFechaHora: a date, a space and a time");
     return 0;
 }

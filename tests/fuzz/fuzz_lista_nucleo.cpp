@@ -1,9 +1,9 @@
 // Drives a list and a set through a byte-chosen series of insertions, removals, searches and
 // reversals, checking each step against a plain model.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,12 +20,12 @@ struct Modelo {
 };
 
 class Lector {
-public:
+   public:
     Lector(const std::uint8_t* datos, std::size_t n) : datos_(datos), n_(n) {}
     bool quedan() const { return i_ < n_; }
     int byte() { return i_ < n_ ? datos_[i_++] : 0; }
 
-private:
+   private:
     const std::uint8_t* datos_;
     std::size_t n_;
     std::size_t i_ = 0;
@@ -43,7 +43,8 @@ void comprobar(bool condicion) {
 
 std::vector<const Nodo*> nodos(const Lista& lista) {
     std::vector<const Nodo*> direcciones;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) direcciones.push_back(nodo);
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente)
+        direcciones.push_back(nodo);
     return direcciones;
 }
 
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
                 const int hecho = esCadena
                                       ? listaInsertarIndice(&lista, CADENA, posicion, texto.c_str())
                                       : listaInsertarIndice(&lista, ENTERO, posicion, valor);
-                const bool cabe = !esCadena || texto.size() < MAX_CADENA;  // longer ones are refused
+                const bool cabe =
+                    !esCadena || texto.size() < MAX_CADENA;  // longer ones are refused
                 const bool valida =
                     cabe && posicion >= 1 && posicion <= static_cast<int>(modelo.size()) + 1;
                 comprobar(hecho == (valida ? 1 : 0));
@@ -88,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
             case 2: {  // search
                 int esperado = 0;
                 for (std::size_t i = 0; i < modelo.size() && esperado == 0; ++i) {
-                    if (!esCadena && modelo[i].tipo == ENTERO && modelo[i].entero == valor) esperado = static_cast<int>(i) + 1;
-                    if (esCadena && modelo[i].tipo == CADENA && modelo[i].cadena == texto) esperado = static_cast<int>(i) + 1;
+                    if (!esCadena && modelo[i].tipo == ENTERO && modelo[i].entero == valor)
+                        esperado = static_cast<int>(i) + 1;
+                    if (esCadena && modelo[i].tipo == CADENA && modelo[i].cadena == texto)
+                        esperado = static_cast<int>(i) + 1;
                 }
                 const int hallado = esCadena ? listaBuscar(&lista, CADENA, texto.c_str())
                                              : listaBuscar(&lista, ENTERO, valor);

@@ -27,17 +27,23 @@ Elemento valor(int tipo, int x, int y) {
             e.valor.entero = y % 8 == 0 ? extremos[x % 4] : x % 9 - 4;
             break;
         }
-        case CARACTER: e.valor.caracter = static_cast<char>(x); break;
+        case CARACTER:
+            e.valor.caracter = static_cast<char>(x);
+            break;
         case DOBLE: {
-            const double especiales[] = {0.0, -0.0, std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL};
+            const double especiales[] = {0.0,           -0.0,     std::nan(""),
+                                         -std::nan(""), HUGE_VAL, -HUGE_VAL};
             e.valor.doble = y % 3 == 0 ? especiales[x % 6] : (x % 17 - 8) / 4.0;
             break;
         }
         default: {
             // Short strings, 511-character ones, and strings around the eighth byte that differ
             // only after it.
-            std::string texto = y % 16 == 0 ? std::string(511, "mn"[x % 2]) : std::string(x % 4, "aAbB"[y % 4]);
-            if (y % 16 == 1) texto = std::string(6 + x % 4, 'q') + std::string(x / 4 % 3, "\x01z\xe9"[y / 16 % 3]);
+            std::string texto =
+                y % 16 == 0 ? std::string(511, "mn"[x % 2]) : std::string(x % 4, "aAbB"[y % 4]);
+            if (y % 16 == 1)
+                texto =
+                    std::string(6 + x % 4, 'q') + std::string(x / 4 % 3, "\x01z\xe9"[y / 16 % 3]);
             std::memcpy(e.valor.cadena, texto.c_str(), texto.size() + 1);
             break;
         }
@@ -69,9 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     Lista lista;
     listaInicializar(&lista);
-    for (const Elemento& e : valores) comprobar(referencia::anexar(&lista, e) == 1, "the list is built");
+    for (const Elemento& e : valores)
+        comprobar(referencia::anexar(&lista, e) == 1, "the list is built");
     std::vector<const Nodo*> antes;
-    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente) antes.push_back(nodo);
+    for (const Nodo* nodo = lista.cabeza; nodo != nullptr; nodo = nodo->siguiente)
+        antes.push_back(nodo);
 
     const int resultado = listaOrdenar(&lista, direccion);
     const std::optional<std::vector<Elemento>> ordenados = referencia::ordenar(valores, direccion);

@@ -42,7 +42,8 @@ void todas(const char* s, const char* a, const char* b) {
         comprobar(hecho.second == 0, "an empty sought text changes nothing");
         return;
     }
-    if (const std::optional<Corrida> sencillo = referencia::pasosSencillos(s, a, b, kPasosSencillos)) {
+    if (const std::optional<Corrida> sencillo =
+            referencia::pasosSencillos(s, a, b, kPasosSencillos)) {
         comprobar(hecho == *sencillo, "a run that ends gives the plain steps' text and count");
     } else if (hecho != referencia::pasadaUnica(s, a, b)) {
         // Not cut by the bound: a run longer than the plain one was allowed, and it ended.

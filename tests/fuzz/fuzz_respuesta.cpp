@@ -39,23 +39,35 @@ int obtenerModoGuion(int, termios* modo) {
     *modo = termios{};
     return 0;
 }
-int ponerModoGuion(int, int, const termios*) { return 0; }
-int esTerminalGuion(int) { return 1; }
+int ponerModoGuion(int, int, const termios*) {
+    return 0;
+}
+int esTerminalGuion(int) {
+    return 1;
+}
 int tamanoGuion(int, winsize* tamano) {
     *tamano = winsize{};
     tamano->ws_col = 20;
     tamano->ws_row = 8;
     return 0;
 }
-pid_t grupoGuion(int) { return 1; }
-pid_t grupoPropioGuion() { return 1; }
-const char* variableGuion(const char*) { return "xterm"; }
+pid_t grupoGuion(int) {
+    return 1;
+}
+pid_t grupoPropioGuion() {
+    return 1;
+}
+const char* variableGuion(const char*) {
+    return "xterm";
+}
 
-constexpr kv::terminal::Llamadas kGuion = {leerGuion,      esperarGuion, obtenerModoGuion,
-                                           ponerModoGuion, esTerminalGuion, tamanoGuion,
+constexpr kv::terminal::Llamadas kGuion = {leerGuion,      esperarGuion,     obtenerModoGuion,
+                                           ponerModoGuion, esTerminalGuion,  tamanoGuion,
                                            grupoGuion,     grupoPropioGuion, variableGuion};
 
-bool esCifra(char c) { return c >= '0' && c <= '9'; }
+bool esCifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The plain reading: where the first reply ends and begins, if one ends within the bytes the
 // wait may hold: ESC [ then 1 to 5 digits, ';', 1 to 5 digits, 'R'.

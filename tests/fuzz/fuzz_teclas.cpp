@@ -81,13 +81,21 @@ int obtenerModoGuion(int, termios* modo) {
     return 0;
 }
 
-int ponerModoGuion(int, int, const termios*) { return 0; }
+int ponerModoGuion(int, int, const termios*) {
+    return 0;
+}
 
 // Standard input only: the echo goes to a file, so the layout asks the terminal nothing.
-int esTerminalGuion(int fd) { return fd == 0 && guion.esTerminal ? 1 : 0; }
+int esTerminalGuion(int fd) {
+    return fd == 0 && guion.esTerminal ? 1 : 0;
+}
 
-pid_t grupoGuion(int) { return 1; }
-pid_t grupoPropioGuion() { return 1; }
+pid_t grupoGuion(int) {
+    return 1;
+}
+pid_t grupoPropioGuion() {
+    return 1;
+}
 
 // ---- What is typed -------------------------------------------------------------------------
 
@@ -102,7 +110,9 @@ std::string parametros(fuzz::Entrada& e) {
     return p;
 }
 
-char finalDeSecuencia(fuzz::Entrada& e) { return static_cast<char>(0x40 + e.byte() % 0x3F); }
+char finalDeSecuencia(fuzz::Entrada& e) {
+    return static_cast<char>(0x40 + e.byte() % 0x3F);
+}
 
 // A string sequence: its opening, a body without the bytes that end one, and its end (none:
 // a pause follows, which ends it).
@@ -163,7 +173,9 @@ std::string construir(fuzz::Entrada& e, std::vector<std::string>& rafagas) {
                 }
                 break;
             }
-            case 12: cadenaDeControl(e, rafagas); break;
+            case 12:
+                cadenaDeControl(e, rafagas);
+                break;
             case 13: {
                 std::string s = std::string(1, kEsc) + "[M";
                 for (int i = 0; i < 3; ++i) s += static_cast<char>(0x20 + e.byte() % 0xE0);
@@ -171,7 +183,8 @@ std::string construir(fuzz::Entrada& e, std::vector<std::string>& rafagas) {
                 break;
             }
             case 14: {
-                const std::size_t i = static_cast<std::size_t>(e.byte()) % (sizeof kTecladoLetras - 1);
+                const std::size_t i =
+                    static_cast<std::size_t>(e.byte()) % (sizeof kTecladoLetras - 1);
                 agregar(rafagas, std::string(1, kEsc) + "O" + kTecladoLetras[i]);
                 plano += kTecladoTeclas[i];
                 break;
@@ -200,7 +213,9 @@ bool subsecuencia(const std::string& parte, const std::string& todo) {
 
 // ---- The readers ---------------------------------------------------------------------------
 
-bool entradaAcabada() { return guion.lecturasTrasFin > 0; }
+bool entradaAcabada() {
+    return guion.lecturasTrasFin > 0;
+}
 
 // One call of the chosen reader; the text it stored is added to textos.
 void leerUnaVez(int lector, int p1, int p2, const char* figura, std::string& textos) {
@@ -211,9 +226,9 @@ void leerUnaVez(int lector, int p1, int p2, const char* figura, std::string& tex
             const fuzz::Bloque destino(static_cast<std::size_t>(maximo) + 1);
             const int n = lector == 0 ? leerCadena(destino.get(), figura, maximo)
                                       : leerClave(destino.get(), figura, maximo);
-            comprobar(n >= 0 && n <= maximo &&
-                          std::strlen(destino.get()) == static_cast<std::size_t>(n),
-                      "the text fits and ends at the count");
+            comprobar(
+                n >= 0 && n <= maximo && std::strlen(destino.get()) == static_cast<std::size_t>(n),
+                "the text fits and ends at the count");
             textos += destino.get();
             break;
         }
@@ -227,14 +242,21 @@ void leerUnaVez(int lector, int p1, int p2, const char* figura, std::string& tex
             textos += destino.get();
             break;
         }
-        case 3: leerEntero(p1 % 12 - 1); break;
-        case 4: leerDoble(p1 % 6 - 1, p2 % 6); break;
+        case 3:
+            leerEntero(p1 % 12 - 1);
+            break;
+        case 4:
+            leerDoble(p1 % 6 - 1, p2 % 6);
+            break;
         case 5:
             comprobar(fuzz::tomar(leerFecha(p1 % 2, static_cast<char>(p2))).size() <= 10,
                       "a date is at most 10 characters");
             break;
-        case 6: leerCaracter(figura); break;
-        default: leerCaracterD(figura);
+        case 6:
+            leerCaracter(figura);
+            break;
+        default:
+            leerCaracterD(figura);
     }
 }
 

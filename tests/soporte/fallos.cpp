@@ -71,8 +71,12 @@ void* nuevoBloque(std::size_t n) {
 
 // The program's operator new, so that the switch can reach the allocations of the standard
 // containers the C++ face hands out. The aligned forms are left to the standard library.
-void* operator new(std::size_t n) { return nuevoBloque(n); }
-void* operator new[](std::size_t n) { return nuevoBloque(n); }
+void* operator new(std::size_t n) {
+    return nuevoBloque(n);
+}
+void* operator new[](std::size_t n) {
+    return nuevoBloque(n);
+}
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     try {
         return nuevoBloque(n);
@@ -83,12 +87,24 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
     return operator new(n, std::nothrow);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 extern "C" void __wrap_free(void* p) {
     if (p != nullptr && cantidadVigilados > 0) olvidar(p);
@@ -103,11 +119,17 @@ void fallarReserva(int n) {
     falloHecho = false;
 }
 
-int reservasHechas() { return reservasContadas.load(std::memory_order_relaxed); }
+int reservasHechas() {
+    return reservasContadas.load(std::memory_order_relaxed);
+}
 
-void incluirOperatorNew(bool incluir) { conOperatorNew = incluir; }
+void incluirOperatorNew(bool incluir) {
+    conOperatorNew = incluir;
+}
 
-bool falloOcurrido() { return falloHecho; }
+bool falloOcurrido() {
+    return falloHecho;
+}
 
 Vigilancia::Vigilancia() {
     if (vigilanciasActivas++ == 0) olvidarTodos();
@@ -117,7 +139,9 @@ Vigilancia::~Vigilancia() {
     if (--vigilanciasActivas == 0) olvidarTodos();
 }
 
-int Vigilancia::vivas() const { return cantidadVigilados; }
+int Vigilancia::vivas() const {
+    return cantidadVigilados;
+}
 
 int barrerFallos(const std::function<void()>& preparar, const std::function<void()>& actuar,
                  const std::function<void(int n, int vivas)>& comprobar,

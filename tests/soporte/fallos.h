@@ -30,7 +30,7 @@ void incluirOperatorNew(bool incluir);
 
 // Arms the failure of the n-th allocation for the length of a scope.
 class FalloDeReserva {
-public:
+   public:
     explicit FalloDeReserva(int n) { fallarReserva(n); }
     ~FalloDeReserva() { fallarReserva(0); }
     FalloDeReserva(const FalloDeReserva&) = delete;
@@ -40,7 +40,7 @@ public:
 
 // Counts the blocks allocated while it lives that have not been freed yet.
 class Vigilancia {
-public:
+   public:
     Vigilancia();
     ~Vigilancia();
     Vigilancia(const Vigilancia&) = delete;

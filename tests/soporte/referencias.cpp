@@ -12,39 +12,59 @@ namespace referencia {
 
 int buscar(Lista* lista, const Elemento& e) {
     switch (e.tipo) {
-        case ENTERO: return listaBuscar(lista, ENTERO, e.valor.entero);
-        case CARACTER: return listaBuscar(lista, CARACTER, e.valor.caracter);
-        case DOBLE: return listaBuscar(lista, DOBLE, e.valor.doble);
-        default: return listaBuscar(lista, CADENA, e.valor.cadena);
+        case ENTERO:
+            return listaBuscar(lista, ENTERO, e.valor.entero);
+        case CARACTER:
+            return listaBuscar(lista, CARACTER, e.valor.caracter);
+        case DOBLE:
+            return listaBuscar(lista, DOBLE, e.valor.doble);
+        default:
+            return listaBuscar(lista, CADENA, e.valor.cadena);
     }
 }
 
 int anexar(Lista* lista, const Elemento& e) {
     const int fin = lista->longitud + 1;
     switch (e.tipo) {
-        case ENTERO: return listaInsertarIndice(lista, ENTERO, fin, e.valor.entero);
-        case CARACTER: return listaInsertarIndice(lista, CARACTER, fin, e.valor.caracter);
-        case DOBLE: return listaInsertarIndice(lista, DOBLE, fin, e.valor.doble);
-        default: return listaInsertarIndice(lista, CADENA, fin, e.valor.cadena);
+        case ENTERO:
+            return listaInsertarIndice(lista, ENTERO, fin, e.valor.entero);
+        case CARACTER:
+            return listaInsertarIndice(lista, CARACTER, fin, e.valor.caracter);
+        case DOBLE:
+            return listaInsertarIndice(lista, DOBLE, fin, e.valor.doble);
+        default:
+            return listaInsertarIndice(lista, CADENA, fin, e.valor.cadena);
     }
 }
 
 void insertarEnConjunto(Conjunto* conjunto, const Elemento& e) {
     switch (e.tipo) {
-        case ENTERO: conjuntoInsertar(conjunto, ENTERO, e.valor.entero); break;
-        case CARACTER: conjuntoInsertar(conjunto, CARACTER, e.valor.caracter); break;
-        case DOBLE: conjuntoInsertar(conjunto, DOBLE, e.valor.doble); break;
-        default: conjuntoInsertar(conjunto, CADENA, e.valor.cadena); break;
+        case ENTERO:
+            conjuntoInsertar(conjunto, ENTERO, e.valor.entero);
+            break;
+        case CARACTER:
+            conjuntoInsertar(conjunto, CARACTER, e.valor.caracter);
+            break;
+        case DOBLE:
+            conjuntoInsertar(conjunto, DOBLE, e.valor.doble);
+            break;
+        default:
+            conjuntoInsertar(conjunto, CADENA, e.valor.cadena);
+            break;
     }
 }
 
 bool identicos(const Nodo& x, const Nodo& y) {
     if (x.tipo != y.tipo) return false;
     switch (x.tipo) {
-        case ENTERO: return x.valor.entero == y.valor.entero;
-        case CARACTER: return x.valor.caracter == y.valor.caracter;
-        case DOBLE: return std::memcmp(&x.valor.doble, &y.valor.doble, sizeof(double)) == 0;
-        default: return std::strcmp(x.valor.cadena, y.valor.cadena) == 0;
+        case ENTERO:
+            return x.valor.entero == y.valor.entero;
+        case CARACTER:
+            return x.valor.caracter == y.valor.caracter;
+        case DOBLE:
+            return std::memcmp(&x.valor.doble, &y.valor.doble, sizeof(double)) == 0;
+        default:
+            return std::strcmp(x.valor.cadena, y.valor.cadena) == 0;
     }
 }
 
@@ -65,12 +85,14 @@ using Clave = std::variant<long long, double, std::vector<unsigned char>>;
 
 Clave clave(const Elemento& e) {
     switch (e.tipo) {
-        case ENTERO: return static_cast<long long>(e.valor.entero);
+        case ENTERO:
+            return static_cast<long long>(e.valor.entero);
         case CARACTER: {
             const int codigo = static_cast<unsigned char>(e.valor.caracter);
             return static_cast<long long>(codigo < 128 ? codigo : codigo - 256);
         }
-        case DOBLE: return e.valor.doble;
+        case DOBLE:
+            return e.valor.doble;
         default: {
             const auto* bytes = reinterpret_cast<const unsigned char*>(e.valor.cadena);
             return std::vector<unsigned char>(bytes, bytes + std::strlen(e.valor.cadena));
@@ -141,13 +163,19 @@ Conjunto vacio() {
 // An int in decimal, a character alone, a double as "%lf" writes it, a string as it is.
 void representar(const Elemento& e, char* texto) {
     switch (e.tipo) {
-        case ENTERO: std::snprintf(texto, MAX_CADENA, "%d", e.valor.entero); break;
+        case ENTERO:
+            std::snprintf(texto, MAX_CADENA, "%d", e.valor.entero);
+            break;
         case CARACTER:
             texto[0] = e.valor.caracter;
             texto[1] = '\0';
             break;
-        case DOBLE: std::snprintf(texto, MAX_CADENA, "%lf", e.valor.doble); break;
-        default: std::snprintf(texto, MAX_CADENA, "%s", e.valor.cadena); break;
+        case DOBLE:
+            std::snprintf(texto, MAX_CADENA, "%lf", e.valor.doble);
+            break;
+        default:
+            std::snprintf(texto, MAX_CADENA, "%s", e.valor.cadena);
+            break;
     }
 }
 
@@ -226,7 +254,8 @@ char* pasos(const char* texto, const char* a, const char* b, long tope, long* he
     char* actual = nullptr;
     const char* s = texto;
     *hechos = 0;
-    for (const char* p = std::strstr(s, a); p != nullptr && *hechos != tope; p = std::strstr(s, a)) {
+    for (const char* p = std::strstr(s, a); p != nullptr && *hechos != tope;
+         p = std::strstr(s, a)) {
         char* nuevo = paso(s, p, largoA, b);
         std::free(actual);
         actual = nuevo;

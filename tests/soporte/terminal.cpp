@@ -41,8 +41,7 @@ constexpr std::string_view kFinDelPrograma = "\x1c<fin>";
 
 // The session leader, which plays the shell: starts the job, gives it the terminal and
 // reports every change of the job (its pid first, then each waitpid status) to estados.
-[[noreturn]] void ejecutarLider(int esclavo, const Programa& programa, int resultado,
-                                int estados) {
+[[noreturn]] void ejecutarLider(int esclavo, const Programa& programa, int resultado, int estados) {
     if (login_tty(esclavo) != 0) _exit(120);
     const pid_t trabajo = fork();
     if (trabajo == 0) {
@@ -119,17 +118,20 @@ termios Terminal::modo() const {
 bool Terminal::modoRestaurado() const {
     const termios t = modo();
     return t.c_lflag == inicial_.c_lflag && t.c_iflag == inicial_.c_iflag &&
-           t.c_cc[VMIN] == inicial_.c_cc[VMIN] &&
-           t.c_cc[VTIME] == inicial_.c_cc[VTIME];
+           t.c_cc[VMIN] == inicial_.c_cc[VMIN] && t.c_cc[VTIME] == inicial_.c_cc[VTIME];
 }
 
-void Terminal::restaurarModo() { tcsetattr(esclavo_, TCSANOW, &inicial_); }
+void Terminal::restaurarModo() {
+    tcsetattr(esclavo_, TCSANOW, &inicial_);
+}
 
 bool Terminal::esperarModoDeLectura() {
     return esperar([&] { return (modo().c_lflag & (ICANON | ECHO)) == 0; });
 }
 
-void Terminal::teclear(std::string_view teclas) { escribirTodo(maestro_, teclas); }
+void Terminal::teclear(std::string_view teclas) {
+    escribirTodo(maestro_, teclas);
+}
 
 bool Terminal::esperarPantalla(std::string_view texto) {
     return esperar([&] { return pantalla_.find(texto) != std::string::npos; });

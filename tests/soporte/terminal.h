@@ -28,7 +28,7 @@ void escribirTodo(int fd, std::string_view bytes);
 // terminal's foreground, as a shell starts one, with the default signal actions; a session
 // leader plays the shell.
 class Terminal {
-public:
+   public:
     explicit Terminal(const Programa& programa);
     ~Terminal();
     Terminal(const Terminal&) = delete;
@@ -61,7 +61,7 @@ public:
     // Runs until the program returns; what it returned, or nullopt if it did not.
     std::optional<std::string> esperarResultado();
 
-private:
+   private:
     bool esperar(const std::function<bool()>& listo);
     void recoger(int milisegundos);
     bool leerDeEstados(void* destino, std::size_t n);

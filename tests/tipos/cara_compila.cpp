@@ -1,10 +1,9 @@
 // What must compile with kv.hpp, at -Wall -Wextra -Wpedantic -Werror, with GCC and Clang: the
 // one rule for a value (a float is a double everywhere), the standard containers' vocabulary
 // and traits, the date texts. cara_no_compilan.txt holds what must not.
-#include <kv/kv.hpp>
-
 #include <algorithm>
 #include <iterator>
+#include <kv/kv.hpp>
 #include <string>
 #include <unordered_set>
 #include <variant>
@@ -35,8 +34,8 @@ int main() {
     static_assert(std::is_same_v<std::variant_alternative_t<DOBLE, kv::valor>, double>);
     for (const kv::vista x : l.vistas()) (void)x;
     const FechaHora fecha{};
-    const std::string texto = kv::fechaCadena(fecha, 0) + kv::fechaHoraCadena(fecha) +
-                              kv::horaCadena(fecha, 1, 1);
+    const std::string texto =
+        kv::fechaCadena(fecha, 0) + kv::fechaHoraCadena(fecha) + kv::horaCadena(fecha, 1, 1);
     l.clear();
     c.clear();
     return static_cast<int>(u.size() + texto.size() + l.size() + c.size()) == 0 ? 1 : 0;

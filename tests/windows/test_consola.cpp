@@ -3,6 +3,7 @@
 // each case states exactly what the console delivers. Built with MinGW against GoogleTest's
 // own sources; runs under wine.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <io.h>
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "kvstdio.h"
 #include "kvtecla.h"
@@ -50,14 +49,14 @@ HANDLE const kSalida = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x20)
 struct Guion {
     bool entradaEsConsola = true;
     bool salidaEsConsola = true;
-    int escriturasAceptadas = -1;       // WriteConsoleW calls that succeed; -1, all
-    std::vector<INPUT_RECORD> eventos;  // after the last one, ReadConsoleInputW fails
-    bool ultimaLecturaVacia = false;    // ...or succeeds with no record
-    std::string bytes;                  // ReadFile's, when input is not a console
-    DWORD tipo = FILE_TYPE_DISK;        // ...which is a file, or a pipe
+    int escriturasAceptadas = -1;           // WriteConsoleW calls that succeed; -1, all
+    std::vector<INPUT_RECORD> eventos;      // after the last one, ReadConsoleInputW fails
+    bool ultimaLecturaVacia = false;        // ...or succeeds with no record
+    std::string bytes;                      // ReadFile's, when input is not a console
+    DWORD tipo = FILE_TYPE_DISK;            // ...which is a file, or a pipe
     std::size_t pausa = std::string::npos;  // on a pipe, the bytes from here come after a while
     int dormidas = 0;
-    bool lecturaFalla = false;          // after the bytes, ReadFile fails instead of giving 0
+    bool lecturaFalla = false;  // after the bytes, ReadFile fails instead of giving 0
     std::size_t siguiente = 0;
     int lecturasTrasElFin = 0;
     std::wstring escrito;                // what reached WriteConsoleW
@@ -125,7 +124,9 @@ BOOL WINAPI mirarTuberiaGuion(HANDLE manejador, LPVOID, DWORD, LPDWORD, LPDWORD 
 }
 
 // Sleeps less than the pause lasts.
-void WINAPI dormirGuion(DWORD) { ++guion->dormidas; }
+void WINAPI dormirGuion(DWORD) {
+    ++guion->dormidas;
+}
 
 // One unit written to the screen buffer.
 void escribirEnCeldas(Guion& g, wchar_t unidad) {
@@ -157,7 +158,8 @@ BOOL WINAPI escribirAnchoGuion(HANDLE manejador, const VOID* texto, DWORD n, LPD
     guion->salidaAlEscribir.push_back(_tell(1));
     guion->escrito.append(static_cast<const wchar_t*>(texto), n);
     if (guion->ancho > 0) {
-        for (DWORD i = 0; i < n; ++i) escribirEnCeldas(*guion, static_cast<const wchar_t*>(texto)[i]);
+        for (DWORD i = 0; i < n; ++i)
+            escribirEnCeldas(*guion, static_cast<const wchar_t*>(texto)[i]);
     }
     *escritas = n;
     return TRUE;
@@ -194,7 +196,7 @@ std::vector<std::wstring> filas(const Guion& g) {
 
 // The scripted console in place for one case.
 class ConGuion {
-public:
+   public:
     explicit ConGuion(Guion& g) {
         guion = &g;
         anterior_ = kv::terminal::cambiarLlamadas(
@@ -211,7 +213,7 @@ public:
     ConGuion(const ConGuion&) = delete;
     ConGuion& operator=(const ConGuion&) = delete;
 
-private:
+   private:
     kv::terminal::Llamadas anterior_;
 };
 
@@ -243,7 +245,9 @@ void extendida(Guion& g, WORD virtual_, DWORD estado = ENHANCED_KEY) {
     pulsar(g, virtual_, 0, estado);
 }
 
-void enter(Guion& g) { pulsar(g, VK_RETURN, L'\r'); }
+void enter(Guion& g) {
+    pulsar(g, VK_RETURN, L'\r');
+}
 
 // The codes leerCodigo gives until the end of input.
 std::vector<int> codigos() {
@@ -267,7 +271,7 @@ std::string comoTexto(const std::vector<int>& codigos) {
 
 // Standard output sent to a file for the life of the object.
 class Captura {
-public:
+   public:
     Captura() {
         std::fflush(stdout);
         archivo_ = std::tmpfile();
@@ -292,7 +296,7 @@ public:
         return leido;
     }
 
-private:
+   private:
     std::FILE* archivo_;
     int copia_;
 };
@@ -313,7 +317,11 @@ TEST(Consola, CharactersAreNeverTakenForExtendedKeys) {
     teclear(g, L"\u00E0bc\u00F1");
     teclear(g, L"\U0001F600");  // a surrogate pair
     const ConGuion con(g);
-    CHECK_TEXT(comoTexto(codigos()), "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
+    CHECK_TEXT(comoTexto(codigos()),
+               "\xC3\xA0"
+               "bc"
+               "\xC3\xB1"
+               "\xF0\x9F\x98\x80");
 }
 
 TEST(Consola, ExtendedKeysGiveTheConsolesTwoCodes) {
@@ -343,19 +351,21 @@ TEST(Consola, EnterBackspaceAndEscapeCountByTheirKeysWhenNoCharacterComes) {
     CHECK_TEXT(texto, "a");
     leerCadena(texto, "", 5);
     CHECK_TEXT(texto, "");
-    EXPECT_TRUE(g.escrito == L"ab\b \b\n" L"cd\b \b\b \b\n");
+    EXPECT_TRUE(g.escrito ==
+                L"ab\b \b\n"
+                L"cd\b \b\b \b\n");
     CHECK_TEXT(captura.texto(), "");
 }
 
 TEST(Consola, ReleasesModifiersDeadKeysAndOtherEventsTypeNothing) {
     Guion g;
-    g.eventos.push_back(evento(false, 'Q', L'q'));         // a release alone
+    g.eventos.push_back(evento(false, 'Q', L'q'));  // a release alone
     pulsar(g, VK_SHIFT, 0, SHIFT_PRESSED);
-    pulsar(g, VK_OEM_1, 0);                                // a dead key...
-    pulsar(g, 'E', L'\u00E9');                             // ...and the character it composes
-    extendida(g, VK_UP, ENHANCED_KEY | SHIFT_PRESSED);     // modified extended keys
+    pulsar(g, VK_OEM_1, 0);                             // a dead key...
+    pulsar(g, 'E', L'\u00E9');                          // ...and the character it composes
+    extendida(g, VK_UP, ENHANCED_KEY | SHIFT_PRESSED);  // modified extended keys
     extendida(g, VK_F1, LEFT_CTRL_PRESSED);
-    pulsar(g, 'X', L'x', LEFT_ALT_PRESSED);                // Alt + key
+    pulsar(g, 'X', L'x', LEFT_ALT_PRESSED);                       // Alt + key
     pulsar(g, 'Q', L'@', RIGHT_ALT_PRESSED | LEFT_CTRL_PRESSED);  // AltGr types
     g.eventos.push_back(evento(true, VK_MENU, 0, LEFT_ALT_PRESSED));
     g.eventos.push_back(evento(false, VK_MENU, L'\u00F1'));  // Alt + keypad digits
@@ -365,10 +375,18 @@ TEST(Consola, ReleasesModifiersDeadKeysAndOtherEventsTypeNothing) {
     INPUT_RECORD foco{};
     foco.EventType = FOCUS_EVENT;
     g.eventos.push_back(foco);
-    g.eventos.push_back(evento(true, 'A', L'a', 0, 3));    // a key held down
-    teclear(g, L"\xDC00" L"b" L"\xD83D" L"c");             // half pairs are dropped
+    g.eventos.push_back(evento(true, 'A', L'a', 0, 3));  // a key held down
+    teclear(g,
+            L"\xDC00"
+            L"b"
+            L"\xD83D"
+            L"c");  // half pairs are dropped
     const ConGuion con(g);
-    CHECK_TEXT(comoTexto(codigos()), "\xC3\xA9" "@" "\xC3\xB1" "aaabc");
+    CHECK_TEXT(comoTexto(codigos()),
+               "\xC3\xA9"
+               "@"
+               "\xC3\xB1"
+               "aaabc");
 }
 
 TEST(Consola, ALineReaderStoresUTF8AndIgnoresExtendedKeys) {
@@ -384,7 +402,11 @@ TEST(Consola, ALineReaderStoresUTF8AndIgnoresExtendedKeys) {
         Captura captura;
         leerCadena(texto, "", 20);
     }
-    CHECK_TEXT(texto, "\xC3\xA0" "bc" "\xC3\xB1" "\xF0\x9F\x98\x80");
+    CHECK_TEXT(texto,
+               "\xC3\xA0"
+               "bc"
+               "\xC3\xB1"
+               "\xF0\x9F\x98\x80");
     EXPECT_TRUE(g.escrito == L"\u00E0bc\u00F1\U0001F600\n");
 }
 
@@ -491,19 +513,25 @@ TEST(Consola, WhenTheConsolesInputFailsTheReadersEndWithWhatTheyHold) {
 TEST(Consola, WithoutAConsoleTheBytesOfStandardInputAreRead) {
     Guion g;
     g.entradaEsConsola = false;
-    g.bytes = "Mu\xC3\xB1oz\r\n" "ab\x7F" "c\n" "\r" "x" "\r";
+    g.bytes =
+        "Mu\xC3\xB1oz\r\n"
+        "ab\x7F"
+        "c\n"
+        "\r"
+        "x"
+        "\r";
     const ConGuion con(g);
     char texto[16];
     Captura captura;
     leerCadena(texto, "", 10);
     CHECK_TEXT(texto, "Mu\xC3\xB1oz");
-    EXPECT_TRUE(g.siguiente == 8);    // the LF went with its CR
-    leerCadena(texto, "", 10);  // DEL is Backspace, LF alone an Enter
+    EXPECT_TRUE(g.siguiente == 8);  // the LF went with its CR
+    leerCadena(texto, "", 10);      // DEL is Backspace, LF alone an Enter
     CHECK_TEXT(texto, "ac");
     leerCadena(texto, "", 10);  // a CR without an LF is an Enter...
     CHECK_TEXT(texto, "");
     EXPECT_TRUE(leerCaracter("") == 'x');  // ...and the byte after it is kept
-    leerCadena(texto, "", 10);  // a CR right before the end
+    leerCadena(texto, "", 10);             // a CR right before the end
     CHECK_TEXT(texto, "");
     EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
     leerCadena(texto, "", 10);
@@ -516,7 +544,9 @@ TEST(Consola, OnAPipeTheLFOfACRLFCountsWhenItComesWithTheCR) {
     Guion g;
     g.entradaEsConsola = false;
     g.tipo = FILE_TYPE_PIPE;
-    g.bytes = "ab\r" "cd\r\n";
+    g.bytes =
+        "ab\r"
+        "cd\r\n";
     g.pausa = 3;
     const ConGuion con(g);
     char texto[8];
@@ -549,7 +579,9 @@ TEST(Consola, OnAPipeTheByteAfterALoneCRGoesToTheProgramsOwnReadsToo) {
     Guion g;
     g.entradaEsConsola = false;
     g.tipo = FILE_TYPE_PIPE;
-    g.bytes = "Ana\r25\r" "uno\rdos\r";
+    g.bytes =
+        "Ana\r25\r"
+        "uno\rdos\r";
     const ConGuion con(g);
     char texto[8];
     Captura captura;
@@ -619,15 +651,37 @@ TEST(Consola, TheFieldOnTheScreenBufferAtAnyWidth) {
     const std::wstring bs14(14, L'\b');
     const CasoDePantalla casos[] = {
         {"wrapped text, Escape", 7, letras + L"\x1b", "", {}, {0, 1}},
-        {"Backspace back across the line start", 7, letras + bs14 + L"\r", "abcdefghijkl",
-         {L"       abcdefghijkl"}, {0, 1}},
-        {"the last column, Backspace, Z", 7, L"abcdefghijklm\bZ\r", "abcdefghijklZ",
-         {L"       abcdefghijklZ"}, {0, 2}},
-        {"erased back to the last column, then more", 7, L"abcdefghijklmn\bop\r",
-         "abcdefghijklmop", {L"       abcdefghijklm", L"op"}, {0, 2}},
-        {"controls take no column", 3, L"ab\x04\t\x15" L"cd\b\b\b\b\r", "", {}, {0, 1}},
-        {"Spanish text", 10, L"Mu\u00F1oz P\u00E9rez \u00D1and\u00FA\b\b\b\b\b\b\b\b\r",
-         "Mu\xC3\xB1oz P\xC3\xA9r", {L"          Mu\u00F1oz P\u00E9r"}, {0, 1}},
+        {"Backspace back across the line start",
+         7,
+         letras + bs14 + L"\r",
+         "abcdefghijkl",
+         {L"       abcdefghijkl"},
+         {0, 1}},
+        {"the last column, Backspace, Z",
+         7,
+         L"abcdefghijklm\bZ\r",
+         "abcdefghijklZ",
+         {L"       abcdefghijklZ"},
+         {0, 2}},
+        {"erased back to the last column, then more",
+         7,
+         L"abcdefghijklmn\bop\r",
+         "abcdefghijklmop",
+         {L"       abcdefghijklm", L"op"},
+         {0, 2}},
+        {"controls take no column",
+         3,
+         L"ab\x04\t\x15"
+         L"cd\b\b\b\b\r",
+         "",
+         {},
+         {0, 1}},
+        {"Spanish text",
+         10,
+         L"Mu\u00F1oz P\u00E9rez \u00D1and\u00FA\b\b\b\b\b\b\b\b\r",
+         "Mu\xC3\xB1oz P\xC3\xA9r",
+         {L"          Mu\u00F1oz P\u00E9r"},
+         {0, 1}},
     };
     for (const CasoDePantalla& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -646,7 +700,6 @@ TEST(Consola, TheFieldOnTheScreenBufferAtAnyWidth) {
         EXPECT_TRUE(g.cursor.X == c.cursor.X && g.cursor.Y == c.cursor.Y);
         EXPECT_TRUE(g.cursorPuesto > 0 || c.filas.empty());
     }
-
 }
 
 TEST(Consola, APasswordAcrossTheLineStart) {
@@ -684,19 +737,32 @@ TEST(Consola, ACharacterAsTheUserSeesItIsStoredAndErasedWhole) {
     Guion g;
     const std::wstring espana = L"\U0001F1EA\U0001F1F8";
     const std::wstring pulgar = L"\U0001F44D\U0001F3FD";
-    teclearConEdicion(g, L"\u1100\u1161\u11A8" L"e\u0301" + espana + L"\b\b" + pulgar +
-                             L"\b" L"x\u200B\b\r");
+    teclearConEdicion(g,
+                      L"\u1100\u1161\u11A8"
+                      L"e\u0301" +
+                          espana + L"\b\b" + pulgar +
+                          L"\b"
+                          L"x\u200B\b\r");
     const ConGuion con(g);
     char texto[64];
     {
         Captura captura;
         leerCadena(texto, "", 60);
     }
-    CHECK_TEXT(texto, "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "x");
+    CHECK_TEXT(texto,
+               "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8"
+               "x");
     // A flag's second half and a skin tone make the character wider: it is drawn again whole.
-    EXPECT_TRUE(g.escrito == L"\u1100\u1161\u11A8" L"e\u0301" L"\U0001F1EA\b \b" + espana +
-                           L"\b \b\b \b\b \b" L"\U0001F44D\b \b\b \b" + pulgar +
-                           L"\b \b\b \b\b \b\b \b" L"x\u200B\n");
+    EXPECT_TRUE(g.escrito ==
+                L"\u1100\u1161\u11A8"
+                L"e\u0301"
+                L"\U0001F1EA\b \b" +
+                    espana +
+                    L"\b \b\b \b\b \b"
+                    L"\U0001F44D\b \b\b \b" +
+                    pulgar +
+                    L"\b \b\b \b\b \b\b \b"
+                    L"x\u200B\n");
 }
 
 TEST(Consola, ASetOfCharactersTakesAListedOneWholeAndSkipsTheOthersWhole) {

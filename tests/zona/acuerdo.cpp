@@ -25,9 +25,9 @@ int main() {
             continue;
         }
         std::printf("%lld %02d/%02d/%04d %02d:%02d:%02d %d\n",
-                    static_cast<long long>(kv::instante(f).time_since_epoch().count()),
-                    creada.dia, creada.mes, creada.anio, creada.hora, creada.minuto,
-                    creada.segundo, fechaHoraValidar(f));
+                    static_cast<long long>(kv::instante(f).time_since_epoch().count()), creada.dia,
+                    creada.mes, creada.anio, creada.hora, creada.minuto, creada.segundo,
+                    fechaHoraValidar(f));
     }
     return 0;
 }

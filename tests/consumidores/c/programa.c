@@ -1,9 +1,8 @@
 /* A C consumer of kv: built by pkg-config and plain cc, and by C-only CMake projects. The
  * headers are reachable both by name and under kv/. */
-#include <string.h>
-
-#include <kvlists.h>
 #include <kv/kvstdio.h>
+#include <kvlists.h>
+#include <string.h>
 
 int main(void) {
     Lista l;
