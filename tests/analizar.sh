@@ -2,7 +2,8 @@
 # Static analysis of the library (the C++ face's body, src/kvhpp.cpp, included), the
 # demonstration program and the examples (examples/notas.cpp includes kv.hpp and uses its
 # templates, so the face's header is read as a program uses it): clang-tidy 14
-# with the checks of .clang-tidy (every finding an error) and cppcheck. Any finding fails.
+# with the checks of .clang-tidy (every finding an error) and cppcheck, after clang-format's
+# check that every C and C++ source is laid out as .clang-format says. Any finding fails.
 # A suppression stands next to the code it concerns, with its reason.
 # Usage: analizar.sh [build directory for compile_commands.json, default build/analisis]
 set -euo pipefail
@@ -13,6 +14,9 @@ construccion="${1:-build/analisis}"
 cmake -S . -B "$construccion" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKV_BUILD_TESTS=OFF \
     -DKV_BUILD_BENCH=OFF -DKV_BUILD_EXAMPLES=ON >/dev/null
 archivos=(src/*.cpp src/interno/*.cpp conjuntoElemento.cpp examples/*.cpp examples/*.c)
+
+echo "-- clang-format: every C and C++ source as .clang-format lays it out"
+git ls-files -z '*.c' '*.cpp' '*.h' '*.hpp' | xargs -0 clang-format --dry-run -Werror
 
 echo "-- clang-tidy: ${#archivos[@]} files"
 # One process a file, eight at a time; the per-file counts of warnings from system headers,
