@@ -83,7 +83,7 @@ int leer() {
 // The byte that ends the run is given back at once: a stream always takes one back.
 int tomarSencillos(unsigned char* destino, int maximo) {
     int n = 0;
-    while (n < maximo && enElFlujo() > 0) {
+    for (std::size_t quedan = enElFlujo(); n < maximo && quedan > 0; --quedan) {
         const int byte = tomarDelFlujo();
         if (byte == EOF) break;
         if (!kv::ascii::esImprimible(byte)) {
