@@ -118,17 +118,6 @@ def elementos(modulo: str) -> tuple:
     return introduccion, items
 
 
-def nombres_de(items: list) -> list:
-    """The names a caller calls: the functions and the function-like macros."""
-    nombres = []
-    for item in items:
-        if item[0] == "funciones":
-            nombres += item[1]
-        elif item[0] == "codigo":
-            nombres += item[2]
-    return nombres
-
-
 def pagina(modulo: str, titulo: str) -> str:
     introduccion, items = elementos(modulo)
     partes = [f"# {modulo}: {titulo}", "",
@@ -219,7 +208,7 @@ def manual(modulo: str, titulo: str) -> str:
     partes += cabecera_roff(modulo, "3")
     # A function's summary line (whatis, apropos) is its own page's; the module's page names
     # only what has no page of its own.
-    sin_pagina = [n for n in nombres_de(items) if not con_pagina_propia(n)]
+    sin_pagina = entradas_comprobadas() if modulo == "kvtipos" else []
     partes += [".SH NAME", roff(", ".join([modulo] + sin_pagina) + " - " + descripcion)]
     partes += [".SH SYNOPSIS", ".nf", roff(f"#include <{modulo}.h>"), ".fi"]
     partes += [".PP", "Link with \\fI\\-lkv\\fP (\\fBpkg\\-config \\-\\-libs kv\\fP)."]
@@ -241,9 +230,14 @@ def manual(modulo: str, titulo: str) -> str:
     return "\n".join(partes) + "\n"
 
 
-def con_pagina_propia(nombre: str) -> bool:
-    """The checked entry points of the macro layer are workings: kvtipos(3) names them."""
-    return not nombre.startswith("kv_")
+def entradas_comprobadas() -> list:
+    """The checked entry points of the macro layer, in the headers' order: the functions
+    declared after a header's "Workings" ruler, beside the macros that call them."""
+    nombres = []
+    for texto in cabeceras().values():
+        for obra in re.findall(r"^/\* -+ Workings.*", texto, re.S | re.M):
+            nombres += re.findall(r"^\s*KV_API\b[^;(]*?(\w+)\s*\(", obra, re.M)
+    return nombres
 
 
 def funciones_de(modulo: str) -> list:
@@ -255,8 +249,7 @@ def funciones_de(modulo: str) -> list:
         if item[0] == "seccion":
             seccion = (item[1], item[2])
         elif item[0] == "funciones":
-            filas += [(n, d, item[3], seccion) for n, d in zip(item[1], item[2])
-                      if con_pagina_propia(n)]
+            filas += [(n, d, item[3], seccion) for n, d in zip(item[1], item[2])]
     nombres = [n for n, _, _, _ in filas]
 
     def vecinos(i: int, seccion: tuple) -> list:

@@ -10,20 +10,24 @@
 set -euo pipefail
 fuentes="$(cd "$(dirname "$0")/.." && pwd)"
 
-# The names a caller calls, read from the headers themselves (kvversion.h from its template):
-# what a header holds after a "---- Workings" ruler is how its macros work, not called by a
-# program.
-nombres_publicos() {
-    cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -ne '
-        s{^/\* ---- Workings.*?^#endif /\* KV_\w+_H \*/}{}msg;
-        while (/^\s*KV_API\b[^;(]*?(\w+)\s*\(/mg) { print "$1\n" }
-        while (/^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg) { print "$1\n" }' | sort -u
+# Names read from the headers themselves (kvversion.h from its template). What a header holds
+# after its "---- Workings" ruler is how its macros work, not what a program calls: "publicos"
+# gives the functions and function-like macros outside it, "maquinaria" the functions
+# declared in it, the checked entry points of the macro layer, which kvtipos(3) names.
+nombres() {
+    cat "$fuentes"/include/kv/*.h "$fuentes"/include/kv/*.h.in | perl -0777 -sne '
+        my $obra = qr{^/\* ---- Workings.*?^#endif /\* KV_\w+_H \*/}ms;
+        my $declarada = qr{^\s*KV_API\b[^;(]*?(\w+)\s*\(}m;
+        if ($de eq "maquinaria") {
+            while (/$obra/g) { my $parte = $&; print "$1\n" while $parte =~ /$declarada/g }
+        } else {
+            s{$obra}{}g;
+            print "$1\n" while /$declarada/g;
+            print "$1\n" while /^[ \t]*#[ \t]*define[ \t]+(\w+)\(/mg;
+        }' -- -de="$1" | sort -u
 }
-# The checked entry points are how kvtipos.h works: kvtipos(3) names them.
-con_pagina() { nombres_publicos | grep -v '^kv_'; }
-de_la_maquinaria() { nombres_publicos | grep '^kv_'; }
 if [ "${1:-}" = --nombres ]; then
-    con_pagina
+    nombres publicos
     exit 0
 fi
 man_dir="$(cd "${1:-$fuentes/docs/man}" && pwd)"
@@ -65,7 +69,7 @@ pagina_de_funcion() {
     done
 }
 
-nombres=$(con_pagina)
+nombres=$(nombres publicos)
 faltan=0
 for nombre in $nombres; do
     if ! pagina=$(man -M "$man_dir" -w 3 "$nombre" 2>/dev/null); then
@@ -81,7 +85,12 @@ for nombre in $nombres; do
     fi
 done
 tipos=$(leer "$(man -M "$man_dir" -w 3 kvtipos)")
-for nombre in $(de_la_maquinaria); do
+maquinaria=$(nombres maquinaria)
+if [ -z "$maquinaria" ]; then
+    echo "no checked entry points found in the headers' workings"
+    faltan=$((faltan + 1))
+fi
+for nombre in $maquinaria; do
     if [ -n "$(ls man3/"$nombre".3* 2>/dev/null)" ]; then
         echo "$nombre has a page of its own: it belongs to kvtipos(3)"
         faltan=$((faltan + 1))
@@ -92,4 +101,4 @@ for nombre in $(de_la_maquinaria); do
 done
 test "$faltan" -eq 0
 echo "manual pages: $paginas render cleanly; all $(wc -w <<<"$nombres") public functions have a" \
-    "page of their own; kvtipos(3) names the $(de_la_maquinaria | wc -l) checked entry points"
+    "page of their own; kvtipos(3) names the $(wc -w <<<"$maquinaria") checked entry points"

@@ -26,8 +26,16 @@ trabajo="$(mktemp -d)"
 trap 'rm -rf "$trabajo"' EXIT
 mkdir "$trabajo/debian"
 printf 'Source: kv\n\nPackage: %s\nArchitecture: any\n' "$paquete" >"$trabajo/debian/control"
-(cd "$trabajo" && dpkg-gensymbols -q -c0 "-p$paquete" "-v$version" "-e$biblioteca" \
-    "-I$archivo" "-O$trabajo/simbolos")
+gensymbols() {
+    (cd "$trabajo" && dpkg-gensymbols -q -c0 "-p$paquete" "-v$version" "-e$biblioteca" "$@")
+}
+# What the library exports now, and the file's symbols under the versions the file gives them.
+gensymbols "-O$trabajo/exportados"
+gensymbols "-I$archivo" "-O$trabajo/fusionados"
+# dpkg-gensymbols keeps a symbol the library no longer exports when the file gives it the
+# version being written (it drops only older ones): a symbol line stays only if exported.
+awk 'NR == FNR { if (/^ /) exportado[$1]; next } !/^ / || ($1 in exportado)' \
+    "$trabajo/exportados" "$trabajo/fusionados" >"$trabajo/simbolos"
 # A file of another SONAME lends nothing, its field line included.
 if ! grep -q '^\* Build-Depends-Package:' "$trabajo/simbolos"; then
     sed -i '1a * Build-Depends-Package: libkv-dev' "$trabajo/simbolos"
