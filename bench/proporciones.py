@@ -31,7 +31,8 @@ PARES = [
     ("cadenaReemplazar, nested", "BM_ReemplazarAnidadas", "BM_ReemplazarAnidadasSencillo"),
 ]
 
-# Each operation measured against its floor, the same work done by hand.
+# Each operation measured against its floor, the same work done by hand; a fifth item is the size
+# of a benchmark that takes no argument (8 MB when there is none).
 SUELOS = [
     ("conjuntoInsertar, filling a set", "BM_ConjuntoInsertar", "BM_ConjuntoInsertarSuelo",
      "one walk that compares and keeps the last node"),
@@ -49,6 +50,10 @@ SUELOS = [
     ("cadenaContiene without case", "BM_ContieneSinCaso", "BM_ContieneSinCasoSuelo", "strcasestr"),
     ("cadenaContieneUltima without case", "BM_ContieneUltimaSinCaso",
      "BM_ContieneUltimaSinCasoSuelo", "strcasestr from past each match"),
+    ("leerCadena, piped lines", "BM_LeerCadenaPorTuberia", "BM_LeerCadenaPorTuberiaSuelo",
+     "fgets and fputs of the same lines", "10^5"),
+    ("leerEntero, piped lines", "BM_LeerEnteroPorTuberia", "BM_LeerEnteroPorTuberiaSuelo",
+     "fgets and fputs of the same lines", "10^5"),
 ]
 
 
@@ -82,11 +87,11 @@ def main():
     print()
     print("| operation | n | floor | kv / floor |")
     print("|---|---|---|---|")
-    for titulo, rapido, suelo, como in SUELOS:
+    for titulo, rapido, suelo, como, *sinArgumento in SUELOS:
         if rapido not in t or suelo not in t:
             continue
         for n in sorted(set(t[rapido]) & set(t[suelo])):
-            tamano = "8 MB" if n == 0 else str(n)
+            tamano = (sinArgumento or ["8 MB"])[0] if n == 0 else str(n)
             print(f"| {titulo} | {tamano} | {como} | {t[rapido][n] / t[suelo][n]:.1f}x |")
 
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -170,8 +171,11 @@ class Linea : public kv::pantalla::Contenido {
     // that only joins is not taken where there is nothing for it to join.
     void guardar(std::string_view bytes) {
         const int desde = cuenta_;
-        std::memcpy(texto_ + cuenta_, bytes.data(), bytes.size());
-        cuenta_ += static_cast<int>(bytes.size());
+        for (const char b : bytes) texto_[cuenta_++] = b;  // a few bytes: no call to memcpy
+        if (sencillo(desde)) {
+            campo_->agregada(unidadEn(desde, cuenta_));
+            return;
+        }
         const int inicio = inicioDeUltima();
         if (inicio < desde) {
             crecida(inicio, desde);
@@ -192,7 +196,7 @@ class Linea : public kv::pantalla::Contenido {
     // How the character stored from byte desde to hasta shows: by default its own bytes, in
     // the columns the terminal gives it; nothing for a control character.
     virtual kv::pantalla::Unidad unidadEn(int desde, int hasta) const {
-        if (!porCaracteres_) return {texto_ + desde, hasta - desde, 1};
+        if (!porCaracteres_ || sencillo(desde)) return {texto_ + desde, hasta - desde, 1};
         if (esControl(puntoEn(desde, nullptr))) return {texto_ + desde, 0, 0};
         const int largo = hasta - desde;
         return {texto_ + desde, largo, kv::grafema::columnas(texto_ + desde, largo)};
@@ -210,6 +214,16 @@ class Linea : public kv::pantalla::Contenido {
     int cuenta_ = 0;
 
    private:
+    // Whether the character at byte i, the last, is printable ASCII after printable ASCII (or
+    // first): one of one column that joins nothing, the common case kept off the Unicode
+    // tables. Only a code point that joins (none of ASCII) or a prefix (none of ASCII) would
+    // make one character of the two.
+    bool sencillo(int i) const {
+        const auto esSencillo = [this](int j) {
+            return kv::ascii::esImprimible(static_cast<unsigned char>(texto_[j]));
+        };
+        return i == cuenta_ - 1 && esSencillo(i) && (i == 0 || esSencillo(i - 1));
+    }
     int finDeUnidad(int desde) const {
         if (!porCaracteres_) return desde + 1;
         return kv::grafema::fin(texto_, cuenta_, desde);
@@ -240,6 +254,15 @@ class Linea : public kv::pantalla::Contenido {
     bool porCaracteres_;
 };
 
+// The bulk path of the key loop: keys of printable ASCII that are there already go to the line
+// as the loop would give them one by one, without decoding each. Returns whether there were.
+bool agregarSencillos(kv::Teclado& teclado, Linea& linea) {
+    unsigned char sencillos[256];
+    const int n = teclado.leerSencillos(sencillos, static_cast<int>(sizeof sencillos));
+    for (int i = 0; i < n; ++i) linea.agregar({{static_cast<char>(sencillos[i])}, 1});
+    return n > 0;
+}
+
 // Keys go to the line until Enter ends it, Escape cancels it or the input ends; then the
 // newline is written and the text terminated. Returns the count.
 int atenderTeclas(Linea& linea) {
@@ -249,6 +272,10 @@ int atenderTeclas(Linea& linea) {
         linea.mostrarEn(&campo);
         Ensamblador ensamblador;
         for (bool seguir = true; seguir;) {
+            if (agregarSencillos(teclado, linea)) {
+                ensamblador = {};  // a byte of ASCII breaks off a character begun
+                continue;
+            }
             const kv::Tecla tecla = teclado.leer();
             Caracter c;
             if (tecla.tipo == kv::Tecla::Tipo::fin) {
@@ -373,6 +400,9 @@ int valorDeEntero(const char* cifras, int largo) {
 }
 
 class LineaDeEntero : public Linea {
+    // Fewer digits than this are below INT_MAX / 10 whatever they are: one more always fits.
+    static constexpr int kCifrasSeguras = std::numeric_limits<int>::digits10 - 1;
+
    public:
     LineaDeEntero(char* texto, int maximo) : Linea(texto, false), maximo_(maximo) {}
     // A digit that would take the number past INT_MAX is not taken: the number is the one
@@ -380,7 +410,9 @@ class LineaDeEntero : public Linea {
     void agregar(const Caracter& c) override {
         if (!esDigito(c) || cuenta_ >= maximo_) return;
         const int cifra = c.codigo() - '0';
-        if (valorDeEntero(texto_, cuenta_) > (INT_MAX - cifra) / 10) return;
+        if (cuenta_ >= kCifrasSeguras && valorDeEntero(texto_, cuenta_) > (INT_MAX - cifra) / 10) {
+            return;
+        }
         guardar(c.texto());
     }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1513,6 +1514,110 @@ TEST(LectoresYElPrograma, NoByteIsLostToTheProgramsOwnReads) {
                 << c.nombre << (fuente == Fuente::tubo ? " (pipe)" : " (file)");
         }
     }
+}
+
+// ---- The bulk path against the key-by-key path -------------------------------------------
+
+// Random input of what a grader's file may hold: plain ASCII runs, UTF-8 (a mark, an emoji
+// with its skin tone, an Arabic prefix that joins the letter after it), CR, CR LF, LF,
+// Backspace and DEL, Escape and sequences, controls and NUL, and lines past each maximum.
+std::string entradaAlAzar(std::mt19937& azar) {
+    using namespace std::string_view_literals;
+    static constexpr std::string_view kTrozos[] = {
+        "Ana"sv,
+        "Luisa de la Sierra"sv,
+        "12345"sv,
+        "9.75"sv,
+        "007"sv,
+        " "sv,
+        "."sv,
+        "\xc3\xb1"sv,
+        "e\xcc\x81"sv,
+        "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"sv,
+        "\xd8\x80"
+        "a"sv,
+        "\r"sv,
+        "\r\n"sv,
+        "\n"sv,
+        "\b"sv,
+        "\x7f"sv,
+        "\x1b"sv,
+        "\x1b[A"sv,
+        "\t"sv,
+        "\x01"sv,
+        "\0"sv,
+        "\xff"sv,
+        "x"sv,
+    };
+    constexpr int kUltimo = static_cast<int>(std::size(kTrozos)) - 1;
+    std::uniform_int_distribution<int> trozo(0, kUltimo), largo(0, 60);
+    std::string entrada;
+    for (int i = largo(azar); i > 0; --i) {
+        const int t = trozo(azar);
+        if (t == kUltimo) {
+            entrada.append(300, 'x');  // past the line and the bulk path's run
+        } else {
+            entrada += kTrozos[t];
+        }
+    }
+    return entrada;
+}
+
+// Every reader in turn, then the program's own fgets: what each stored and returned.
+std::string cadaLector() {
+    std::string r;
+    char texto[400];
+    int n = leerCadena(texto, "", 40);
+    r += cuentaYTexto(n, texto) + "|";
+    n = leerClave(texto, "", 350);
+    r += cuentaYTexto(n, texto) + "|";
+    n = leerCadena(texto, "Aa \xc3\xb1x", 20);
+    r += cuentaYTexto(n, texto) + "|";
+    n = leerCadenaFormato(texto, "LL-NNN xx");
+    r += cuentaYTexto(n, texto) + "|";
+    r += std::to_string(leerEntero(9)) + "|";
+    r += std::to_string(leerDoble(3, 2)) + "|";
+    r += std::to_string(leerEntero(400)) + "|";
+    r += std::fgets(texto, sizeof texto, stdin) != nullptr ? texto : "<fin>";
+    return r;
+}
+
+// Unbuffered, stdin never holds a run of bytes to take at once: every key goes through the
+// decoder one by one. Both ways must store, return and write the same, and leave the same
+// bytes for the program.
+TEST(LectoresSinTerminal, TakingRunsAtOnceChangesNothingObservable) {
+    std::mt19937 azar(8);
+    for (int caso = 0; caso < 150; ++caso) {
+        const std::string entrada = entradaAlAzar(azar);
+        for (const Fuente fuente : {Fuente::tubo, Fuente::archivo}) {
+            std::string porLotes, porTeclas;
+            const std::string ecoPorLotes = conEntrada(
+                entrada, [&] { porLotes = cadaLector(); }, fuente);
+            const std::string ecoPorTeclas = conEntrada(
+                entrada,
+                [&] {
+                    std::setvbuf(stdin, nullptr, _IONBF, 0);
+                    porTeclas = cadaLector();
+                    // Without a buffer of its own, glibc would keep reading one byte at a time.
+                    static char bufer[BUFSIZ];
+                    std::setvbuf(stdin, bufer, _IOFBF, sizeof bufer);
+                },
+                fuente);
+            EXPECT_EQ(porLotes, porTeclas) << "case " << caso;
+            EXPECT_EQ(ecoPorLotes, ecoPorTeclas) << "case " << caso;
+        }
+    }
+    // Both ways store ASCII alike; ASCII after a prefix (U+0600) is still one character with
+    // it, redrawn whole and erased whole.
+    char texto[16];
+    int n = -1;
+    EXPECT_EQ(conEntrada("\xd8\x80"
+                         "ab\x7f\x7f\n",
+                         [&] { n = leerCadena(texto, "", 15); }),
+              "\xd8\x80\b \b\xd8\x80"
+              "ab" +
+                  borrados(3) + "\n");
+    EXPECT_EQ(cuentaYTexto(n, texto), "0:");
 }
 
 // A text reader, after which the program reads the rest of the line itself.

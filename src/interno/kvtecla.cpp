@@ -25,6 +25,8 @@ namespace kv {
 
 // Each side's part of olvidarTeclas.
 void olvidarDelLado();
+// Each side's part of Teclado::leerSencillos.
+int sencillosDelLado(unsigned char* destino, int maximo);
 
 void olvidarTeclas() {
     soltarRetenidos();
@@ -40,6 +42,11 @@ int traducir(int byte) {
 Tecla Teclado::leer() {
     soltarRetenidos();
     return siguiente();
+}
+
+int Teclado::leerSencillos(unsigned char* destino, int maximo) {
+    soltarRetenidos();
+    return sencillosDelLado(destino, maximo);
 }
 
 int Teclado::leerCodigo() {

@@ -56,6 +56,12 @@ class Teclado {
     // reach a text.
     Tecla leer();
 
+    // Up to maximo keys of printable ASCII (32 to 126) that are there already, into destino,
+    // as leer would give them one by one: nothing when this side reads them elsewhere (a
+    // Windows console) or a signal waits. Returns how many; the key loop's bulk path. Drops
+    // the codes that leerCodigo keeps. Cannot fail.
+    int leerSencillos(unsigned char* destino, int maximo);
+
     // The next key as the console's single read gives it: one code 0 to 255, an extended key
     // as two codes over two calls (the second is kept until the next call); kFinDeEntrada
     // after the end of input. Codes kept come first. A redraw signal is passed over: a single

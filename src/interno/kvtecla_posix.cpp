@@ -274,6 +274,13 @@ namespace kv {
 
 void olvidarDelLado() {}
 
+// Printable ASCII is no part of a sequence's start, and a CR is not among it: each byte is
+// the key siguiente would make of it.
+int sencillosDelLado(unsigned char* destino, int maximo) {
+    if (terminal::hayAvisos()) return 0;
+    return terminal::tomarSencillos(destino, maximo);
+}
+
 Tecla Teclado::siguiente() {
     for (;;) {
         if (terminal::hayAvisos()) return {Tecla::Tipo::aviso, 0, 0};

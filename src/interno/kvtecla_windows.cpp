@@ -212,6 +212,12 @@ void olvidarDelLado() {
     repeticiones = 0;
 }
 
+// Only bytes read through stdin: a console's keys come as its events.
+int sencillosDelLado(unsigned char* destino, int maximo) {
+    if (entregados < cuantos || terminal::esTerminal()) return 0;
+    return terminal::tomarSencillos(destino, maximo);
+}
+
 Tecla Teclado::siguiente() {
     if (entregados < cuantos) return codigo(porEntregar[entregados++]);
     return terminal::esTerminal() ? teclaDeConsola() : teclaDeBytes();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "kvascii.h"
 #include "kvterminal_lados.h"
 
 #if defined(_WIN32) && defined(_UCRT) && !defined(_MSC_VER)
@@ -77,6 +78,21 @@ int leer() {
         if (byte != EOF) return byte;
     }
     return leerDelSistema();
+}
+
+// The byte that ends the run is given back at once: a stream always takes one back.
+int tomarSencillos(unsigned char* destino, int maximo) {
+    int n = 0;
+    for (std::size_t quedan = enElFlujo(); n < maximo && quedan > 0; --quedan) {
+        const int byte = tomarDelFlujo();
+        if (byte == EOF) break;
+        if (!kv::ascii::esImprimible(byte)) {
+            std::ungetc(byte, stdin);
+            break;
+        }
+        destino[n++] = static_cast<unsigned char>(byte);
+    }
+    return n;
 }
 
 bool hay(int milisegundos) {

@@ -75,6 +75,10 @@ bool esTerminal();
 int leer();
 // Whether leer will not wait longer than milisegundos.
 bool hay(int milisegundos);
+// Up to maximo printable ASCII bytes (32 to 126) from the front of what the C stream stdin
+// holds, into destino, as leer would give them one by one; stops at any other byte, which stays
+// there, and never reads the system's input. Returns how many it took. Cannot fail.
+int tomarSencillos(unsigned char* destino, int maximo);
 // Gives one byte back: the next read gets it, a reader's or the program's. Returns whether
 // stdin took it.
 bool devolver(int byte);

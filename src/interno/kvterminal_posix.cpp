@@ -369,8 +369,7 @@ void escribir(const char* bytes, int largo) {
     if (!enSesion || n > sizeof lote) {
         std::fwrite(bytes, 1, n, stdout);
     } else {
-        std::memcpy(lote + enLote, bytes, n);
-        enLote += n;
+        for (std::size_t i = 0; i < n; ++i) lote[enLote++] = bytes[i];  // mostly one byte
     }
 }
 
