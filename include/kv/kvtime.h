@@ -112,7 +112,7 @@ enum {
     FECHA_SEGUNDA_INVALIDA = -2
 };
 
-/* Compares the instants that two records name, each the instant fechaHoraCrear gives it
+/* Compares the instants that two records name, each read as fechaHoraCrear reads it
  * (fields outside their ranges normalised first). Returns FECHA_IGUAL (0) for the
  * same instant, FECHA_POSTERIOR (1) when primera is later, FECHA_ANTERIOR (2) when it is
  * earlier; FECHA_PRIMERA_INVALIDA (-1) when primera cannot be represented (segunda is then
