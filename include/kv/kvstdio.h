@@ -173,7 +173,7 @@ KV_API int imprimirCaracter(char valor, const char* formato, int nuevaLinea);
 KV_API int imprimirDoble(double valor, const char* formato, int nuevaLinea);
 
 /* Writes a float as imprimirDoble writes a double; the float is passed to printf widened to
- * double. Default format "%f". */
+ * double. Default format "%f". Returns what imprimirDoble returns for that format. */
 KV_API int imprimirFlotante(float valor, const char* formato, int nuevaLinea);
 
 /* Writes a string with printf, the format's letter s. Default format "%s". Returns -1,
