@@ -124,4 +124,31 @@ TEST(Grafema, ColumnsAreThoseTheTerminalDrawsForEachCodePoint) {
     }
 }
 
+int contar(int (*cuenta)(const char*, int), const std::string& texto) {
+    return cuenta(texto.data(), static_cast<int>(texto.size()));
+}
+
+const std::string kFamilia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+
+// A joiner at the end of the echo would make tmux draw the next character written in the cell
+// before the cursor, wherever it then stands.
+TEST(Grafema, TheEchoLeavesOutAJoinerAtTheEndOnly) {
+    const struct {
+        std::string texto;
+        int largo;
+    } casos[] = {
+        {"\U0001F468\u200D", 4},
+        {"\U0001F468\u200D\U0001F469", 11},
+        {kFamilia, static_cast<int>(kFamilia.size())},
+        {"a\u200D", 1},
+        {"\u200D", 0},
+        {"\xE2\x80", 2},  // a joiner's first bytes
+        {"a", 1},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(contar(kv::grafema::largoDelEco, c.texto), c.largo)
+            << testing::PrintToString(c.texto);
+    }
+}
+
 }  // namespace

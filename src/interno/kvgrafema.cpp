@@ -1,6 +1,7 @@
 #include "kvgrafema.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "kvletras.h"
 #include "kvrangos.h"
@@ -511,6 +512,13 @@ int columnas(const char* texto, int largo) {
         i += n;
     }
     return total;
+}
+
+int largoDelEco(const char* texto, int largo) {
+    constexpr std::string_view kUnion = "\u200D";
+    const bool terminaEnUnion =
+        std::string_view(texto, static_cast<std::size_t>(largo)).ends_with(kUnion);
+    return terminaEnUnion ? largo - static_cast<int>(kUnion.size()) : largo;
 }
 
 bool soloUne(const char* texto, int largo) {

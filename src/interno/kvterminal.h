@@ -17,7 +17,9 @@
 //   in their order.
 // - The echo. On a terminal each piece shows at once (standard output is flushed after it);
 //   elsewhere it stays in stdout's buffer, which is flushed only before a read that may wait,
-//   so a pipe or a file gets one write per batch of keys.
+//   so a pipe or a file gets one write per batch of keys. A zero-width joiner that ends a
+//   character is not written: tmux would draw the next character written, wherever the cursor
+//   then stands, in the cell before it.
 // - The mode. Only on a terminal, for the length of a Sesion: ICANON, ECHO and ICRNL clear,
 //   ISIG kept, VMIN 1, VTIME 0; the settings found are put back on return, at exit and from
 //   the handlers of the signals that end or stop the program, which then raise the signal
