@@ -130,6 +130,37 @@ int contar(int (*cuenta)(const char*, int), const std::string& texto) {
 
 const std::string kFamilia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
 
+const std::string kCorazonEnLlamas = "\u2764\uFE0F\u200D\U0001F525";
+const std::string kOjoEnBocadillo = "\U0001F441\uFE0F\u200D\U0001F5E8\uFE0F";
+
+// xterm draws every code point in its columns; tmux the one right after a joiner in none, so a
+// joiner that takes a code point of columns along makes the two disagree, and no other.
+TEST(Grafema, TerminalsDisagreeOnlyWhereAJoinerTakesACodePointOfColumns) {
+    const struct {
+        std::string texto;
+        int xterm;
+        int tmux;
+    } casos[] = {
+        {kFamilia, 6, 2},
+        {"\U0001F468\u200D\U0001F469", 4, 2},
+        {kCorazonEnLlamas, 3, 1},
+        {kOjoEnBocadillo, 2, 1},
+        {"\U0001F3C3\u200D\u2640\uFE0F", 3, 2},  // woman running: the sign takes one column
+        {"\U0001F468\u200D\U0001F3FD", 4, 2},    // a joiner before a skin tone
+        {"\U0001F468\u200D", 2, 2},              // a joiner that has joined nothing yet
+        {"a\u200D", 1, 1},
+        {"\U0001F44D\U0001F3FD", 4, 4},
+        {"\U0001F1EA\U0001F1F8", 2, 2},
+        {"n\u0303", 1, 1},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(contar(kv::grafema::columnas, c.texto), c.xterm)
+            << testing::PrintToString(c.texto);
+        EXPECT_EQ(contar(kv::grafema::columnasUnidas, c.texto), c.tmux)
+            << testing::PrintToString(c.texto);
+    }
+}
+
 // A joiner at the end of the echo would make tmux draw the next character written in the cell
 // before the cursor, wherever it then stands.
 TEST(Grafema, TheEchoLeavesOutAJoinerAtTheEndOnly) {
