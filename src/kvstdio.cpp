@@ -200,7 +200,7 @@ class Linea : public kv::pantalla::Contenido {
         if (esControl(puntoEn(desde, nullptr))) return {texto_ + desde, 0, 0};
         const int largo = hasta - desde;
         return {texto_ + desde, kv::grafema::largoDelEco(texto_ + desde, largo),
-                kv::grafema::columnas(texto_ + desde, largo)};
+                kv::terminal::columnas(texto_ + desde, largo)};
     }
     // The code point at byte i, and its bytes into *largo.
     char32_t puntoEn(int i, int* largo) const {

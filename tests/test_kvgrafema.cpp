@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kvgrafema.h"
+#include "kvterminal.h"
 
 namespace {
 
@@ -129,7 +130,6 @@ int contar(int (*cuenta)(const char*, int), const std::string& texto) {
 }
 
 const std::string kFamilia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
-
 const std::string kCorazonEnLlamas = "\u2764\uFE0F\u200D\U0001F525";
 const std::string kOjoEnBocadillo = "\U0001F441\uFE0F\u200D\U0001F5E8\uFE0F";
 
@@ -180,6 +180,41 @@ TEST(Grafema, TheEchoLeavesOutAJoinerAtTheEndOnly) {
         EXPECT_EQ(contar(kv::grafema::largoDelEco, c.texto), c.largo)
             << testing::PrintToString(c.texto);
     }
+}
+
+// The columns the readers lay out by: those of the code points until one character joined by
+// joiners is measured on the terminal, then those of the way that one was drawn, for every such
+// character and no other.
+TEST(ColumnasDelTerminal, OneMeasuredCharacterTellsHowTheTerminalDrawsAllJoinedOnes) {
+    const std::string otras[] = {"\u4E2D", "\U0001F44D\U0001F3FD", "\U0001F468\u200D", "a"};
+    const struct {
+        const char* nombre;
+        int medidas;  // the family's columns on the terminal
+        int familia, corazon, ojo;
+    } casos[] = {
+        {"as xterm: each code point in its columns", 6, 6, 3, 2},
+        {"as tmux: the code point after a joiner in none", 2, 2, 1, 1},
+        {"as neither: every one in the columns measured", 3, 3, 3, 3},
+        {"a width no model explains counts as the code points'", 0, 6, 3, 2},
+        {"...as one wider than theirs does", 7, 6, 3, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kv::terminal::olvidar();
+        ASSERT_TRUE(kv::terminal::porMedir(kFamilia.data(), static_cast<int>(kFamilia.size())));
+        EXPECT_EQ(contar(kv::terminal::columnas, kFamilia), 6);  // until it is learnt
+        kv::terminal::aprenderColumnas(kFamilia.data(), static_cast<int>(kFamilia.size()),
+                                       c.medidas);
+        EXPECT_FALSE(kv::terminal::porMedir(kFamilia.data(), static_cast<int>(kFamilia.size())));
+        EXPECT_EQ(contar(kv::terminal::columnas, kFamilia), c.familia);
+        EXPECT_EQ(contar(kv::terminal::columnas, kCorazonEnLlamas), c.corazon);
+        EXPECT_EQ(contar(kv::terminal::columnas, kOjoEnBocadillo), c.ojo);
+        for (const std::string& otra : otras) {
+            EXPECT_EQ(contar(kv::terminal::columnas, otra), contar(kv::grafema::columnas, otra));
+            EXPECT_FALSE(kv::terminal::porMedir(otra.data(), static_cast<int>(otra.size())));
+        }
+    }
+    kv::terminal::olvidar();
 }
 
 }  // namespace

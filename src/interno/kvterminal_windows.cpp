@@ -143,6 +143,7 @@ Llamadas cambiarLlamadas(const Llamadas& nuevas) {
 
 void olvidar() {
     olvidarFlujo();
+    olvidarColumnas();
 }
 
 Sesion::Sesion() {
