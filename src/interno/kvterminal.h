@@ -12,7 +12,9 @@
 //   stdin itself, so each byte reaches whoever reads next, in the order it came, once. The
 //   readers take first what stdin holds; on a terminal they then read the system's input one
 //   byte per read, never more than they need; on a pipe or a file they read through stdin,
-//   which reads ahead in blocks, and what they leave there is the program's. A byte read to
+//   which reads ahead in blocks, and what they leave there is the program's. They read stdin in
+//   the mode the program has it: on Windows text mode unless it chose binary, where the C
+//   library gives CR LF as LF and ends the input at Ctrl-Z, for them as for fgets. A byte read to
 //   look past a CR, and the keys read ahead of a terminal's reply, go back to stdin (ungetc)
 //   in their order.
 // - The echo. On a terminal each piece shows at once (standard output is flushed after it);
