@@ -77,6 +77,9 @@ bool esTerminal();
 int leer();
 // Whether leer will not wait longer than milisegundos.
 bool hay(int milisegundos);
+// Whether the C stream stdin holds a byte not yet read: what the program's own reads left
+// there, or bytes given back. leer then gives it without reading the system's input.
+bool hayEnElFlujo();
 // Up to maximo printable ASCII bytes (32 to 126) from the front of what the C stream stdin
 // holds, into destino, as leer would give them one by one; stops at any other byte, which stays
 // there, and never reads the system's input. Returns how many it took. Cannot fail.

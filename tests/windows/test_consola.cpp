@@ -810,6 +810,23 @@ TEST(Consola, OnAConsoleAReaderTakesTheRecordsUpToItsEnterNoFurther) {
     EXPECT_TRUE(leerEntero(3) == 25);
 }
 
+// After scanf("%d") the rest of the line typed for it, its newline, stays in stdin: the next
+// reader takes it as Enter, as fgets would, before the console's records.
+TEST(Consola, OnAConsoleWhatTheProgramsOwnReadsLeftInStdinComesFirst) {
+    Guion g;
+    teclear(g, L"Ana");
+    enter(g);
+    const ConGuion con(g);
+    char primero[8] = "x";
+    char segundo[8] = "x";
+    Captura captura;
+    ASSERT_NE(std::ungetc('\n', stdin), EOF);
+    leerCadena(primero, "", 5);
+    leerCadena(segundo, "", 5);
+    CHECK_TEXT(primero, "");
+    CHECK_TEXT(segundo, "Ana");
+}
+
 // ---- The field on a console of 20 columns -----------------------------------------------
 
 struct CasoDePantalla {
