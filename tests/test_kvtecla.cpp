@@ -3,11 +3,14 @@
 // and when.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kvtecla.h"
@@ -25,14 +28,18 @@ struct Guion {
     bool esTerminal = true;
     bool modoLegible = true;
     std::vector<int> erroresDeLectura;  // errno of the next reads, in order
-    int esperasInterrumpidas = 0;       // waits that fail with EINTR first
-    int senalAlLeer = 0;                // raised by the next read, which it interrupts
+    int esperasInterrumpidas = 0;       // waits that fail with EINTR first, each after 20 ms
+    int senalAlLeer = 0;                // raised by a read, which it interrupts
+    int lecturaDeLaSenal = 0;           // that read, counted from 1; 0: the next one
+    int senalAntesDeEsperar = 0;        // lands just before the next wait without end or read
 
     std::size_t rafaga = 0;
     std::size_t posicion = 0;
+    termios modo{};                     // the terminal's settings
     std::vector<std::string> registro;  // "lectura", "guardado": the modes set, in order
     int lecturas = 0;
     int esperasSinFin = 0;
+    std::vector<int> plazos;  // the milliseconds each wait was given
 };
 
 Guion* guion = nullptr;
@@ -45,9 +52,19 @@ bool quedanEnRafaga() {
            guion->posicion < guion->rafagas[guion->rafaga].size();
 }
 
+// A signal that comes between the reader's look at the signals' requests and a call that
+// blocks.
+void senalAntesDeBloquear() {
+    if (guion->senalAntesDeEsperar == 0) return;
+    raise(guion->senalAntesDeEsperar);
+    guion->senalAntesDeEsperar = 0;
+}
+
 ssize_t leerGuion(int, void* destino, size_t) {
+    senalAntesDeBloquear();
     ++guion->lecturas;
-    if (guion->senalAlLeer != 0) {
+    if (guion->senalAlLeer != 0 &&
+        (guion->lecturaDeLaSenal == 0 || guion->lecturaDeLaSenal == guion->lecturas)) {
         raise(guion->senalAlLeer);
         guion->senalAlLeer = 0;
         errno = EINTR;
@@ -67,19 +84,35 @@ ssize_t leerGuion(int, void* destino, size_t) {
     return 1;
 }
 
-int esperarGuion(pollfd* fds, nfds_t, int milisegundos) {
+// The first descriptor is the script's; any other (the terminal's own) is the system's.
+int esperarGuion(pollfd* fds, nfds_t n, int milisegundos) {
+    guion->plazos.push_back(milisegundos);
+    if (milisegundos < 0) senalAntesDeBloquear();
     if (guion->esperasInterrumpidas > 0) {
         --guion->esperasInterrumpidas;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         errno = EINTR;
         return -1;
     }
     if (milisegundos < 0) ++guion->esperasSinFin;
+    int listos = 0;
+    for (nfds_t i = 1; i < n; ++i) listos += poll(&fds[i], 1, 0);
     const bool ultima = guion->rafaga + 1 >= guion->rafagas.size();
-    if (quedanEnRafaga() || ultima || milisegundos < 0) {
+    if (quedanEnRafaga() || ultima || (milisegundos < 0 && listos == 0)) {
         fds[0].revents = quedanEnRafaga() ? POLLIN : POLLHUP;
-        return 1;
+        ++listos;
     }
-    return 0;  // a pause longer than the wait
+    return listos;  // 0: a pause longer than the wait
+}
+
+// The settings a shell keeps for itself, and puts back on the terminal when a job stops.
+termios modoDelShell() {
+    termios modo{};
+    modo.c_lflag = kBanderasIniciales;
+    modo.c_iflag = kEntradaInicial;
+    modo.c_cc[VMIN] = 4;
+    modo.c_cc[VTIME] = 9;
+    return modo;
 }
 
 int obtenerModoGuion(int, termios* modo) {
@@ -87,15 +120,12 @@ int obtenerModoGuion(int, termios* modo) {
         errno = EIO;
         return -1;
     }
-    *modo = termios{};
-    modo->c_lflag = kBanderasIniciales;
-    modo->c_iflag = kEntradaInicial;
-    modo->c_cc[VMIN] = 4;
-    modo->c_cc[VTIME] = 9;
+    *modo = guion->modo;
     return 0;
 }
 
 int ponerModoGuion(int, int, const termios* modo) {
+    guion->modo = *modo;
     const bool lectura = (modo->c_lflag & (ICANON | ECHO)) == 0;
     guion->registro.push_back(lectura ? "lectura" : "guardado");
     if (lectura) {
@@ -132,6 +162,7 @@ struct TecladoDePrueba : ::testing::Test {
     kv::terminal::Llamadas anteriores{};
     void SetUp() override {
         guion = &g;
+        g.modo = modoDelShell();
         kv::terminal::Llamadas guionadas = kv::terminal::llamadasReales();
         guionadas.leer = leerGuion;
         guionadas.esperar = esperarGuion;
@@ -175,6 +206,7 @@ std::vector<std::string> teclasDe(std::vector<std::string> rafagas) {
     for (int i = 0; i < 100; ++i) {
         const kv::Tecla t = teclado.leer();
         if (t.tipo == kv::Tecla::Tipo::fin) break;
+        if (t.tipo == kv::Tecla::Tipo::aviso) kv::terminal::avisos();  // as a reader redraws
         teclas.push_back(describir(t));
     }
     return teclas;
@@ -473,7 +505,8 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
         EXPECT_NE(accion(SIGTSTP), SIG_DFL);
         EXPECT_EQ(accion(SIGUSR1), SIG_IGN);
         EXPECT_EQ(accion(SIGUSR2), manejadorDePrueba);
-        raise(SIGCONT);  // continued after a stop: the mode is set again
+        g.modo = modoDelShell();  // continued after a stop: the mode is set again
+        raise(SIGCONT);
         EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
     }
     EXPECT_EQ(accion(SIGINT), SIG_DFL);
@@ -504,12 +537,30 @@ TEST_F(TecladoDePrueba, AResizeEndsTheReadWithAnAvisoAndTheKeysFollow) {
     EXPECT_EQ(teclado.leerCodigo(), 'b');  // a single key passes over it
 }
 
-// kill -CONT, or bg: going on without a stop asks for nothing; the mode is set again.
+// kill -CONT, or bg: going on without a stop finds the mode as it was, and asks for nothing.
 TEST_F(TecladoDePrueba, AContinueThatFollowsNoStopAsksForNothing) {
     g.rafagas = {"a"};
     kv::Teclado teclado;
     g.senalAlLeer = SIGCONT;
     EXPECT_EQ(describir(teclado.leer()), "97");
+    EXPECT_EQ(kv::terminal::avisos(), 0);
+    EXPECT_EQ(g.registro, (Teclas{"lectura"}));
+}
+
+// SIGSTOP cannot be caught: after kill -STOP the shell puts its own settings on the terminal,
+// and fg continues the reader under them. The mode comes back and the field is drawn again,
+// once.
+TEST_F(TecladoDePrueba, AContinueThatFindsTheShellsSettingsSetsTheModeAndAsksForARedraw) {
+    g.rafagas = {"ab"};
+    kv::Teclado teclado;
+    EXPECT_EQ(describir(teclado.leer()), "97");
+    g.modo = modoDelShell();
+    g.senalAlLeer = SIGCONT;
+    EXPECT_EQ(describir(teclado.leer()), "aviso");
+    EXPECT_EQ(kv::terminal::avisos(), kv::terminal::kContinuada);
+    EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+    g.senalAlLeer = SIGCONT;  // and a kill -CONT after it
+    EXPECT_EQ(describir(teclado.leer()), "98");
     EXPECT_EQ(kv::terminal::avisos(), 0);
     EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
 }

@@ -51,6 +51,17 @@ volatile std::sig_atomic_t enModo = 0;
 volatile std::sig_atomic_t detenido = 0;  // stopped by SIGTSTP, not yet in the foreground again
 volatile std::sig_atomic_t pedidos = 0;   // the avisos the signals asked for
 
+// What the reading mode clears; it also reads byte by byte (VMIN 1, VTIME 0).
+constexpr tcflag_t kLocalesQuitadas = ICANON | ECHO;
+constexpr tcflag_t kEntradaQuitada = ICRNL;
+
+// Whether the settings are the reading mode's, as the mode set them (or as the reader found
+// them, where the mode changes nothing).
+bool enModoDeLectura(const termios& modo) {
+    return (modo.c_lflag & kLocalesQuitadas) == 0 && (modo.c_iflag & kEntradaQuitada) == 0 &&
+           modo.c_cc[VMIN] == lectura.c_cc[VMIN] && modo.c_cc[VTIME] == lectura.c_cc[VTIME];
+}
+
 bool enPrimerPlano() {
     return llamadas.grupoDelTerminal(STDIN_FILENO) == llamadas.grupoPropio();
 }
@@ -105,10 +116,15 @@ void porDefecto(int senal) {
     sigaction(senal, &propia, nullptr);
 }
 
+// Settings other than the reading mode's on the terminal say that someone else had it
+// meanwhile: a shell, while the process was stopped by Ctrl-Z or by SIGSTOP, which no handler
+// sees; its lines may stand where the field was. tcgetattr is async-signal-safe.
 void alContinuar() {
     if (enModo == 0 || !enPrimerPlano()) return;  // bg: the mode waits for fg
-    ponerModo(lectura);
-    if (detenido != 0) pedidos = pedidos | kv::terminal::kContinuada;
+    termios actual;
+    const bool ajeno = llamadas.obtenerModo(STDIN_FILENO, &actual) == 0 && !enModoDeLectura(actual);
+    if (ajeno) ponerModo(lectura);
+    if (ajeno || detenido != 0) pedidos = pedidos | kv::terminal::kContinuada;
     detenido = 0;
 }
 
@@ -179,8 +195,8 @@ void entrarEnModo() {
     const SenalesRetenidas retenidas;
     guardado = actual;
     lectura = actual;
-    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    lectura.c_lflag &= ~kLocalesQuitadas;
+    lectura.c_iflag &= ~kEntradaQuitada;
     lectura.c_cc[VMIN] = 1;
     lectura.c_cc[VTIME] = 0;
     detenido = 0;
