@@ -565,6 +565,19 @@ TEST_F(TecladoDePrueba, AContinueThatFindsTheShellsSettingsSetsTheModeAndAsksFor
     EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
 }
 
+// Each wait interrupted by a signal goes on for what is left of it, not for the whole again.
+TEST_F(TecladoDePrueba, SignalsDoNotStretchAWait) {
+    g.rafagas = {"", "a"};
+    kv::Teclado teclado;
+    g.esperasInterrumpidas = 3;  // each after 20 ms
+    EXPECT_FALSE(kv::terminal::hay(50));
+    ASSERT_EQ(g.plazos.size(), 4U);
+    EXPECT_EQ(g.plazos[0], 50);
+    for (std::size_t i = 1; i < g.plazos.size(); ++i) {
+        EXPECT_LE(g.plazos[i], std::max(0, 50 - 20 * static_cast<int>(i))) << i;
+    }
+}
+
 pid_t otroGrupo(int) {
     return 2;
 }

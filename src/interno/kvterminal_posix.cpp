@@ -301,12 +301,13 @@ void determinar() {
 namespace kv::terminal {
 
 // Whether a read will not block within the wait: a byte, the end of input or an error waits.
-// A signal that ends the poll early does not end the wait.
+// A signal that ends the poll early does not end the wait, nor stretch it.
 bool hayEnElSistema(int milisegundos) {
     if (milisegundos != 0) vaciarEco();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
     pollfd espera{STDIN_FILENO, POLLIN, 0};
-    for (;;) {
-        const int listos = llamadas.esperar(&espera, 1, milisegundos);
+    for (int resto = milisegundos;; resto = milisegundos < 0 ? -1 : faltan(limite)) {
+        const int listos = llamadas.esperar(&espera, 1, resto);
         if (listos != -1) return listos > 0;
         if (errno != EINTR) return true;  // the read will tell what is wrong
     }
