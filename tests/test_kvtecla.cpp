@@ -2,6 +2,7 @@
 // calls are replaced by a script of bytes, so each case states exactly what a terminal sends
 // and when.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -435,15 +436,16 @@ TEST_F(TecladoDePrueba, EndOfInputIsFinEveryTimeWithoutWaiting) {
     EXPECT_EQ(describir(teclado.leer()), "97");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(describir(teclado.leer()), "fin");
     EXPECT_EQ(teclado.leerCodigo(), kv::kFinDeEntrada);
-    EXPECT_EQ(g.esperasSinFin, 0);
+    EXPECT_EQ(g.lecturas, 5);  // one each: the wait before it finds the end at once
 }
 
 TEST_F(TecladoDePrueba, ReadErrors) {
-    // Interrupted reads are retried; a non-blocking input is waited for, not spun on.
+    // Interrupted reads are retried; a non-blocking input is waited for, not spun on: each
+    // read follows a wait.
     g.erroresDeLectura = {EINTR, EAGAIN, EINTR};
     EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
-    EXPECT_EQ(g.esperasSinFin, 1);
     EXPECT_EQ(g.lecturas, 3 + 3);  // the failed ones, a, b and the end
+    EXPECT_EQ(g.esperasSinFin, g.lecturas);
     // A wait interrupted after an Escape is waited again.
     g.esperasInterrumpidas = 2;
     EXPECT_EQ(teclasDe({"\x1b[C"}), (Teclas{"224+77"}));
@@ -456,6 +458,12 @@ TEST_F(TecladoDePrueba, ReadErrors) {
 
 TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
     g.rafagas = {"ab"};
+    const auto siguienteDescriptor = [] {
+        const int fd = dup(STDERR_FILENO);
+        close(fd);
+        return fd;
+    };
+    const int libre = siguienteDescriptor();
     {
         kv::Teclado teclado;
         EXPECT_TRUE(g.registro.empty());  // set when the first key is awaited, not before
@@ -466,6 +474,7 @@ TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
         EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // not left between keys
     }
     EXPECT_EQ(g.registro, (Teclas{"lectura", "guardado"}));
+    EXPECT_EQ(siguienteDescriptor(), libre);  // nothing of the terminal's left open
 }
 
 TEST_F(TecladoDePrueba, ElsewhereTheModeIsNotTouched) {
@@ -563,6 +572,50 @@ TEST_F(TecladoDePrueba, AContinueThatFindsTheShellsSettingsSetsTheModeAndAsksFor
     EXPECT_EQ(describir(teclado.leer()), "98");
     EXPECT_EQ(kv::terminal::avisos(), 0);
     EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+}
+
+// A signal that lands after the reader looked at the requests and before its read blocks
+// still ends the wait: the field is drawn again at once, not after the next key.
+TEST_F(TecladoDePrueba, ASignalJustBeforeTheWaitIsSeenAtOnce) {
+    const struct {
+        int senal;
+        bool delShell;  // the terminal holds the shell's settings (a continue after a stop)
+        int avisos;
+    } casos[] = {
+        {SIGWINCH, false, kv::terminal::kRedimensionada},
+        {SIGCONT, true, kv::terminal::kContinuada},
+    };
+    for (const auto& c : casos) {
+        g.rafagas = {"", "a"};  // nothing typed yet
+        g.rafaga = 0;
+        g.posicion = 0;
+        kv::Teclado teclado;
+        ASSERT_TRUE(kv::terminal::esTerminal());
+        if (c.delShell) g.modo = modoDelShell();
+        g.senalAntesDeEsperar = c.senal;
+        EXPECT_EQ(describir(teclado.leer()), "aviso") << strsignal(c.senal);
+        EXPECT_EQ(kv::terminal::avisos(), c.avisos) << strsignal(c.senal);
+        EXPECT_EQ(describir(teclado.leer()), "97") << strsignal(c.senal);
+    }
+}
+
+// A resize while a sequence or a CR LF is read: the keys come whole, and the redraw after them.
+TEST_F(TecladoDePrueba, ASignalWithinASequenceLeavesItWholeAndTheRedrawPending) {
+    const struct {
+        const char* teclas;
+        int lectura;  // the read the signal interrupts
+        Teclas leidas;
+    } casos[] = {
+        {"\x1b[Aq", 2, {"224+72", "aviso", "113"}},  {"\x1b[Aq", 3, {"224+72", "aviso", "113"}},
+        {"\x1b[3~q", 4, {"224+83", "aviso", "113"}}, {"\x1bOPq", 3, {"0+59", "aviso", "113"}},
+        {"\x1b]11;rgb\aq", 5, {"aviso", "113"}},     {"\r\nq", 2, {"13", "aviso", "113"}},
+    };
+    for (const auto& c : casos) {
+        g.lecturas = 0;
+        g.senalAlLeer = SIGWINCH;
+        g.lecturaDeLaSenal = c.lectura;
+        EXPECT_EQ(teclasDe({c.teclas}), c.leidas) << c.teclas + 1 << ", read " << c.lectura;
+    }
 }
 
 // Each wait interrupted by a signal goes on for what is left of it, not for the whole again.

@@ -30,8 +30,11 @@
 //   asks for a redraw; after a stop by Ctrl-Z it asks for one in any case. A stop is drawn
 //   again once, whether the process went on in the background first or not; a SIGCONT that
 //   follows no stop, or finds the mode as it was, asks for nothing. SIGWINCH asks for a
-//   redraw. Neither draws from the handler: a read under way ends with kAviso, and the reader
-//   redraws.
+//   redraw. Neither draws from the handler: the read ends with kAviso, whether the signal
+//   came while it waited or just before (a byte the handler writes to a pipe ends the wait,
+//   which watches the pipe with standard input), and the reader redraws. A wait that a
+//   signal interrupts goes on for what is left of it; the bytes of a sequence or of a CR LF
+//   are read whole, and the redraw waits for the next key read.
 // - The cursor question (ESC [ 6 n) is asked only on a terminal whose TERM names one (not
 //   unset, empty or "dumb"), and only when the layout needs it. Its reply (ESC [ row ; column
 //   R) is taken within kEsperaDeRespuesta; keys that come before it go back to the queue, in
