@@ -26,10 +26,17 @@
 //   again with its default action. A process in the background never touches the mode (it
 //   would stop on SIGTTOU, and the shell owns the terminal then).
 // - Signals. Handlers are installed only while reading, and only in place of a default
-//   action. SIGCONT sets the mode again when the process is in the foreground; it asks for a
-//   redraw only when it follows a stop of this process (Ctrl-Z), once, whether the process
-//   went on in the background first or not. SIGWINCH asks for a redraw. Neither draws from
-//   the handler: a read under way ends with kAviso, and the reader redraws.
+//   action. SIGCONT, in the foreground, reads the terminal's settings: when they are not the
+//   reading mode's, someone else had the terminal meanwhile (the shell, while the process was
+//   stopped by Ctrl-Z or by SIGSTOP, which no handler sees), and it sets the mode again and
+//   asks for a redraw; after a stop by Ctrl-Z it asks for one in any case. A stop is drawn
+//   again once, whether the process went on in the background first or not; a SIGCONT that
+//   follows no stop, or finds the mode as it was, asks for nothing. SIGWINCH asks for a
+//   redraw. Neither draws from the handler: the read ends with kAviso, whether the signal
+//   came while it waited or just before (a byte the handler writes to a pipe ends the wait,
+//   which watches the pipe with standard input), and the reader redraws. A wait that a
+//   signal interrupts goes on for what is left of it; the bytes of a sequence or of a CR LF
+//   are read whole, and the redraw waits for the next key read.
 // - The cursor question (ESC [ 6 n) is asked only on a terminal whose TERM names one (not
 //   unset, empty or "dumb"), and only when the layout needs it. Its reply (ESC [ row ; column
 //   R) is taken within kEsperaDeRespuesta; keys that come before it go back to the queue, in
@@ -114,7 +121,7 @@ void moverCursor(int filas, int columna, bool trasUltima);
 
 // What the signals asked for since the last call, as bits; the call clears them.
 constexpr int kRedimensionada = 1;  // the window changed size (SIGWINCH)
-constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT after SIGTSTP)
+constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT, see the rules)
 int avisos();
 // Whether a signal asked for something that avisos has not given yet.
 bool hayAvisos();
