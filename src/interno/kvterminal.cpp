@@ -1,8 +1,7 @@
 // What both sides of the terminal share: the one queue (the C stream stdin, read first and
 // given bytes back), the CR LF rule, the reply to the cursor question and the columns learnt
-// of joined characters. Reading the
-// system's input, the echo, the mode and the signals are each side's own
-// (kvterminal_posix.cpp, kvterminal_windows.cpp).
+// of joined characters. Reading the system's input, the echo, the mode and the signals are
+// each side's own (kvterminal_posix.cpp, kvterminal_windows.cpp).
 #include "kvterminal.h"
 
 #include <cstddef>
