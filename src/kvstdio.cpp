@@ -199,7 +199,8 @@ class Linea : public kv::pantalla::Contenido {
         if (!porCaracteres_ || sencillo(desde)) return {texto_ + desde, hasta - desde, 1};
         if (esControl(puntoEn(desde, nullptr))) return {texto_ + desde, 0, 0};
         const int largo = hasta - desde;
-        return {texto_ + desde, largo, kv::grafema::columnas(texto_ + desde, largo)};
+        return {texto_ + desde, kv::grafema::largoDelEco(texto_ + desde, largo),
+                kv::terminal::columnas(texto_ + desde, largo)};
     }
     // The code point at byte i, and its bytes into *largo.
     char32_t puntoEn(int i, int* largo) const {
@@ -233,14 +234,15 @@ class Linea : public kv::pantalla::Contenido {
         return kv::grafema::inicioDelUltimo(texto_, cuenta_);
     }
     // The last character, from byte inicio, ran to antes and now runs to the count. The
-    // terminal draws a joiner that keeps its columns over it; one that changes them (a skin
-    // tone, a flag's second half) may no longer fit in the line, so it is drawn again whole.
+    // terminal draws a joiner that keeps its columns over it (what its echo gained); one that
+    // changes them (a skin tone, a flag's second half) may no longer fit in the line, so it is
+    // drawn again whole.
     void crecida(int inicio, int antes) {
         const kv::pantalla::Unidad era = unidadEn(inicio, antes);
         const kv::pantalla::Unidad es = unidadEn(inicio, cuenta_);
         if (es.columnas == era.columnas) {
-            if (es.columnas > 0 && es.eco == texto_ + inicio) {
-                campo_->marcada(texto_ + antes, cuenta_ - antes);
+            if (es.columnas > 0 && es.eco == texto_ + inicio && es.largo > era.largo) {
+                campo_->marcada(es.eco + era.largo, es.largo - era.largo);
             }
             return;
         }

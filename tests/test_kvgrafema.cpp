@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kvgrafema.h"
+#include "kvterminal.h"
 
 namespace {
 
@@ -122,6 +123,98 @@ TEST(Grafema, ColumnsAreThoseTheTerminalDrawsForEachCodePoint) {
                   c.columnas)
             << testing::PrintToString(c.texto);
     }
+}
+
+int contar(int (*cuenta)(const char*, int), const std::string& texto) {
+    return cuenta(texto.data(), static_cast<int>(texto.size()));
+}
+
+const std::string kFamilia = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+const std::string kCorazonEnLlamas = "\u2764\uFE0F\u200D\U0001F525";
+const std::string kOjoEnBocadillo = "\U0001F441\uFE0F\u200D\U0001F5E8\uFE0F";
+
+// xterm draws every code point in its columns; tmux the one right after a joiner in none, so a
+// joiner that takes a code point of columns along makes the two disagree, and no other.
+TEST(Grafema, TerminalsDisagreeOnlyWhereAJoinerTakesACodePointOfColumns) {
+    const struct {
+        std::string texto;
+        int xterm;
+        int tmux;
+    } casos[] = {
+        {kFamilia, 6, 2},
+        {"\U0001F468\u200D\U0001F469", 4, 2},
+        {kCorazonEnLlamas, 3, 1},
+        {kOjoEnBocadillo, 2, 1},
+        {"\U0001F3C3\u200D\u2640\uFE0F", 3, 2},  // woman running: the sign takes one column
+        {"\U0001F468\u200D\U0001F3FD", 4, 2},    // a joiner before a skin tone
+        {"\U0001F468\u200D", 2, 2},              // a joiner that has joined nothing yet
+        {"a\u200D", 1, 1},
+        {"\U0001F44D\U0001F3FD", 4, 4},
+        {"\U0001F1EA\U0001F1F8", 2, 2},
+        {"n\u0303", 1, 1},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(contar(kv::grafema::columnas, c.texto), c.xterm)
+            << testing::PrintToString(c.texto);
+        EXPECT_EQ(contar(kv::grafema::columnasUnidas, c.texto), c.tmux)
+            << testing::PrintToString(c.texto);
+    }
+}
+
+// A joiner at the end of the echo would make tmux draw the next character written in the cell
+// before the cursor, wherever it then stands.
+TEST(Grafema, TheEchoLeavesOutAJoinerAtTheEndOnly) {
+    const struct {
+        std::string texto;
+        int largo;
+    } casos[] = {
+        {"\U0001F468\u200D", 4},
+        {"\U0001F468\u200D\U0001F469", 11},
+        {kFamilia, static_cast<int>(kFamilia.size())},
+        {"a\u200D", 1},
+        {"\u200D", 0},
+        {"\xE2\x80", 2},  // a joiner's first bytes
+        {"a", 1},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(contar(kv::grafema::largoDelEco, c.texto), c.largo)
+            << testing::PrintToString(c.texto);
+    }
+}
+
+// The columns the readers lay out by: those of the code points until one character joined by
+// joiners is measured on the terminal, then those of the way that one was drawn, for every such
+// character and no other.
+TEST(ColumnasDelTerminal, OneMeasuredCharacterTellsHowTheTerminalDrawsAllJoinedOnes) {
+    const std::string otras[] = {"\u4E2D", "\U0001F44D\U0001F3FD", "\U0001F468\u200D", "a"};
+    const struct {
+        const char* nombre;
+        int medidas;  // the family's columns on the terminal
+        int familia, corazon, ojo;
+    } casos[] = {
+        {"as xterm: each code point in its columns", 6, 6, 3, 2},
+        {"as tmux: the code point after a joiner in none", 2, 2, 1, 1},
+        {"as neither: every one in the columns measured", 3, 3, 3, 3},
+        {"a width no model explains counts as the code points'", 0, 6, 3, 2},
+        {"...as one wider than theirs does", 7, 6, 3, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kv::terminal::olvidar();
+        ASSERT_TRUE(kv::terminal::porMedir(kFamilia.data(), static_cast<int>(kFamilia.size())));
+        EXPECT_EQ(contar(kv::terminal::columnas, kFamilia), 6);  // until it is learnt
+        kv::terminal::aprenderColumnas(kFamilia.data(), static_cast<int>(kFamilia.size()),
+                                       c.medidas);
+        EXPECT_FALSE(kv::terminal::porMedir(kFamilia.data(), static_cast<int>(kFamilia.size())));
+        EXPECT_EQ(contar(kv::terminal::columnas, kFamilia), c.familia);
+        EXPECT_EQ(contar(kv::terminal::columnas, kCorazonEnLlamas), c.corazon);
+        EXPECT_EQ(contar(kv::terminal::columnas, kOjoEnBocadillo), c.ojo);
+        for (const std::string& otra : otras) {
+            EXPECT_EQ(contar(kv::terminal::columnas, otra), contar(kv::grafema::columnas, otra));
+            EXPECT_FALSE(kv::terminal::porMedir(otra.data(), static_cast<int>(otra.size())));
+        }
+    }
+    kv::terminal::olvidar();
 }
 
 }  // namespace

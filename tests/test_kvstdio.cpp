@@ -565,8 +565,8 @@ TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
         {"a family joined by zero-width joiners",
          familia + "\x7f"
                    "a\r",
-         "\U0001F468\u200D" + borrados(2) + "\U0001F468\u200D\U0001F469\u200D" + borrados(4) +
-             familia + borrados(6) + "a\n",
+         "\U0001F468" + borrados(2) + "\U0001F468\u200D\U0001F469" + borrados(4) + familia +
+             borrados(6) + "a\n",
          "1:a"},
         {"a flag", "\U0001F1EA\U0001F1F8\x7f\r",
          "\U0001F1EA" + borrados(1) + "\U0001F1EA\U0001F1F8" + borrados(2) + "\n", "0:"},
@@ -581,7 +581,7 @@ TEST(LeerCadena, ACharacterIsWhatTheUserSeesAsOne) {
         {"a joiner with nothing to join",
          "\u200D\u093F"
          "a\u200D\x7f\r",
-         "a\u200D" + borrados(1) + "\n", "0:"},
+         "a" + borrados(1) + "\n", "0:"},
     };
     for (const auto& c : casos) comprobarEnTerminal(cadena("", 40), c);
 }

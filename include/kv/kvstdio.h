@@ -104,14 +104,17 @@
  * not fit in what is left of the line, a wide one in the last column, goes to the next line after
  * blanks) and erases with cursor controls (CR, up, forward) and spaces. A character takes the
  * columns its code points take one by one, as xterm draws them (an emoji with a skin tone 4,
- * a family of three joined 6); a terminal that draws joined emoji as one (tmux) shows them
- * narrower than the layout counts. On a Windows console the screen buffer gives the width and
- * the cursor. Otherwise (output to a file or a pipe, an unknown width, TERM dumb, a terminal
- * that does not reply) Backspace writes the erase sequence backspace, space, backspace, once
- * for each column the character takes (twice for a wide one, such as CJK or most emoji), and
- * Escape one such sequence per column shown. When the window is resized during a read, the
- * reader draws its field again from the start of a new line at the new width (a copy of the
- * old text may stay above), and edits from there on are exact.
+ * a family of three joined 6), but for one where a zero-width joiner takes along a code point
+ * of columns, which terminals draw as they choose (tmux draws the code point after a joiner in
+ * none, a family of three in 2; others draw any such emoji in 2): the first one echoed once
+ * the start is known, the reader asks where the cursor then stands (once in the process) and
+ * lays out every such character as the terminal drew that one. On a Windows console the screen
+ * buffer gives the width and the cursor. Otherwise (output to a file or a pipe, an unknown width,
+ * TERM dumb, a terminal that does not reply) Backspace writes the erase sequence backspace, space,
+ * backspace, once for each column the character takes (twice for a wide one, such as CJK or most
+ * emoji), and Escape one such sequence per column shown. When the window is resized during a read,
+ * the reader draws its field again from the start of a new line at the new width (a copy of the old
+ * text may stay above), and edits from there on are exact.
  *
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or

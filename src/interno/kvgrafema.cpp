@@ -1,6 +1,7 @@
 #include "kvgrafema.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "kvletras.h"
 #include "kvrangos.h"
@@ -466,6 +467,30 @@ bool asciiSolo(const char* texto, int largo, int i) {
            (i + 1 == largo || static_cast<unsigned char>(texto[i + 1]) < 0x80);
 }
 
+// The columns of the code points of a text, as terminals draw them one by one; with trasUnion,
+// none for one right after a zero-width joiner. A byte that begins no character takes one.
+int sumarColumnas(const char* texto, int largo, bool trasUnion) {
+    constexpr char32_t kUnion = 0x200D;
+    int total = 0;
+    bool unida = false;
+    for (int i = 0; i < largo;) {
+        const int n = kv::utf8::largoValido(texto + i, static_cast<std::size_t>(largo - i));
+        if (n == 0) {
+            ++total;
+            ++i;
+            unida = false;
+            continue;
+        }
+        const char32_t punto = kv::utf8::punto(texto + i, n);
+        if (!kv::grafema::sinColumna(punto) && !(trasUnion && unida)) {
+            total += kv::columnas(punto);
+        }
+        unida = punto == kUnion;
+        i += n;
+    }
+    return total;
+}
+
 }  // namespace
 
 namespace kv::grafema {
@@ -498,19 +523,18 @@ int inicioDelUltimo(const char* texto, int largo) {
 
 int columnas(const char* texto, int largo) {
     if (largo == 1 && texto[0] >= 0x20 && texto[0] < 0x7F) return 1;  // printable ASCII
-    int total = 0;
-    for (int i = 0; i < largo;) {
-        const int n = kv::utf8::largoValido(texto + i, static_cast<std::size_t>(largo - i));
-        if (n == 0) {
-            ++total;
-            ++i;
-            continue;
-        }
-        const char32_t punto = kv::utf8::punto(texto + i, n);
-        if (!sinColumna(punto)) total += kv::columnas(punto);
-        i += n;
-    }
-    return total;
+    return sumarColumnas(texto, largo, false);
+}
+
+int columnasUnidas(const char* texto, int largo) {
+    return sumarColumnas(texto, largo, true);
+}
+
+int largoDelEco(const char* texto, int largo) {
+    constexpr std::string_view kUnion = "\u200D";
+    const bool terminaEnUnion =
+        std::string_view(texto, static_cast<std::size_t>(largo)).ends_with(kUnion);
+    return terminaEnUnion ? largo - static_cast<int>(kUnion.size()) : largo;
 }
 
 bool soloUne(const char* texto, int largo) {

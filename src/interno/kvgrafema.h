@@ -22,6 +22,17 @@ int inicioDelUltimo(const char* texto, int largo);
 // terminal that draws a sequence joined by zero-width joiners as one emoji gives it fewer.
 int columnas(const char* texto, int largo);
 
+// The columns tmux gives it, drawing the code point right after a zero-width joiner in the
+// joiner's cell: as columnas, but none for that code point. Fewer than columnas exactly when a
+// joiner takes along a code point of columns (a family, a heart on fire): a character whose
+// columns terminals do not agree on.
+int columnasUnidas(const char* texto, int largo);
+
+// How many of the character's largo bytes a terminal is given to draw it: all but a zero-width
+// joiner at its end, which joins nothing yet (a joiner is invisible) and after which tmux would
+// draw the next character written in the cell before the cursor, wherever it then stands.
+int largoDelEco(const char* texto, int largo);
+
 // Whether the character of largo bytes at texto (at least one) begins with a code point that
 // only joins the one before it (a mark, a joiner, a spacing mark, a skin tone): standing alone,
 // at the start of a text or after a control, it joins nothing. Cannot fail.

@@ -69,6 +69,10 @@ void Campo::mostrar(const Unidad& u) {
         escribir(u.eco, u.largo);
         return;
     }
+    if (u.columnas > 0 && terminal::porMedir(u.eco, u.largo)) {
+        medir(u);
+        return;
+    }
     int relleno = 0;
     const Posicion despues = colocar(cursor_, u.columnas, &relleno);
     // A character wider than what is left goes to the next line whole, on every terminal,
@@ -76,6 +80,31 @@ void Campo::mostrar(const Unidad& u) {
     escribirEspacios(relleno);
     escribir(u.eco, u.largo);
     cursor_ = despues;
+}
+
+// Writes u, whose columns terminals do not agree on, and learns from where the cursor then stands
+// how this terminal draws such characters. One that would reach the last column goes to the next
+// line after blanks, where its end cannot be taken for a cursor waiting after the last column;
+// drawn there, when it fits where it was typed in the columns learnt, it is drawn there again.
+void Campo::medir(const Unidad& u) {
+    const Posicion antes = cursor_;
+    int relleno = 0;
+    const bool alBorde = colocar(antes, u.columnas + 1, &relleno).fila > antes.fila;
+    const Posicion desde = alBorde ? Posicion{antes.fila + 1, 0} : antes;
+    escribirEspacios(relleno);
+    escribir(u.eco, u.largo);
+    int columna = 0;
+    const int medidas = terminal::preguntarColumna(&columna) ? columna - desde.columna : u.columnas;
+    terminal::aprenderColumnas(u.eco, u.largo, medidas);
+    const int columnas = terminal::columnas(u.eco, u.largo);
+    cursor_ = {desde.fila, desde.columna + columnas};
+    if (!alBorde || tras(antes, columnas).fila > antes.fila) return;
+    mover(desde);
+    escribirEspacios(columnas);
+    cursor_ = {desde.fila, columnas};
+    mover(antes);
+    escribir(u.eco, u.largo);
+    cursor_ = tras(antes, columnas);
 }
 
 // A wide character may not fit before the width, where terminals do not agree on where it

@@ -9,7 +9,9 @@
 // the cells with spaces. A character that would not fit in what is left of the line (a wide one
 // in the last column, an emoji with its skin tone) is put on the next line after blanks, as
 // terminals do with a wide character, so every terminal lays it out alike. One rule places
-// each character, for the echo, the erase and every redraw (Campo::colocar).
+// each character, for the echo, the erase and every redraw (Campo::colocar). The columns of a
+// character joined by zero-width joiners are the terminal's own: the first one echoed where the
+// cursor is known is measured there (Campo::medir), and the rest laid out alike (kvterminal.h).
 //
 // Typing only writes forward, which needs nothing known. The start is learnt when the layout
 // first needs it: at the first erase, or the first character wider than one column (which
@@ -75,6 +77,7 @@ class Campo {
     Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
     Posicion mostradoDesde(int columnaInicial, const Unidad& u, bool agregandola) const;
     void mostrar(const Unidad& u);
+    void medir(const Unidad& u);
     bool conocer(const Unidad& u, bool agregandola);
     bool elegirInicio(int columna, const Unidad& u, bool agregandola);
     void mover(Posicion hacia);

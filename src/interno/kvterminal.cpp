@@ -1,13 +1,14 @@
 // What both sides of the terminal share: the one queue (the C stream stdin, read first and
-// given bytes back), the CR LF rule and the reply to the cursor question. Reading the
-// system's input, the echo, the mode and the signals are each side's own
-// (kvterminal_posix.cpp, kvterminal_windows.cpp).
+// given bytes back), the CR LF rule, the reply to the cursor question and the columns learnt
+// of joined characters. Reading the system's input, the echo, the mode and the signals are
+// each side's own (kvterminal_posix.cpp, kvterminal_windows.cpp).
 #include "kvterminal.h"
 
 #include <cstddef>
 #include <cstdio>
 
 #include "kvascii.h"
+#include "kvgrafema.h"
 #include "kvterminal_lados.h"
 
 #if defined(_WIN32) && defined(_UCRT) && !defined(_MSC_VER)
@@ -123,6 +124,44 @@ int deTecla() {
         if (siguiente != '\n') devolver(siguiente);
     }
     return byte;
+}
+
+namespace {
+
+// How the terminal draws the characters whose columns terminals do not agree on.
+enum class Uniones { porSaber, porPuntos, trasUnion, fijas };
+Uniones uniones = Uniones::porSaber;
+int columnasFijas = 0;
+
+}  // namespace
+
+int columnas(const char* texto, int largo) {
+    const int porPuntos = grafema::columnas(texto, largo);
+    if (uniones == Uniones::porSaber || uniones == Uniones::porPuntos) return porPuntos;
+    const int unidas = grafema::columnasUnidas(texto, largo);
+    if (unidas == porPuntos) return porPuntos;
+    return uniones == Uniones::trasUnion ? unidas : columnasFijas;
+}
+
+bool porMedir(const char* texto, int largo) {
+    return uniones == Uniones::porSaber &&
+           grafema::columnasUnidas(texto, largo) < grafema::columnas(texto, largo);
+}
+
+void aprenderColumnas(const char* texto, int largo, int medidas) {
+    const int porPuntos = grafema::columnas(texto, largo);
+    if (medidas == grafema::columnasUnidas(texto, largo)) {
+        uniones = Uniones::trasUnion;
+    } else if (medidas >= 1 && medidas < porPuntos) {
+        uniones = Uniones::fijas;
+        columnasFijas = medidas;
+    } else {
+        uniones = Uniones::porPuntos;
+    }
+}
+
+void olvidarColumnas() {
+    uniones = Uniones::porSaber;
 }
 
 bool esRespuesta(const unsigned char* bytes, int n, int* columna, int* inicio) {

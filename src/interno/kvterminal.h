@@ -19,7 +19,9 @@
 //   in their order.
 // - The echo. On a terminal each piece shows at once (standard output is flushed after it);
 //   elsewhere it stays in stdout's buffer, which is flushed only before a read that may wait,
-//   so a pipe or a file gets one write per batch of keys.
+//   so a pipe or a file gets one write per batch of keys. A zero-width joiner that ends a
+//   character is not written: tmux would draw the next character written, wherever the cursor
+//   then stands, in the cell before it.
 // - The mode. Only on a terminal, for the length of a Sesion: ICANON, ECHO and ICRNL clear,
 //   ISIG kept, VMIN 1, VTIME 0; the settings found are put back on return, at exit and from
 //   the handlers of the signals that end or stop the program, which then raise the signal
@@ -42,6 +44,12 @@
 //   R) is taken within kEsperaDeRespuesta; keys that come before it go back to the queue, in
 //   order, so they are read next; a terminal that gives no reply in time is not asked again
 //   by the process. At most kLimiteDeEspera bytes are held while waiting.
+// - The columns of a character joined by zero-width joiners (a family) are the terminal's own:
+//   xterm draws each code point in its columns, tmux the one after a joiner in none, others
+//   any such character as one emoji. The first one the layout echoes where it knows the
+//   cursor, it asks where the cursor then stands (the cursor question, once in the process)
+//   and lays out every such character as the terminal drew that one; where nothing is asked,
+//   or nothing answers, as xterm does (see columnas).
 // - Replies that never end. A string sequence (OSC, DCS, SOS, PM, APC) is dropped by the key
 //   decoder up to its end or kLimiteDeCadena bytes, whichever comes first.
 #ifndef KV_TERMINAL_H
@@ -119,6 +127,20 @@ bool preguntarColumna(int* columna);
 // consoles have put it on the next line already.
 void moverCursor(int filas, int columna, bool trasUltima);
 
+// The columns the terminal in use gives the character of largo bytes at texto: those of its code
+// points (kv::grafema::columnas), but for one whose columns terminals do not agree on (fewer by
+// kv::grafema::columnasUnidas), those of the way aprenderColumnas saw this terminal draw one;
+// the code points' until then.
+int columnas(const char* texto, int largo);
+// Whether the character's columns are still to be learnt: one terminals do not agree on, before
+// any of them was measured.
+bool porMedir(const char* texto, int largo);
+// Learns how the terminal draws the characters terminals do not agree on from one of them that
+// took medidas columns: each code point in its columns (xterm), the code point after a joiner in
+// none (tmux), or every such character in medidas. A width out of 1 to the code points' columns
+// counts as theirs.
+void aprenderColumnas(const char* texto, int largo, int medidas);
+
 // What the signals asked for since the last call, as bits; the call clears them.
 constexpr int kRedimensionada = 1;  // the window changed size (SIGWINCH)
 constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT, see the rules)
@@ -131,7 +153,8 @@ bool hayAvisos();
 bool esRespuesta(const unsigned char* bytes, int n, int* columna, int* inicio);
 
 // Forgets what the terminal learnt of the one in use (the bytes stdin holds, a terminal that
-// did not answer, pending signals); for the seams, when a test puts another in place.
+// did not answer, its columns, pending signals); for the seams, when a test puts another in
+// place.
 void olvidar();
 
 }  // namespace kv::terminal

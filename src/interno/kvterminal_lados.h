@@ -10,6 +10,8 @@ namespace kv::terminal {
 // Shared: how many bytes the C stream stdin holds unread; dropping them.
 std::size_t enElFlujo();
 void olvidarFlujo();
+// Shared: forgetting how the terminal draws characters joined by zero-width joiners.
+void olvidarColumnas();
 
 // Each side's read of the system's input once stdin holds nothing: one byte, kNinguno, or
 // kAviso for a read a redraw signal ended.

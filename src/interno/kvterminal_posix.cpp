@@ -415,6 +415,7 @@ Llamadas cambiarLlamadas(const Llamadas& nuevas) {
 
 void olvidar() {
     olvidarFlujo();
+    olvidarColumnas();
     sinRespuesta = false;
     pedidos = 0;
     detenido = 0;

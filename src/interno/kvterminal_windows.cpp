@@ -177,6 +177,7 @@ Llamadas cambiarLlamadas(const Llamadas& nuevas) {
 
 void olvidar() {
     olvidarFlujo();
+    olvidarColumnas();
     conocidos = false;
 }
 

@@ -1,6 +1,7 @@
 // Characters as users see them, over any bytes: every character ends past its start and within
 // the text, the last one begins where reading from the start says, and none takes more than
-// two columns for each of its bytes.
+// two columns for each of its bytes, nor more as tmux draws it than as xterm does; its echo is
+// a part of it.
 // Input: the text itself.
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         fuzz::comprobar(fin > i && fin <= largo, "a character ends past its start, in the text");
         const int columnas = kv::grafema::columnas(texto + i, fin - i);
         fuzz::comprobar(columnas >= 0 && columnas <= 2 * (fin - i), "columns within two a byte");
+        const int unidas = kv::grafema::columnasUnidas(texto + i, fin - i);
+        fuzz::comprobar(unidas >= 0 && unidas <= columnas, "tmux's columns within xterm's");
+        const int eco = kv::grafema::largoDelEco(texto + i, fin - i);
+        fuzz::comprobar(eco >= 0 && eco <= fin - i, "the echo within the character");
         ultimo = i;
         i = fin;
     }

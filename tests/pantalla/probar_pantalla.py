@@ -9,9 +9,12 @@ Windows console, does not wrap backwards, waits after the last column and does n
 resize; and tmux, whose capture-pane gives the screen of a detached session, which always
 answers at once and rewraps on a resize. Both take the columns of each code point from the C
 library's wcwidth, as xterm and tmux do, and draw a code point of no column in the cell before
-it, as xterm does; tmux 3.3 draws an emoji joined to the one before it by a zero-width joiner
-in that emoji's cell, so the family of three is 2 columns there and 6 in xterm, and those
-cases are pyte's alone.
+it, as xterm does. tmux 3.3 draws the character (but ASCII) that follows a zero-width joiner
+in the cell before the cursor, wherever the cursor went meanwhile, so the family of three is 2
+columns there and 6 in xterm; the reader learns which the terminal does from its first such
+character. The cases of such characters give the
+lines tmux leaves where they differ, and run on pyte twice: drawn as xterm draws them, and as
+tmux does.
 
 Usage: probar_pantalla.py [--tmux] LECTOR
 Exit status: 0 when every case holds, 1 when one does not, 77 (skipped) when the model is not
@@ -84,7 +87,7 @@ class Caso:
     screen lines it must leave."""
 
     def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, respuesta=0.0,
-                 antes="", al_final=False, entorno=None, tmux=True):
+                 antes="", al_final=False, entorno=None, unidas=False, lineas_tmux=None):
         self.nombre = nombre
         self.prompt = prompt
         self.lector = lector
@@ -95,7 +98,8 @@ class Caso:
         self.antes = antes          # keys slipped in before each reply
         self.al_final = al_final    # the lines are the screen's last ones (a resize leaves a copy)
         self.entorno = entorno or {}  # the reader's environment, over the test's
-        self.tmux = tmux            # whether tmux draws it as xterm does
+        self.unidas = unidas        # whether it types characters joined by zero-width joiners
+        self.lineas_tmux = lineas_tmux or lineas  # the lines where those are drawn as tmux does
 
 
 CADENA = ["cadena", "", "60"]
@@ -126,12 +130,22 @@ CASOS = [
          ["Pen\u0303a" + BS * 2 + "xy\r"], "Pexy", ["Nombre:Pexy"]),
     Caso("Escape after marks leaves the prompt whole", "Nombre:", CADENA, ["n\u0303o\u0301", ESC],
          "", ["Nombre:"]),
-    Caso("a family joined by zero-width joiners goes to the next line whole", "Nombre:",
-         CADENA, ["abcdefghijk" + FAMILIA + "x\r"], "abcdefghijk" + FAMILIA + "x",
-         ["Nombre:abcdefghijk", FAMILIA + "x"], tmux=False),
+    Caso("a family at the edge: whole on the next line, or in the last columns in tmux",
+         "Nombre:", CADENA, ["abcdefghijk" + FAMILIA + "x\r"], "abcdefghijk" + FAMILIA + "x",
+         ["Nombre:abcdefghijk", FAMILIA + "x"], unidas=True,
+         lineas_tmux=["Nombre:abcdefghijk" + FAMILIA, "x"]),
     Caso("and one Backspace erases it there", "Nombre:", CADENA,
          ["abcdefghijk" + FAMILIA + "x" + BS * 2 + "yz\r"], "abcdefghijkyz",
-         ["Nombre:abcdefghijkyz"], tmux=False),
+         ["Nombre:abcdefghijkyz"], unidas=True),
+    Caso("a family in the middle, erased with what follows it", "Nombre:", CADENA,
+         ["ab" + FAMILIA + "cd" + BS * 3 + "e\r"], "abe", ["Nombre:abe"], unidas=True),
+    Caso("two families at the edge, the text after them erased", "Nombre:", CADENA,
+         ["abcdefgh" + FAMILIA + FAMILIA + "x" + BS * 2 + "yz\r"],
+         "abcdefgh" + FAMILIA + "yz", ["Nombre:abcdefgh", FAMILIA + "yz"], unidas=True,
+         lineas_tmux=["Nombre:abcdefgh" + FAMILIA + "yz"]),
+    Caso("a family typed after the last column, erased there", "Nombre:", CADENA,
+         ["abcdefghijklm" + FAMILIA + BS + "x" + FAMILIA + "\r"],
+         "abcdefghijklmx" + FAMILIA, ["Nombre:abcdefghijklm", "x" + FAMILIA], unidas=True),
     Caso("a flag completed in the last column moves to the next line", "Nombre:", CADENA,
          ["abcdefghijkl" + ESPANA + FRANCIA + "\r"], "abcdefghijkl" + ESPANA + FRANCIA,
          ["Nombre:abcdefghijkl", ESPANA + FRANCIA]),
@@ -236,7 +250,7 @@ def wcwidth_de_c():
     return lambda c: libc.wcwidth(ord(c))
 
 
-def con_pyte(lector, caso):
+def con_pyte(lector, caso, como_tmux=False):
     import pyte
     import pyte.screens
 
@@ -246,17 +260,22 @@ def con_pyte(lector, caso):
         def __init__(self):
             super().__init__(ANCHO, ALTO)
             self.respuestas = []
+            self.tras_union = False  # drawing as tmux: the last code point drawn was a joiner
 
         def draw(self, data):
             # pyte drops a code point of no column that is not a combining mark (a zero-width
             # joiner, a Hangul vowel) with the rest of the data, and puts a mark after a wide
             # character in its second cell; xterm draws each in the character before the
-            # cursor.
+            # cursor, and tmux one that follows a joiner (but ASCII) too.
+            # tmux keeps the joiner pending until the next character but ASCII, wherever the
+            # cursor went meanwhile.
             for c in data:
-                if pyte.screens.wcwidth(c) == 0:
+                if pyte.screens.wcwidth(c) == 0 or (self.tras_union and ord(c) > 0x7F):
                     self.unir(c)
                 else:
                     super().draw(c)
+                if ord(c) > 0x7F:
+                    self.tras_union = como_tmux and c == "\u200d"
 
         def unir(self, c):
             y, x = self.cursor.y, min(self.cursor.x, self.columns) - 1
@@ -267,6 +286,21 @@ def con_pyte(lector, caso):
             if x >= 0:
                 celda = self.buffer[y][x]
                 self.buffer[y][x] = celda._replace(data=celda.data + c)
+
+        def filas(self):
+            # As pyte's display, which refuses a cell that holds a code point of columns after
+            # its first (one drawn after a joiner, as tmux does): the second cell of a wide
+            # character left out.
+            r = []
+            for y in range(self.lines):
+                fila, ancha = [], False
+                for x in range(self.columns):
+                    if not ancha:
+                        fila.append(self.buffer[y][x].data)
+                    primero = self.buffer[y][x].data[:1]
+                    ancha = not ancha and primero != "" and pyte.screens.wcwidth(primero) == 2
+                r.append("".join(fila))
+            return r
 
         def write_process_input(self, data):
             self.respuestas.append(data)
@@ -341,7 +375,7 @@ def con_pyte(lector, caso):
             os.close(maestro)
             os.close(esclavo)
         guardado = open(resultado, "rb").read().decode() if os.path.exists(resultado) else None
-    return guardado, lineas(pantalla.display)
+    return guardado, lineas(pantalla.filas())
 
 
 # ---- tmux -------------------------------------------------------------------------------------
@@ -427,26 +461,32 @@ def main():
                           "apt-get install python3-pyte); no case was run against it"
                           % sys.executable)
         modelo, nombre = con_pyte, "pyte"
-    fallidos = 0
+    pasadas = []  # (case, model, its name, whether it draws as tmux)
     for caso in CASOS:
-        if usar_tmux and (caso.respuesta != 0.0 or caso.antes or not caso.tmux):
-            continue  # tmux always answers, at once, and draws joined emoji as one
+        if usar_tmux and (caso.respuesta != 0.0 or caso.antes):
+            continue  # tmux always answers, at once
         if usar_tmux and any(isinstance(t, Parada) for t in caso.teclas):
             continue  # tmux continues a stopped pane by itself, before the shell's lines
-        guardado, pantalla = modelo(lector, caso)
+        pasadas.append((caso, modelo, nombre, usar_tmux))
+        if not usar_tmux and caso.unidas:
+            pasadas.append((caso, lambda l, c: con_pyte(l, c, True), "pyte as tmux", True))
+    fallidos = 0
+    for caso, modelo_, nombre_, como_tmux in pasadas:
+        guardado, pantalla = modelo_(lector, caso)
+        esperadas = lineas(caso.lineas_tmux if como_tmux else caso.lineas)
         if caso.al_final:
-            pantalla = pantalla[-len(caso.lineas):]
-        bien = guardado == caso.guardado and pantalla == lineas(caso.lineas)
+            pantalla = pantalla[-len(esperadas):]
+        bien = guardado == caso.guardado and pantalla == esperadas
         if not bien:
             fallidos += 1
             print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"
-                  "  expected screen: %r" % (nombre, caso.nombre,
+                  "  expected screen: %r" % (nombre_, caso.nombre,
                                              visible("".join(t for t in caso.teclas
                                                              if isinstance(t, str))),
-                                             guardado, caso.guardado, pantalla, caso.lineas))
+                                             guardado, caso.guardado, pantalla, esperadas))
         else:
-            print("ok (%s) %s" % (nombre, caso.nombre))
-    print("%d cases on %s, %d failed" % (len(CASOS), nombre, fallidos))
+            print("ok (%s) %s" % (nombre_, caso.nombre))
+    print("%d passes on %s, %d failed" % (len(pasadas), nombre, fallidos))
     return 1 if fallidos else 0
 
 
