@@ -58,6 +58,14 @@ class Redimension:
         self.ancho = ancho
 
 
+class Mirar:
+    """The screen's lines as they must be at this moment, while the reader still reads."""
+
+    def __init__(self, lineas):
+        self.lineas = lineas
+        self.vistas = None  # what the screen showed then
+
+
 def parar_y_seguir(pid, tty, parada):
     os.kill(pid, signal.SIGTSTP)
     limite = time.monotonic() + PLAZO
@@ -77,7 +85,7 @@ class Caso:
     screen lines it must leave."""
 
     def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, respuesta=0.0,
-                 antes="", al_final=False, entorno=None, tmux=True):
+                 antes="", al_final=False, entorno=None, tmux=True, pausa=None):
         self.nombre = nombre
         self.prompt = prompt
         self.lector = lector
@@ -89,6 +97,8 @@ class Caso:
         self.al_final = al_final    # the lines are the screen's last ones (a resize leaves a copy)
         self.entorno = entorno or {}  # the reader's environment, over the test's
         self.tmux = tmux            # whether tmux draws it as xterm does
+        # seconds between chunks: by default long enough for the reply, or its time, to pass
+        self.pausa = pausa if pausa is not None else 0.15 if respuesta is not None else 1.2
 
 
 CADENA = ["cadena", "", "60"]
@@ -194,6 +204,19 @@ CASOS = [
          ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
     Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
          "ab", ["Nombre:ab"], respuesta=None),
+    Caso("a terminal that never answers: keys after the first erase show as they come", "Nombre:",
+         CADENA, ["abc" + BS, "de", Mirar(["Nombre:abde"]), BS + "f", Mirar(["Nombre:abdf"]),
+                  "\r"], "abdf", ["Nombre:abdf"], respuesta=None, pausa=0.15),
+    Caso("a late reply after keys typed and erased within the line: no redraw, exact after",
+         "Nombre:", CADENA, ["abcd" + BS, "ef", Mirar(["Nombre:abcef"]),
+                             "ghijklmnopq" + BS * 5 + "Z\r"], "abcefghijklZ",
+         ["Nombre:abcefghijklZ"], respuesta=0.4),
+    Caso("a late reply after an erase across the line start: drawn again from a new line",
+         "Nombre:", CADENA, [LETRAS + BS, BS * 13, Mirar(["Nombre:abcdefghijklm"]), "XY\r"],
+         "abcdefghijklXY", ["Nombre:abcdefghijklm", "", "abcdefghijklXY"], respuesta=0.4),
+    Caso("a reader that ends before the late reply takes it: the program's read gets the keys",
+         "Nombre:", ["cadenaYfgets"], ["ab" + BS, "c\r", "Luis\n"], "ac|Luis\n", ["Nombre:ac"],
+         respuesta=0.5),
 ]
 
 
@@ -319,9 +342,11 @@ def con_pyte(lector, caso):
                     fcntl.ioctl(esclavo, termios.TIOCSWINSZ,
                                 struct.pack("HHHH", ALTO, trozo.ancho, 0, 0))
                     pantalla.resize(ALTO, trozo.ancho)
+                elif isinstance(trozo, Mirar):
+                    trozo.vistas = lineas(pantalla.display)
                 else:
                     os.write(maestro, trozo.encode())
-                esperar(lambda: False, 0.15 if caso.respuesta is not None else 1.2)
+                esperar(lambda: False, caso.pausa)
             esperar(lambda: proceso.poll() is not None)
             esperar(lambda: False, 0.05)
         finally:
@@ -426,7 +451,9 @@ def main():
         guardado, pantalla = modelo(lector, caso)
         if caso.al_final:
             pantalla = pantalla[-len(caso.lineas):]
-        bien = guardado == caso.guardado and pantalla == lineas(caso.lineas)
+        miradas = [t for t in caso.teclas if isinstance(t, Mirar)]
+        bien = (guardado == caso.guardado and pantalla == lineas(caso.lineas) and
+                all(m.vistas == lineas(m.lineas) for m in miradas))
         if not bien:
             fallidos += 1
             print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"
@@ -434,6 +461,8 @@ def main():
                                              visible("".join(t for t in caso.teclas
                                                              if isinstance(t, str))),
                                              guardado, caso.guardado, pantalla, caso.lineas))
+            for m in miradas:
+                print("  meanwhile: %r, expected %r" % (m.vistas, m.lineas))
         else:
             print("ok (%s) %s" % (nombre, caso.nombre))
     print("%d cases on %s, %d failed" % (len(CASOS), nombre, fallidos))
