@@ -1051,19 +1051,38 @@ TEST(LectoresYSenales, CtrlZStopsWithTheTerminalRestoredAndContinuesReading) {
     EXPECT_TRUE(t.modoRestaurado());
 }
 
-TEST(LectoresYSenales, AfterAStopItCannotCatchTheModeComesBackOnContinue) {
-    Terminal t(cadenaDe8());
-    ASSERT_TRUE(t.esperarModoDeLectura());
-    kill(t.trabajo(), SIGSTOP);
-    const std::optional<int> estado = t.esperarEstado();
-    ASSERT_TRUE(estado.has_value());
-    EXPECT_TRUE(WIFSTOPPED(*estado));
-    t.restaurarModo();
-    kill(t.trabajo(), SIGCONT);
-    ASSERT_TRUE(t.esperarModoDeLectura());
-    t.teclear("ok\r");
-    EXPECT_EQ(t.esperarResultado(), "2:ok");
-    EXPECT_EQ(t.pantalla(), "ok\n");
+// SIGSTOP cannot be caught: after it the shell puts its own settings on the terminal, and on
+// fg the reader sets its mode again and draws the field again. A continue that finds the mode
+// as it was (nobody had the terminal meanwhile, or there was no stop) draws nothing more.
+TEST(LectoresYSenales, AContinueDrawsTheFieldAgainWhenSomeoneElseHadTheTerminal) {
+    const struct {
+        const char* nombre;
+        bool parada;        // SIGSTOP before the SIGCONT
+        bool modoDelShell;  // the shell's settings put back meanwhile
+        const char* pantalla;
+    } casos[] = {
+        {"SIGSTOP, the shell's settings, SIGCONT", true, true, "ab\rabc\n"},
+        {"SIGSTOP, SIGCONT", true, false, "abc\n"},
+        {"SIGCONT alone", false, false, "abc\n"},
+    };
+    for (const auto& c : casos) {
+        Terminal t(cadenaDe8());
+        ASSERT_TRUE(t.esperarModoDeLectura()) << c.nombre;
+        t.teclear("ab");
+        ASSERT_TRUE(t.esperarPantalla("ab")) << c.nombre;
+        if (c.parada) {
+            kill(t.trabajo(), SIGSTOP);
+            const std::optional<int> estado = t.esperarEstado();
+            ASSERT_TRUE(estado.has_value()) << c.nombre;
+            EXPECT_TRUE(WIFSTOPPED(*estado)) << c.nombre;
+        }
+        if (c.modoDelShell) t.restaurarModo();
+        kill(t.trabajo(), SIGCONT);
+        ASSERT_TRUE(t.esperarModoDeLectura()) << c.nombre;
+        t.teclear("c\r");
+        EXPECT_EQ(t.esperarResultado(), "3:abc") << c.nombre;
+        EXPECT_EQ(t.pantalla(), c.pantalla) << c.nombre;
+    }
 }
 
 void salirConSiete(int) {

@@ -2,8 +2,11 @@
 // calls are replaced by a script of bytes, so each case states exactly what a terminal sends
 // and when.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -27,15 +30,19 @@ struct Guion {
     bool esTerminal = true;
     bool modoLegible = true;
     std::vector<int> erroresDeLectura;  // errno of the next reads, in order
-    int esperasInterrumpidas = 0;       // waits that fail with EINTR first
-    int senalAlLeer = 0;                // raised by the next read, which it interrupts
+    int esperasInterrumpidas = 0;       // waits that fail with EINTR first, each after 20 ms
+    int senalAlLeer = 0;                // raised by a read, which it interrupts
+    int lecturaDeLaSenal = 0;           // that read, counted from 1; 0: the next one
+    int senalAntesDeEsperar = 0;        // lands just before the next wait without end or read
     int esperasEnPausa = -1;  // waits a pause outlasts before the next burst comes; -1: all
 
     std::size_t rafaga = 0;
     std::size_t posicion = 0;
+    termios modo{};                     // the terminal's settings
     std::vector<std::string> registro;  // "lectura", "guardado": the modes set, in order
     int lecturas = 0;
     int esperasSinFin = 0;
+    std::vector<int> plazos;  // the milliseconds each wait was given
 };
 
 Guion* guion = nullptr;
@@ -48,9 +55,19 @@ bool quedanEnRafaga() {
            guion->posicion < guion->rafagas[guion->rafaga].size();
 }
 
+// A signal that comes between the reader's look at the signals' requests and a call that
+// blocks.
+void senalAntesDeBloquear() {
+    if (guion->senalAntesDeEsperar == 0) return;
+    raise(guion->senalAntesDeEsperar);
+    guion->senalAntesDeEsperar = 0;
+}
+
 ssize_t leerGuion(int, void* destino, size_t) {
+    senalAntesDeBloquear();
     ++guion->lecturas;
-    if (guion->senalAlLeer != 0) {
+    if (guion->senalAlLeer != 0 &&
+        (guion->lecturaDeLaSenal == 0 || guion->lecturaDeLaSenal == guion->lecturas)) {
         raise(guion->senalAlLeer);
         guion->senalAlLeer = 0;
         errno = EINTR;
@@ -70,24 +87,40 @@ ssize_t leerGuion(int, void* destino, size_t) {
     return 1;
 }
 
-int esperarGuion(pollfd* fds, nfds_t, int milisegundos) {
+// The first descriptor is the script's; any other (the terminal's own) is the system's.
+int esperarGuion(pollfd* fds, nfds_t n, int milisegundos) {
+    guion->plazos.push_back(milisegundos);
+    if (milisegundos < 0) senalAntesDeBloquear();
     if (guion->esperasInterrumpidas > 0) {
         --guion->esperasInterrumpidas;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         errno = EINTR;
         return -1;
     }
     if (milisegundos < 0) ++guion->esperasSinFin;
+    int listos = 0;
+    for (nfds_t i = 1; i < n; ++i) listos += poll(&fds[i], 1, 0);
     const bool ultima = guion->rafaga + 1 >= guion->rafagas.size();
-    if (quedanEnRafaga() || ultima || milisegundos < 0) {
+    if (quedanEnRafaga() || ultima || (milisegundos < 0 && listos == 0)) {
         fds[0].revents = quedanEnRafaga() ? POLLIN : POLLHUP;
-        return 1;
+        ++listos;
     }
-    if (milisegundos > 0 && guion->esperasEnPausa == 0) {  // the next burst comes in the wait
+    if (listos == 0 && milisegundos > 0 && guion->esperasEnPausa == 0) {  // it comes meanwhile
         fds[0].revents = POLLIN;
         return 1;
     }
-    if (milisegundos > 0 && guion->esperasEnPausa > 0) --guion->esperasEnPausa;
-    return 0;  // a pause longer than the wait
+    if (listos == 0 && milisegundos > 0 && guion->esperasEnPausa > 0) --guion->esperasEnPausa;
+    return listos;  // 0: a pause longer than the wait
+}
+
+// The settings a shell keeps for itself, and puts back on the terminal when a job stops.
+termios modoDelShell() {
+    termios modo{};
+    modo.c_lflag = kBanderasIniciales;
+    modo.c_iflag = kEntradaInicial;
+    modo.c_cc[VMIN] = 4;
+    modo.c_cc[VTIME] = 9;
+    return modo;
 }
 
 int obtenerModoGuion(int, termios* modo) {
@@ -95,15 +128,12 @@ int obtenerModoGuion(int, termios* modo) {
         errno = EIO;
         return -1;
     }
-    *modo = termios{};
-    modo->c_lflag = kBanderasIniciales;
-    modo->c_iflag = kEntradaInicial;
-    modo->c_cc[VMIN] = 4;
-    modo->c_cc[VTIME] = 9;
+    *modo = guion->modo;
     return 0;
 }
 
 int ponerModoGuion(int, int, const termios* modo) {
+    guion->modo = *modo;
     const bool lectura = (modo->c_lflag & (ICANON | ECHO)) == 0;
     guion->registro.push_back(lectura ? "lectura" : "guardado");
     if (lectura) {
@@ -140,6 +170,7 @@ struct TecladoDePrueba : ::testing::Test {
     kv::terminal::Llamadas anteriores{};
     void SetUp() override {
         guion = &g;
+        g.modo = modoDelShell();
         kv::terminal::Llamadas guionadas = kv::terminal::llamadasReales();
         guionadas.leer = leerGuion;
         guionadas.esperar = esperarGuion;
@@ -183,6 +214,7 @@ std::vector<std::string> teclasDe(std::vector<std::string> rafagas) {
     for (int i = 0; i < 100; ++i) {
         const kv::Tecla t = teclado.leer();
         if (t.tipo == kv::Tecla::Tipo::fin) break;
+        if (t.tipo == kv::Tecla::Tipo::aviso) kv::terminal::avisos();  // as a reader redraws
         teclas.push_back(describir(t));
     }
     return teclas;
@@ -412,15 +444,16 @@ TEST_F(TecladoDePrueba, EndOfInputIsFinEveryTimeWithoutWaiting) {
     EXPECT_EQ(describir(teclado.leer()), "97");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(describir(teclado.leer()), "fin");
     EXPECT_EQ(teclado.leerCodigo(), kv::kFinDeEntrada);
-    EXPECT_EQ(g.esperasSinFin, 0);
+    EXPECT_EQ(g.lecturas, 5);  // one each: the wait before it finds the end at once
 }
 
 TEST_F(TecladoDePrueba, ReadErrors) {
-    // Interrupted reads are retried; a non-blocking input is waited for, not spun on.
+    // Interrupted reads are retried; a non-blocking input is waited for, not spun on: each
+    // read follows a wait.
     g.erroresDeLectura = {EINTR, EAGAIN, EINTR};
     EXPECT_EQ(teclasDe({"ab"}), (Teclas{"97", "98"}));
-    EXPECT_EQ(g.esperasSinFin, 1);
     EXPECT_EQ(g.lecturas, 3 + 3);  // the failed ones, a, b and the end
+    EXPECT_EQ(g.esperasSinFin, g.lecturas);
     // A wait interrupted after an Escape is waited again.
     g.esperasInterrumpidas = 2;
     EXPECT_EQ(teclasDe({"\x1b[C"}), (Teclas{"224+77"}));
@@ -433,6 +466,12 @@ TEST_F(TecladoDePrueba, ReadErrors) {
 
 TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
     g.rafagas = {"ab"};
+    const auto siguienteDescriptor = [] {
+        const int fd = dup(STDERR_FILENO);
+        close(fd);
+        return fd;
+    };
+    const int libre = siguienteDescriptor();
     {
         kv::Teclado teclado;
         EXPECT_TRUE(g.registro.empty());  // set when the first key is awaited, not before
@@ -443,6 +482,7 @@ TEST_F(TecladoDePrueba, OnATerminalTheModeLastsAsLongAsTheTeclado) {
         EXPECT_EQ(g.registro, (Teclas{"lectura"}));  // not left between keys
     }
     EXPECT_EQ(g.registro, (Teclas{"lectura", "guardado"}));
+    EXPECT_EQ(siguienteDescriptor(), libre);  // nothing of the terminal's left open
 }
 
 TEST_F(TecladoDePrueba, ElsewhereTheModeIsNotTouched) {
@@ -482,7 +522,8 @@ TEST_F(TecladoDePrueba, HandlersOnlyReplaceDefaultActionsAndOnlyWhileReading) {
         EXPECT_NE(accion(SIGTSTP), SIG_DFL);
         EXPECT_EQ(accion(SIGUSR1), SIG_IGN);
         EXPECT_EQ(accion(SIGUSR2), manejadorDePrueba);
-        raise(SIGCONT);  // continued after a stop: the mode is set again
+        g.modo = modoDelShell();  // continued after a stop: the mode is set again
+        raise(SIGCONT);
         EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
     }
     EXPECT_EQ(accion(SIGINT), SIG_DFL);
@@ -513,14 +554,89 @@ TEST_F(TecladoDePrueba, AResizeEndsTheReadWithAnAvisoAndTheKeysFollow) {
     EXPECT_EQ(teclado.leerCodigo(), 'b');  // a single key passes over it
 }
 
-// kill -CONT, or bg: going on without a stop asks for nothing; the mode is set again.
+// kill -CONT, or bg: going on without a stop finds the mode as it was, and asks for nothing.
 TEST_F(TecladoDePrueba, AContinueThatFollowsNoStopAsksForNothing) {
     g.rafagas = {"a"};
     kv::Teclado teclado;
     g.senalAlLeer = SIGCONT;
     EXPECT_EQ(describir(teclado.leer()), "97");
     EXPECT_EQ(kv::terminal::avisos(), 0);
+    EXPECT_EQ(g.registro, (Teclas{"lectura"}));
+}
+
+// SIGSTOP cannot be caught: after kill -STOP the shell puts its own settings on the terminal,
+// and fg continues the reader under them. The mode comes back and the field is drawn again,
+// once.
+TEST_F(TecladoDePrueba, AContinueThatFindsTheShellsSettingsSetsTheModeAndAsksForARedraw) {
+    g.rafagas = {"ab"};
+    kv::Teclado teclado;
+    EXPECT_EQ(describir(teclado.leer()), "97");
+    g.modo = modoDelShell();
+    g.senalAlLeer = SIGCONT;
+    EXPECT_EQ(describir(teclado.leer()), "aviso");
+    EXPECT_EQ(kv::terminal::avisos(), kv::terminal::kContinuada);
     EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+    g.senalAlLeer = SIGCONT;  // and a kill -CONT after it
+    EXPECT_EQ(describir(teclado.leer()), "98");
+    EXPECT_EQ(kv::terminal::avisos(), 0);
+    EXPECT_EQ(g.registro, (Teclas{"lectura", "lectura"}));
+}
+
+// A signal that lands after the reader looked at the requests and before its read blocks
+// still ends the wait: the field is drawn again at once, not after the next key.
+TEST_F(TecladoDePrueba, ASignalJustBeforeTheWaitIsSeenAtOnce) {
+    const struct {
+        int senal;
+        bool delShell;  // the terminal holds the shell's settings (a continue after a stop)
+        int avisos;
+    } casos[] = {
+        {SIGWINCH, false, kv::terminal::kRedimensionada},
+        {SIGCONT, true, kv::terminal::kContinuada},
+    };
+    for (const auto& c : casos) {
+        g.rafagas = {"", "a"};  // nothing typed yet
+        g.rafaga = 0;
+        g.posicion = 0;
+        kv::Teclado teclado;
+        ASSERT_TRUE(kv::terminal::esTerminal());
+        if (c.delShell) g.modo = modoDelShell();
+        g.senalAntesDeEsperar = c.senal;
+        EXPECT_EQ(describir(teclado.leer()), "aviso") << strsignal(c.senal);
+        EXPECT_EQ(kv::terminal::avisos(), c.avisos) << strsignal(c.senal);
+        EXPECT_EQ(describir(teclado.leer()), "97") << strsignal(c.senal);
+    }
+}
+
+// A resize while a sequence or a CR LF is read: the keys come whole, and the redraw after them.
+TEST_F(TecladoDePrueba, ASignalWithinASequenceLeavesItWholeAndTheRedrawPending) {
+    const struct {
+        const char* teclas;
+        int lectura;  // the read the signal interrupts
+        Teclas leidas;
+    } casos[] = {
+        {"\x1b[Aq", 2, {"224+72", "aviso", "113"}},  {"\x1b[Aq", 3, {"224+72", "aviso", "113"}},
+        {"\x1b[3~q", 4, {"224+83", "aviso", "113"}}, {"\x1bOPq", 3, {"0+59", "aviso", "113"}},
+        {"\x1b]11;rgb\aq", 5, {"aviso", "113"}},     {"\r\nq", 2, {"13", "aviso", "113"}},
+    };
+    for (const auto& c : casos) {
+        g.lecturas = 0;
+        g.senalAlLeer = SIGWINCH;
+        g.lecturaDeLaSenal = c.lectura;
+        EXPECT_EQ(teclasDe({c.teclas}), c.leidas) << c.teclas + 1 << ", read " << c.lectura;
+    }
+}
+
+// Each wait interrupted by a signal goes on for what is left of it, not for the whole again.
+TEST_F(TecladoDePrueba, SignalsDoNotStretchAWait) {
+    g.rafagas = {"", "a"};
+    kv::Teclado teclado;
+    g.esperasInterrumpidas = 3;  // each after 20 ms
+    EXPECT_FALSE(kv::terminal::hay(50));
+    ASSERT_EQ(g.plazos.size(), 4U);
+    EXPECT_EQ(g.plazos[0], 50);
+    for (std::size_t i = 1; i < g.plazos.size(); ++i) {
+        EXPECT_LE(g.plazos[i], std::max(0, 50 - 20 * static_cast<int>(i))) << i;
+    }
 }
 
 pid_t otroGrupo(int) {

@@ -42,7 +42,11 @@
  * the reader looks at the next byte when it is already there (in stdin's buffer, in a file),
  * and otherwise waits for it at most 10 ms: a lone CR ends a reader at most 10 ms after it
  * came. The reader that takes the CR takes its LF too, so the next reader does not see an
- * empty line; any other byte found there goes back to stdin.
+ * empty line; any other byte found there goes back to stdin. On Windows a pipe or a file is
+ * read in the mode the program has stdin in: in text mode, the C library's default, CR LF
+ * comes as LF and Ctrl-Z ends the input, for the readers as for fgets, and a CR that ends
+ * what a pipe holds waits until the next byte comes, which the C library reads to look for
+ * its LF.
  *
  * The readers and the program's own reads of standard input (fgets, scanf, getchar,
  * std::getline, std::cin) share one stream of bytes, the C stream stdin, and one queue of

@@ -212,15 +212,19 @@ void olvidarDelLado() {
     repeticiones = 0;
 }
 
-// Only bytes read through stdin: a console's keys come as its events.
+// Only bytes stdin holds: on a console, what the program's own reads left there.
 int sencillosDelLado(unsigned char* destino, int maximo) {
-    if (entregados < cuantos || terminal::esTerminal()) return 0;
+    if (entregados < cuantos) return 0;
     return terminal::tomarSencillos(destino, maximo);
 }
 
+// On a console, what the program's own reads left in stdin of a line typed for them comes
+// before the console's next events, as on a terminal; the C library gave its CR LF as LF.
 Tecla Teclado::siguiente() {
     if (entregados < cuantos) return codigo(porEntregar[entregados++]);
-    return terminal::esTerminal() ? teclaDeConsola() : teclaDeBytes();
+    if (!terminal::esTerminal()) return teclaDeBytes();
+    if (terminal::hayEnElFlujo()) return codigo(kv::traducir(terminal::leer()));
+    return teclaDeConsola();
 }
 
 }  // namespace kv

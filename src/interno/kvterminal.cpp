@@ -95,8 +95,12 @@ int tomarSencillos(unsigned char* destino, int maximo) {
     return n;
 }
 
+bool hayEnElFlujo() {
+    return enElFlujo() > 0;
+}
+
 bool hay(int milisegundos) {
-    return enElFlujo() > 0 || hayEnElSistema(milisegundos);
+    return hayEnElFlujo() || hayEnElSistema(milisegundos);
 }
 
 bool devolver(int byte) {

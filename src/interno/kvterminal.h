@@ -12,7 +12,9 @@
 //   stdin itself, so each byte reaches whoever reads next, in the order it came, once. The
 //   readers take first what stdin holds; on a terminal they then read the system's input one
 //   byte per read, never more than they need; on a pipe or a file they read through stdin,
-//   which reads ahead in blocks, and what they leave there is the program's. A byte read to
+//   which reads ahead in blocks, and what they leave there is the program's. They read stdin in
+//   the mode the program has it: on Windows text mode unless it chose binary, where the C
+//   library gives CR LF as LF and ends the input at Ctrl-Z, for them as for fgets. A byte read to
 //   look past a CR, and the keys read ahead of a terminal's reply, go back to stdin (ungetc)
 //   in their order.
 // - The echo. On a terminal each piece shows at once (standard output is flushed after it);
@@ -24,10 +26,17 @@
 //   again with its default action. A process in the background never touches the mode (it
 //   would stop on SIGTTOU, and the shell owns the terminal then).
 // - Signals. Handlers are installed only while reading, and only in place of a default
-//   action. SIGCONT sets the mode again when the process is in the foreground; it asks for a
-//   redraw only when it follows a stop of this process (Ctrl-Z), once, whether the process
-//   went on in the background first or not. SIGWINCH asks for a redraw. Neither draws from
-//   the handler: a read under way ends with kAviso, and the reader redraws.
+//   action. SIGCONT, in the foreground, reads the terminal's settings: when they are not the
+//   reading mode's, someone else had the terminal meanwhile (the shell, while the process was
+//   stopped by Ctrl-Z or by SIGSTOP, which no handler sees), and it sets the mode again and
+//   asks for a redraw; after a stop by Ctrl-Z it asks for one in any case. A stop is drawn
+//   again once, whether the process went on in the background first or not; a SIGCONT that
+//   follows no stop, or finds the mode as it was, asks for nothing. SIGWINCH asks for a
+//   redraw. Neither draws from the handler: the read ends with kAviso, whether the signal
+//   came while it waited or just before (a byte the handler writes to a pipe ends the wait,
+//   which watches the pipe with standard input), and the reader redraws. A wait that a
+//   signal interrupts goes on for what is left of it; the bytes of a sequence or of a CR LF
+//   are read whole, and the redraw waits for the next key read.
 // - The cursor question (ESC [ 6 n) is asked only on a terminal whose TERM names one (not
 //   unset, empty or "dumb"), only when the layout needs it, and one at a time. Its reply (ESC [
 //   row ; column R) is taken whenever it comes within kEsperaDeRespuesta of the question, and
@@ -83,6 +92,9 @@ bool esTerminal();
 int leer();
 // Whether leer will not wait longer than milisegundos.
 bool hay(int milisegundos);
+// Whether the C stream stdin holds a byte not yet read: what the program's own reads left
+// there, or bytes given back. leer then gives it without reading the system's input.
+bool hayEnElFlujo();
 // Up to maximo printable ASCII bytes (32 to 126) from the front of what the C stream stdin
 // holds, into destino, as leer would give them one by one; stops at any other byte, which stays
 // there, and never reads the system's input. Returns how many it took. Cannot fail.
@@ -141,7 +153,7 @@ void moverCursor(int filas, int columna, bool trasUltima);
 // What the signals asked for since the last call, and whether a reply came, as bits; the call
 // clears them.
 constexpr int kRedimensionada = 1;  // the window changed size (SIGWINCH)
-constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT after SIGTSTP)
+constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT, see the rules)
 constexpr int kRespondida = 4;      // the reply to a question out came (recogerRespuesta)
 int avisos();
 // Whether there is something that avisos has not given yet.

@@ -6,11 +6,13 @@
 // SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and the faults SIGABRT, SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL end the program after the settings are put back; SIGTSTP stops it the same
 // way; SIGTSTP, SIGCONT and SIGWINCH interrupt a read under way (they are installed without
-// SA_RESTART) so that the reader can redraw.
+// SA_RESTART), and a redraw they ask for also wakes the wait before a read (a pipe), so that
+// the reader can redraw.
 #include "kvterminal.h"
 
 #ifndef _WIN32
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -51,6 +53,17 @@ volatile std::sig_atomic_t enModo = 0;
 volatile std::sig_atomic_t detenido = 0;  // stopped by SIGTSTP, not yet in the foreground again
 volatile std::sig_atomic_t pedidos = 0;   // the avisos the signals asked for
 
+// What the reading mode clears; it also reads byte by byte (VMIN 1, VTIME 0).
+constexpr tcflag_t kLocalesQuitadas = ICANON | ECHO;
+constexpr tcflag_t kEntradaQuitada = ICRNL;
+
+// Whether the settings are the reading mode's, as the mode set them (or as the reader found
+// them, where the mode changes nothing).
+bool enModoDeLectura(const termios& modo) {
+    return (modo.c_lflag & kLocalesQuitadas) == 0 && (modo.c_iflag & kEntradaQuitada) == 0 &&
+           modo.c_cc[VMIN] == lectura.c_cc[VMIN] && modo.c_cc[VTIME] == lectura.c_cc[VTIME];
+}
+
 bool enPrimerPlano() {
     return llamadas.grupoDelTerminal(STDIN_FILENO) == llamadas.grupoPropio();
 }
@@ -72,6 +85,49 @@ void ponerModo(const termios& modo) {
 void alSalir() {
     if (enModo != 0) ponerModo(guardado);
     enModo = 0;
+}
+
+// ---- The signals' wake-up ---------------------------------------------------------------
+
+// A pipe that the handlers write a byte to when they ask for a redraw, and that the read
+// waits on together with standard input: a signal that comes after the reader looked at the
+// requests and before the read blocks still ends the wait (pselect and ppoll are not atomic,
+// or not there, everywhere). Open for the length of the mode, non-blocking at both ends, so
+// that no descriptor of the library's outlives a reader call; without it a signal ends only
+// a read already under way.
+int despertador[2] = {-1, -1};
+
+void abrirDespertador() {
+    int extremos[2];
+    if (pipe(extremos) != 0) return;
+    for (const int fd : extremos) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    despertador[0] = extremos[0];
+    despertador[1] = extremos[1];
+}
+
+void cerrarDespertador() {
+    for (int& fd : despertador) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+// From the handlers: write is async-signal-safe, and a full pipe has a byte to wake on.
+void pedir(int aviso) {
+    pedidos = pedidos | aviso;
+    if (despertador[1] < 0) return;
+    const ssize_t escritos = ::write(despertador[1], "", 1);
+    static_cast<void>(escritos);
+}
+
+void vaciarDespertador() {
+    unsigned char bytes[64];
+    if (despertador[0] < 0) return;
+    while (::read(despertador[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 // ---- Signals -----------------------------------------------------------------------------
@@ -105,17 +161,22 @@ void porDefecto(int senal) {
     sigaction(senal, &propia, nullptr);
 }
 
+// Settings other than the reading mode's on the terminal say that someone else had it
+// meanwhile: a shell, while the process was stopped by Ctrl-Z or by SIGSTOP, which no handler
+// sees; its lines may stand where the field was. tcgetattr is async-signal-safe.
 void alContinuar() {
     if (enModo == 0 || !enPrimerPlano()) return;  // bg: the mode waits for fg
-    ponerModo(lectura);
-    if (detenido != 0) pedidos = pedidos | kv::terminal::kContinuada;
+    termios actual;
+    const bool ajeno = llamadas.obtenerModo(STDIN_FILENO, &actual) == 0 && !enModoDeLectura(actual);
+    if (ajeno) ponerModo(lectura);
+    if (ajeno || detenido != 0) pedir(kv::terminal::kContinuada);
     detenido = 0;
 }
 
 void alRecibirSenal(int senal) {
     const int error = errno;
     if (senal == SIGWINCH) {
-        pedidos = pedidos | kv::terminal::kRedimensionada;
+        pedir(kv::terminal::kRedimensionada);
     } else if (senal == SIGCONT) {
         alContinuar();
     } else {
@@ -177,10 +238,11 @@ void entrarEnModo() {
     static const bool registrado = std::atexit(alSalir) == 0;
     static_cast<void>(registrado);
     const SenalesRetenidas retenidas;
+    abrirDespertador();
     guardado = actual;
     lectura = actual;
-    lectura.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    lectura.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    lectura.c_lflag &= ~kLocalesQuitadas;
+    lectura.c_iflag &= ~kEntradaQuitada;
     lectura.c_cc[VMIN] = 1;
     lectura.c_cc[VTIME] = 0;
     detenido = 0;
@@ -196,6 +258,7 @@ void salirDelModo() {
     ponerModo(guardado);
     enModo = 0;
     retirarManejadores();
+    cerrarDespertador();
     pedidos = 0;
 }
 
@@ -328,26 +391,46 @@ void determinar() {
     if (!porLotes) vaciarEco();
 }
 
+// ---- The wait --------------------------------------------------------------------------
+
+// What ended a wait: standard input (a byte, the end of input or an error the read will
+// give), the end of the time, or a redraw that a signal asked for.
+enum class Espera { entrada, plazo, aviso };
+
+// Waits up to milisegundos (-1: no end) for standard input; a signal that ends the poll early
+// does not end the wait, nor stretch it. With avisos, a redraw asked for meanwhile ends it.
+Espera esperarEntrada(int milisegundos, bool avisos) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
+    const nfds_t n = avisos && despertador[0] >= 0 ? 2 : 1;
+    for (int resto = milisegundos;; resto = milisegundos < 0 ? -1 : faltan(limite)) {
+        pollfd esperas[2] = {{STDIN_FILENO, POLLIN, 0}, {despertador[0], POLLIN, 0}};
+        const int listos = llamadas.esperar(esperas, n, resto);
+        if (listos == 0) return Espera::plazo;
+        if (listos < 0 && errno != EINTR) return Espera::entrada;  // the read will tell
+        if (listos < 0) continue;
+        if (n == 2 && esperas[1].revents != 0) {
+            vaciarDespertador();
+            if (pedidos != 0) return Espera::aviso;
+        }
+        if (esperas[0].revents != 0) return Espera::entrada;
+    }
+}
+
 }  // namespace
 
 // ---- The system's input --------------------------------------------------------------------
 
 namespace kv::terminal {
 
-// Whether a read will not block within the wait: a byte, the end of input or an error waits.
-// A signal that ends the poll early does not end the wait.
+// Whether a read will not block within the wait.
 bool hayEnElSistema(int milisegundos) {
     if (milisegundos != 0) vaciarEco();
-    pollfd espera{STDIN_FILENO, POLLIN, 0};
-    for (;;) {
-        const int listos = llamadas.esperar(&espera, 1, milisegundos);
-        if (listos != -1) return listos > 0;
-        if (errno != EINTR) return true;  // the read will tell what is wrong
-    }
+    return esperarEntrada(milisegundos, false) != Espera::plazo;
 }
 
-// On a terminal one byte per read; elsewhere through stdin, which reads ahead in blocks and
-// keeps what the readers leave for the program's own reads.
+// On a terminal one byte per read, each read once the wait says a byte is there, so that a
+// redraw asked for before it blocks ends it; elsewhere through stdin, which reads ahead in
+// blocks and keeps what the readers leave for the program's own reads.
 int leerDelSistema() {
     determinar();
     if (enModo == 0) {
@@ -356,6 +439,7 @@ int leerDelSistema() {
         return byte == EOF ? kNinguno : byte;
     }
     for (;;) {
+        if (esperarEntrada(-1, true) == Espera::aviso) return kAviso;
         unsigned char byte;
         const ssize_t leidos = llamadas.leer(STDIN_FILENO, &byte, 1);
         if (leidos == 1) return byte;
@@ -364,8 +448,7 @@ int leerDelSistema() {
             if (pedidos != 0) return kAviso;
             continue;
         }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return kNinguno;
-        hayEnElSistema(-1);  // a non-blocking input: wait for it instead of spinning
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return kNinguno;  // else wait again
     }
 }
 
@@ -388,6 +471,7 @@ void olvidar() {
     respuestaPorAvisar = false;
     pedidos = 0;
     detenido = 0;
+    vaciarDespertador();
 }
 
 Sesion::Sesion() {

@@ -5,12 +5,18 @@
 // A console is read as input records (the key decoder makes keys of them); its modes are left
 // as they are: its line editing and echo do not act on input records, and Ctrl+C keeps working
 // as the console has it. An input that is not a console (a file, a pipe, no handle at all) is
-// read one byte per ReadFile after what stdin holds; a failed or empty read is the end of
-// input. The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters
-// typed whatever the console's code page; to anything else, as the UTF-8 bytes themselves.
-// The console moves the cursor to the next line as soon as the last column is written; a place
-// after the last column is found there. The console asks no question: its screen buffer
-// answers at once.
+// read through stdin, which reads ahead in blocks; a failed read is the end of input. stdin is
+// read in the mode the program has it, text mode unless the program chose binary: the
+// program's own reads see that mode anyway, and the readers take the same bytes in the same
+// order. In text mode the C library gives each CR LF as an LF (the readers take CR, LF and CR
+// LF alike as Enter) and ends the input at a Ctrl-Z (0x1A), for the readers as for fgets; on
+// a pipe it reads on past a CR that ends what the writer has sent, to look for its LF.
+// The echo goes to a console as UTF-16 (WriteConsoleW), so it shows the characters typed
+// whatever the console's code page, and at once; to anything else, as the UTF-8 bytes
+// themselves, into stdout's buffer, flushed at once when the keys come from a console and
+// otherwise before a read of the system's input or a wait for a pipe. The console moves the
+// cursor to the next line as soon as the last column is written; a place after the last column
+// is found there. The console asks no question: its screen buffer answers at once.
 #include "kvterminal.h"
 
 #ifdef _WIN32
@@ -29,7 +35,6 @@ kv::terminal::Llamadas llamadasPropias() noexcept {
     return {&::GetStdHandle,
             &::GetConsoleMode,
             &::ReadConsoleInputW,
-            &::ReadFile,
             &::WriteConsoleW,
             &::GetFileType,
             &::PeekNamedPipe,
@@ -45,8 +50,36 @@ bool esConsola(HANDLE manejador) {
     return llamadas.obtenerModo(manejador, &modo) != FALSE;
 }
 
+// ---- The standard handles ---------------------------------------------------------------
+
+// Which of the standard handles are consoles, as last asked.
 HANDLE entrada = nullptr;
-bool desdeConsola = false;  // chosen as each Sesion is made
+HANDLE salidaEnUso = nullptr;
+bool desdeConsola = false;
+bool haciaConsola = false;
+bool conocidos = false;
+
+// Asks again as each session begins, and when a handle has changed; but while stdin holds bytes
+// of the same input, not a console, the answers stand: those bytes are taken first whatever the
+// input is, and asking each time would cost a call to the system for every line.
+void conocerManejadores() {
+    const HANDLE nuevaEntrada = llamadas.manejador(STD_INPUT_HANDLE);
+    const HANDLE nuevaSalida = llamadas.manejador(STD_OUTPUT_HANDLE);
+    if (conocidos && nuevaEntrada == entrada && nuevaSalida == salidaEnUso && !desdeConsola &&
+        kv::terminal::enElFlujo() > 0) {
+        return;
+    }
+    entrada = nuevaEntrada;
+    salidaEnUso = nuevaSalida;
+    desdeConsola = esConsola(entrada);
+    haciaConsola = esConsola(salidaEnUso);
+    conocidos = true;
+}
+
+// The echo outside a session (the newline after a field) keeps the session's answers.
+void conocerSalida() {
+    if (!conocidos || llamadas.manejador(STD_OUTPUT_HANDLE) != salidaEnUso) conocerManejadores();
+}
 
 bool informacion(CONSOLE_SCREEN_BUFFER_INFO* info) {
     const HANDLE salida = llamadas.manejador(STD_OUTPUT_HANDLE);
@@ -108,19 +141,20 @@ int escribirEnConsola(HANDLE salida, const char* bytes, int largo) {
 
 namespace kv::terminal {
 
+// Through stdin, which reads a block when it holds nothing; the read may wait, so the echo and
+// the prompt in stdout's buffer go out first.
 int leerDelSistema() {
-    unsigned char byte = 0;
-    DWORD leidos = 0;
-    if (llamadas.leerBytes(entrada, &byte, 1, &leidos, nullptr) == FALSE || leidos == 0) {
-        return kNinguno;
-    }
-    return byte;
+    std::fflush(stdout);
+    const int byte = std::getc(stdin);
+    return byte == EOF ? kNinguno : byte;
 }
 
-// A file or a device never waits, a pipe only until its writer sends.
+// A file or a device never waits, a pipe only until its writer sends; what stdout holds goes
+// out before the wait.
 bool hayEnElSistema(int milisegundos) {
     if (llamadas.tipoDeArchivo(entrada) != FILE_TYPE_PIPE) return true;
     if (hayEnTuberia()) return true;
+    std::fflush(stdout);
     llamadas.dormir(static_cast<DWORD>(milisegundos));
     return hayEnTuberia();
 }
@@ -143,12 +177,13 @@ Llamadas cambiarLlamadas(const Llamadas& nuevas) {
 
 void olvidar() {
     olvidarFlujo();
+    conocidos = false;
 }
 
+// Off a console the prompt waits in stdout's buffer for the first read that may wait.
 Sesion::Sesion() {
-    std::fflush(stdout);
-    entrada = llamadas.manejador(STD_INPUT_HANDLE);
-    desdeConsola = esConsola(entrada);
+    conocerManejadores();
+    if (desdeConsola) std::fflush(stdout);
 }
 
 Sesion::~Sesion() = default;
@@ -159,14 +194,14 @@ bool esTerminal() {
 
 void escribir(const char* bytes, int largo) {
     if (largo <= 0) return;
-    const HANDLE salida = llamadas.manejador(STD_OUTPUT_HANDLE);
-    if (!esConsola(salida)) {
+    conocerSalida();
+    if (!haciaConsola) {
         std::fwrite(bytes, 1, static_cast<std::size_t>(largo), stdout);
         if (desdeConsola) std::fflush(stdout);
         return;
     }
     std::fflush(stdout);  // what the program printf'd comes first
-    const int hechos = escribirEnConsola(salida, bytes, largo);
+    const int hechos = escribirEnConsola(salidaEnUso, bytes, largo);
     std::fwrite(bytes + hechos, 1, static_cast<std::size_t>(largo - hechos), stdout);
     std::fflush(stdout);
 }

@@ -19,7 +19,6 @@ struct Llamadas {
     HANDLE(WINAPI* manejador)(DWORD cual);                                     // GetStdHandle
     BOOL(WINAPI* obtenerModo)(HANDLE, LPDWORD);                                // GetConsoleMode
     BOOL(WINAPI* leerEventos)(HANDLE, PINPUT_RECORD, DWORD, LPDWORD);          // ReadConsoleInputW
-    BOOL(WINAPI* leerBytes)(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED);     // ReadFile
     BOOL(WINAPI* escribirAncho)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);  // WriteConsoleW
     DWORD(WINAPI* tipoDeArchivo)(HANDLE);                                      // GetFileType
     BOOL(WINAPI* mirarTuberia)(HANDLE, LPVOID, DWORD, LPDWORD, LPDWORD, LPDWORD);  // PeekNamedPipe

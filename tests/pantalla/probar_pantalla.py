@@ -44,11 +44,13 @@ ESC = "\x1b"
 
 
 class Parada:
-    """The reader stopped (SIGTSTP), a shell's lines written to its terminal meanwhile, and the
-    reader continued (SIGCONT), as Ctrl-Z and fg do."""
+    """The reader stopped, a shell's lines written to its terminal meanwhile, and the reader
+    continued (SIGCONT): by SIGTSTP, as Ctrl-Z and fg do, or by SIGSTOP, which it cannot catch,
+    after which the shell puts its own settings on the terminal, as bash does."""
 
-    def __init__(self, shell):
+    def __init__(self, shell, senal=signal.SIGTSTP):
         self.shell = shell
+        self.senal = senal
 
 
 class Redimension:
@@ -67,13 +69,18 @@ class Mirar:
 
 
 def parar_y_seguir(pid, tty, parada):
-    os.kill(pid, signal.SIGTSTP)
+    os.kill(pid, parada.senal)
     limite = time.monotonic() + PLAZO
     while time.monotonic() < limite:
         with open("/proc/%d/stat" % pid) as f:
             if f.read().rsplit(")", 1)[1].split()[0] in ("T", "t"):
                 break
         time.sleep(0.005)
+    if parada.senal == signal.SIGSTOP:
+        modo = termios.tcgetattr(tty)
+        modo[0] |= termios.ICRNL
+        modo[3] |= termios.ICANON | termios.ECHO
+        termios.tcsetattr(tty, termios.TCSANOW, modo)
     os.write(tty, parada.shell.encode())
     time.sleep(0.05)
     os.kill(pid, signal.SIGCONT)
@@ -202,6 +209,9 @@ CASOS = [
     Caso("after a stop the field is drawn again, and erased from there", "Nombre:", CADENA,
          [LETRAS[:23], Parada("\r\n$ fg\r\n"), BS * 10 + "XY\r"], "abcdefghijklmXY",
          ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
+    Caso("after a stop it cannot catch, the same", "Nombre:", CADENA,
+         [LETRAS[:23], Parada("\r\n$ fg\r\n", signal.SIGSTOP), BS * 10 + "XY\r"],
+         "abcdefghijklmXY", ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
     Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
          "ab", ["Nombre:ab"], respuesta=None),
     Caso("a terminal that never answers: keys after the first erase show as they come", "Nombre:",

@@ -1,7 +1,7 @@
 // The Windows terminal and key decoder against a scripted console: the console's calls are
-// replaced by a script of input records (or of bytes, for an input that is not a console), so
-// each case states exactly what the console delivers. Built with MinGW against GoogleTest's
-// own sources; runs under wine.
+// replaced by a script of input records, so each case states exactly what the console
+// delivers; an input that is not a console is a real file or pipe on standard input, which the
+// C library reads. Built with MinGW against GoogleTest's own sources; runs under wine.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <io.h>
@@ -49,14 +49,12 @@ HANDLE const kSalida = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x20)
 struct Guion {
     bool entradaEsConsola = true;
     bool salidaEsConsola = true;
-    int escriturasAceptadas = -1;           // WriteConsoleW calls that succeed; -1, all
-    std::vector<INPUT_RECORD> eventos;      // after the last one, ReadConsoleInputW fails
-    bool ultimaLecturaVacia = false;        // ...or succeeds with no record
-    std::string bytes;                      // ReadFile's, when input is not a console
-    DWORD tipo = FILE_TYPE_DISK;            // ...which is a file, or a pipe
-    std::size_t pausa = std::string::npos;  // on a pipe, the bytes from here come after a while
+    int escriturasAceptadas = -1;       // WriteConsoleW calls that succeed; -1, all
+    std::vector<INPUT_RECORD> eventos;  // after the last one, ReadConsoleInputW fails
+    bool ultimaLecturaVacia = false;    // ...or succeeds with no record
+    DWORD tipo = FILE_TYPE_DISK;        // when input is not a console, a file or a pipe (Entrada's)
     int dormidas = 0;
-    bool lecturaFalla = false;  // after the bytes, ReadFile fails instead of giving 0
+    std::vector<long long> salidaAlDormir;  // bytes on standard output's file at each Sleep
     std::size_t siguiente = 0;
     int lecturasTrasElFin = 0;
     std::wstring escrito;                // what reached WriteConsoleW
@@ -95,37 +93,28 @@ BOOL WINAPI leerEventosGuion(HANDLE manejador, PINPUT_RECORD destino, DWORD n, L
     return TRUE;
 }
 
-BOOL WINAPI leerBytesGuion(HANDLE manejador, LPVOID destino, DWORD n, LPDWORD leidos,
-                           LPOVERLAPPED) {
-    *leidos = 0;
-    if (manejador != kEntrada || n == 0) return FALSE;
-    if (guion->siguiente >= guion->bytes.size()) {
-        ++guion->lecturasTrasElFin;
-        return guion->lecturaFalla ? FALSE : TRUE;
-    }
-    if (guion->siguiente == guion->pausa) guion->pausa = std::string::npos;  // a read waits it out
-    *static_cast<char*>(destino) = guion->bytes[guion->siguiente++];
-    *leidos = 1;
-    return TRUE;
-}
-
 DWORD WINAPI tipoDeArchivoGuion(HANDLE manejador) {
     return manejador == kEntrada ? guion->tipo : FILE_TYPE_UNKNOWN;
 }
 
-// A pipe whose writer is gone once the script is over.
+// The bytes on the file that a handle writes, its position left alone.
+long long enDisco(HANDLE archivo) {
+    LARGE_INTEGER tamano{};
+    return GetFileSizeEx(archivo, &tamano) != FALSE ? tamano.QuadPart : -1;
+}
+
+// The pipe on standard input looked into.
 BOOL WINAPI mirarTuberiaGuion(HANDLE manejador, LPVOID, DWORD, LPDWORD, LPDWORD disponibles,
                               LPDWORD) {
     if (manejador != kEntrada || guion->tipo != FILE_TYPE_PIPE) return FALSE;
-    if (guion->siguiente >= guion->bytes.size()) return FALSE;
-    const std::size_t hasta = std::min(guion->pausa, guion->bytes.size());
-    *disponibles = guion->siguiente < hasta ? static_cast<DWORD>(hasta - guion->siguiente) : 0;
-    return TRUE;
+    const auto real = reinterpret_cast<HANDLE>(_get_osfhandle(0));
+    return PeekNamedPipe(real, nullptr, 0, nullptr, disponibles, nullptr);
 }
 
-// Sleeps less than the pause lasts.
+// Sleeps not at all: the pipe's writer is the test, which sends nothing meanwhile.
 void WINAPI dormirGuion(DWORD) {
     ++guion->dormidas;
+    guion->salidaAlDormir.push_back(enDisco(reinterpret_cast<HANDLE>(_get_osfhandle(1))));
 }
 
 // One unit written to the screen buffer.
@@ -200,9 +189,9 @@ class ConGuion {
     explicit ConGuion(Guion& g) {
         guion = &g;
         anterior_ = kv::terminal::cambiarLlamadas(
-            {&manejadorGuion, &obtenerModoGuion, &leerEventosGuion, &leerBytesGuion,
-             &escribirAnchoGuion, &tipoDeArchivoGuion, &mirarTuberiaGuion, &dormirGuion,
-             &informacionGuion, &ponerCursorGuion});
+            {&manejadorGuion, &obtenerModoGuion, &leerEventosGuion, &escribirAnchoGuion,
+             &tipoDeArchivoGuion, &mirarTuberiaGuion, &dormirGuion, &informacionGuion,
+             &ponerCursorGuion});
         kv::olvidarTeclas();
     }
     ~ConGuion() {
@@ -300,6 +289,97 @@ class Captura {
     std::FILE* archivo_;
     int copia_;
 };
+
+// ---- Standard input ----------------------------------------------------------------------
+
+enum class Fuente { archivo, tuberia, ninguna };
+
+// Standard input (the descriptor that stdin reads) for the life of the object: a file holding
+// the bytes, a pipe holding them (its writer gone, unless abierta: then enviar sends more and
+// cerrar ends it), or none at all; in text mode, as a program's stdin starts, or in binary.
+class Entrada {
+   public:
+    Entrada(Fuente fuente, const std::string& bytes, int modo = _O_TEXT, bool abierta = false)
+        : copia_(_dup(0)) {
+        const int nueva = fuente == Fuente::archivo   ? deArchivo(bytes)
+                          : fuente == Fuente::tuberia ? deTuberia(bytes)
+                                                      : -1;
+        if (nueva >= 0) {
+            _dup2(nueva, 0);
+            _close(nueva);
+            _setmode(0, modo);
+        } else {
+            _close(0);
+        }
+        if (!abierta) cerrar();
+        std::clearerr(stdin);
+    }
+    ~Entrada() {
+        cerrar();
+        _dup2(copia_, 0);
+        _close(copia_);
+        if (archivo_ != nullptr) std::fclose(archivo_);
+        std::clearerr(stdin);
+    }
+    Entrada(const Entrada&) = delete;
+    Entrada& operator=(const Entrada&) = delete;
+
+    void enviar(const std::string& bytes) {
+        DWORD escritos = 0;
+        WriteFile(escritor_, bytes.data(), static_cast<DWORD>(bytes.size()), &escritos, nullptr);
+    }
+    void cerrar() {
+        if (escritor_ != nullptr) CloseHandle(escritor_);
+        escritor_ = nullptr;
+    }
+    // The bytes that the C library has not read yet from the file or the pipe (a pipe that
+    // cannot be looked into is an empty one whose writer is gone).
+    long long sinLeer() const {
+        const auto real = reinterpret_cast<HANDLE>(_get_osfhandle(0));
+        if (archivo_ != nullptr) return enDisco(real) - _lseeki64(0, 0, SEEK_CUR);
+        DWORD disponibles = 0;
+        return PeekNamedPipe(real, nullptr, 0, nullptr, &disponibles, nullptr) != FALSE
+                   ? disponibles
+                   : 0;
+    }
+
+   private:
+    int deArchivo(const std::string& bytes) {
+        archivo_ = std::tmpfile();
+        if (archivo_ == nullptr) return -1;
+        std::fwrite(bytes.data(), 1, bytes.size(), archivo_);
+        std::fseek(archivo_, 0, SEEK_SET);
+        return _dup(_fileno(archivo_));
+    }
+    int deTuberia(const std::string& bytes) {
+        HANDLE lectura = nullptr;
+        if (CreatePipe(&lectura, &escritor_, nullptr, 1 << 16) == FALSE) return -1;
+        enviar(bytes);
+        return _open_osfhandle(reinterpret_cast<std::intptr_t>(lectura), _O_RDONLY);
+    }
+    int copia_;
+    std::FILE* archivo_ = nullptr;
+    HANDLE escritor_ = nullptr;
+};
+
+// The program at the other end of the pipes: once standard output's file holds espera bytes it
+// sends respuesta, as a program that drives another waits for its prompt; after five seconds it
+// gives up waiting and sends it all the same.
+struct Conductor {
+    HANDLE salida;
+    long long espera;
+    Entrada* entrada;
+    std::string respuesta;
+    bool vioLaEspera = false;
+};
+
+DWORD WINAPI conducir(LPVOID datos) {
+    auto* c = static_cast<Conductor*>(datos);
+    for (int i = 0; i < 1000 && enDisco(c->salida) < c->espera; ++i) Sleep(5);
+    c->vioLaEspera = enDisco(c->salida) >= c->espera;
+    c->entrada->enviar(c->respuesta);
+    return 0;
+}
 
 std::string utf8(const std::wstring& ancho) {
     std::string texto(ancho.size() * 4, '\0');
@@ -510,99 +590,209 @@ TEST(Consola, WhenTheConsolesInputFailsTheReadersEndWithWhatTheyHold) {
     }
 }
 
-TEST(Consola, WithoutAConsoleTheBytesOfStandardInputAreRead) {
+// ---- An input that is not a console ------------------------------------------------------
+
+struct Modo {
+    const char* nombre;
+    Fuente fuente;
+    int modo;
+};
+
+constexpr Modo kModos[] = {
+    {"a file in text mode", Fuente::archivo, _O_TEXT},
+    {"a file in binary mode", Fuente::archivo, _O_BINARY},
+    {"a pipe in text mode", Fuente::tuberia, _O_TEXT},
+    {"a pipe in binary mode", Fuente::tuberia, _O_BINARY},
+};
+
+// The script for an input that is not a console, of Entrada's kind.
+Guion sinConsola(Fuente fuente) {
     Guion g;
     g.entradaEsConsola = false;
-    g.bytes =
+    g.salidaEsConsola = false;
+    g.tipo = fuente == Fuente::tuberia ? FILE_TYPE_PIPE : FILE_TYPE_DISK;
+    return g;
+}
+
+// What the readers and the program's own reads got, in turn, as "a|b|...".
+std::string cadena() {
+    char texto[16];
+    leerCadena(texto, "", 10);
+    return std::string(texto) + "|";
+}
+
+std::string linea() {
+    char texto[16];
+    const char* leida = std::fgets(texto, sizeof texto, stdin);
+    return (leida != nullptr ? leida : "<none>") + std::string("|");
+}
+
+// The readers and the program's own reads take turns on the one stream in either mode: the
+// readers store the same texts, and fgets gets the rest as that mode gives it. The C library
+// reads the input ahead in a block, not a byte per read.
+TEST(Consola, WithoutAConsoleTheReadersAndFgetsShareStdinInEitherMode) {
+    const std::string bytes =
         "Mu\xC3\xB1oz\r\n"
         "ab\x7F"
         "c\n"
         "\r"
         "x"
-        "\r";
-    const ConGuion con(g);
-    char texto[16];
-    Captura captura;
-    leerCadena(texto, "", 10);
-    CHECK_TEXT(texto, "Mu\xC3\xB1oz");
-    EXPECT_TRUE(g.siguiente == 8);  // the LF went with its CR
-    leerCadena(texto, "", 10);      // DEL is Backspace, LF alone an Enter
-    CHECK_TEXT(texto, "ac");
-    leerCadena(texto, "", 10);  // a CR without an LF is an Enter...
-    CHECK_TEXT(texto, "");
-    EXPECT_TRUE(leerCaracter("") == 'x');  // ...and the byte after it is kept
-    leerCadena(texto, "", 10);             // a CR right before the end
-    CHECK_TEXT(texto, "");
-    EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
-    leerCadena(texto, "", 10);
-    CHECK_TEXT(texto, "");
-    EXPECT_TRUE(g.lecturasTrasElFin == 3);
-    EXPECT_TRUE(g.dormidas == 0);  // a file never waits
+        "Ana\r"
+        "25\r\n"
+        "uno dos\r\n"
+        "fin\r\n";
+    for (const Modo& m : kModos) {
+        SCOPED_TRACE(m.nombre);
+        Entrada entrada(m.fuente, bytes, m.modo);
+        Guion g = sinConsola(m.fuente);
+        const ConGuion con(g);
+        std::string r, salida;
+        long long sinLeer = -1;
+        {
+            Captura captura;
+            r += cadena();
+            sinLeer = entrada.sinLeer();
+            r += cadena();                             // DEL is Backspace, LF alone an Enter
+            r += cadena();                             // a CR without an LF is an Enter...
+            r += static_cast<char>(leerCaracter(""));  // ...and the byte after it is kept
+            r += '|';
+            r += cadena();
+            r += static_cast<char>(std::getchar());  // the program's read gets the byte after a CR
+            r += '|';
+            r += std::to_string(leerEntero(3));
+            r += '|';
+            r += linea();
+            r += cadena();
+            r += linea();
+            salida = captura.texto();
+        }
+        CHECK_TEXT(r, m.modo == _O_TEXT ? "Mu\xC3\xB1oz|ac||x|Ana|2|5|uno dos\n|fin|<none>|"
+                                        : "Mu\xC3\xB1oz|ac||x|Ana|2|5|uno dos\r\n|fin|<none>|");
+        EXPECT_EQ(sinLeer, 0);     // all of it in one read
+        EXPECT_EQ(g.dormidas, 0);  // a file never waits, nor a pipe whose writer is gone
+        CHECK_TEXT(salida,
+                   "Mu\xC3\xB1oz\n"
+                   "ab\b \bc\n"
+                   "\n"
+                   "Ana\n"
+                   "5\n"
+                   "fin\n");
+    }
 }
 
-TEST(Consola, OnAPipeTheLFOfACRLFCountsWhenItComesWithTheCR) {
-    Guion g;
-    g.entradaEsConsola = false;
-    g.tipo = FILE_TYPE_PIPE;
-    g.bytes =
-        "ab\r"
-        "cd\r\n";
-    g.pausa = 3;
-    const ConGuion con(g);
-    char texto[8];
-    Captura captura;
-    leerCadena(texto, "", 5);  // the CR alone: its Enter does not wait for what comes later
-    CHECK_TEXT(texto, "ab");
-    EXPECT_TRUE(g.siguiente == 3 && g.dormidas == 1);
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "cd");
-    EXPECT_TRUE(g.siguiente == 7 && g.dormidas == 1);
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "");
+// A Ctrl-Z ends the input in text mode, for the readers as for fgets; in binary mode it is a
+// control character, which a text does not take.
+TEST(Consola, InTextModeACtrlZEndsTheInputForTheReadersAsForFgets) {
+    for (const Modo& m : kModos) {
+        SCOPED_TRACE(m.nombre);
+        Entrada entrada(m.fuente,
+                        "abc\x1A"
+                        "def\nghi\n",
+                        m.modo);
+        Guion g = sinConsola(m.fuente);
+        const ConGuion con(g);
+        std::string r;
+        {
+            Captura captura;
+            r = cadena();
+            r += linea();
+        }
+        CHECK_TEXT(r, m.modo == _O_TEXT ? "abc|<none>|" : "abcdef|ghi\n|");
+    }
 }
 
-TEST(Consola, AFailingReadOfStandardInputIsTheEndOfInput) {
-    Guion g;
-    g.entradaEsConsola = false;
-    g.lecturaFalla = true;
+// Off a console the echo waits in stdout's buffer with the program's own output: a reader that
+// takes its line from what stdin holds writes nothing, and everything goes out before a read
+// that may wait, the prompt too, so a program that drives this one through pipes sees it.
+TEST(Consola, OffAConsoleTheEchoGoesOutBeforeAReadThatMayWait) {
+    Entrada entrada(Fuente::tuberia, "Ana\nLuis\n", _O_TEXT, true);
+    Guion g = sinConsola(Fuente::tuberia);
     const ConGuion con(g);
-    Captura captura;
-    EXPECT_TRUE(leerCaracter("") == kv::kFinDeEntrada);
-    EXPECT_TRUE(leerCaracterD("sn") == kv::kFinDeEntrada);
-    char* fecha = leerFecha(0, '/');
+    const std::string antes = "Nombre: Ana\nApellido: Luis\nEdad: ";
+    std::vector<long long> enDiscoTras;  // after each reader
+    std::string r, salida;
+    bool vioLaEspera = false;
+    {
+        Captura captura;
+        const auto archivo = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+        std::printf("Nombre: ");
+        r += cadena();
+        enDiscoTras.push_back(enDisco(archivo));
+        std::printf("Apellido: ");
+        r += cadena();
+        enDiscoTras.push_back(enDisco(archivo));
+        Conductor conductor{archivo, static_cast<long long>(antes.size()), &entrada, "42\n"};
+        const HANDLE hilo = CreateThread(nullptr, 0, &conducir, &conductor, 0, nullptr);
+        if (hilo != nullptr) {
+            std::printf("Edad: ");
+            r += std::to_string(leerEntero(3));
+            WaitForSingleObject(hilo, INFINITE);
+            CloseHandle(hilo);
+            vioLaEspera = conductor.vioLaEspera;
+        }
+        salida = captura.texto();
+    }
+    CHECK_TEXT(r, "Ana|Luis|42");
+    // The prompt went before the first read; the echo waited, and the second line was there.
+    EXPECT_TRUE(enDiscoTras == (std::vector<long long>{8, 8}));
+    EXPECT_TRUE(vioLaEspera);
+    CHECK_TEXT(salida, antes + "42\n");
+}
+
+// In binary mode the readers see each CR and look for its LF themselves: an LF that comes with
+// the CR counts with it; a CR alone is an Enter that does not wait for what comes later, and
+// the echo goes out before the short wait for its LF.
+TEST(Consola, OnABinaryPipeTheLFOfACRLFCountsWhenItComesWithTheCR) {
+    Entrada entrada(Fuente::tuberia, "ab\r", _O_BINARY, true);
+    Guion g = sinConsola(Fuente::tuberia);
+    const ConGuion con(g);
+    std::string r, salida;
+    int dormidasTrasElCR = -1;
+    {
+        Captura captura;
+        std::printf("> ");
+        r += cadena();
+        dormidasTrasElCR = g.dormidas;
+        entrada.enviar("cd\r\n");
+        entrada.cerrar();
+        r += cadena();
+        r += cadena();
+        salida = captura.texto();
+    }
+    CHECK_TEXT(r, "ab|cd||");
+    EXPECT_EQ(dormidasTrasElCR, 1);
+    EXPECT_TRUE(g.salidaAlDormir == std::vector<long long>{4});  // "> ab" out before the wait
+    CHECK_TEXT(salida, "> ab\ncd\n\n");
+}
+
+TEST(Consola, WithoutStandardInputTheReadersEndAtOnce) {
+    Entrada entrada(Fuente::ninguna, "");
+    Guion g = sinConsola(Fuente::ninguna);
+    const ConGuion con(g);
+    int caracter = 0, caracterD = 0;
+    char* fecha = nullptr;
+    {
+        Captura captura;
+        caracter = leerCaracter("");
+        caracterD = leerCaracterD("sn");
+        fecha = leerFecha(0, '/');
+    }
+    EXPECT_EQ(caracter, kv::kFinDeEntrada);
+    EXPECT_EQ(caracterD, kv::kFinDeEntrada);
     EXPECT_TRUE(fecha != nullptr && fecha[0] == '\0');
     std::free(fecha);
-    EXPECT_TRUE(g.lecturasTrasElFin == 3);
 }
 
-TEST(Consola, OnAPipeTheByteAfterALoneCRGoesToTheProgramsOwnReadsToo) {
-    Guion g;
-    g.entradaEsConsola = false;
-    g.tipo = FILE_TYPE_PIPE;
-    g.bytes =
-        "Ana\r25\r"
-        "uno\rdos\r";
+TEST(Consola, WhatTheProgramsOwnReadsLeftInStdinComesFirst) {
+    Entrada entrada(Fuente::archivo, "bc\r");
+    Guion g = sinConsola(Fuente::archivo);
     const ConGuion con(g);
-    char texto[8];
-    Captura captura;
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "Ana");
-    EXPECT_TRUE(g.siguiente == 5);
-    EXPECT_TRUE(std::getchar() == '2');  // the program's own read gets the byte read after the CR
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "5");
-    leerCadena(texto, "", 5);  // and a reader does, when the program does not read it
-    CHECK_TEXT(texto, "uno");
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "dos");
-    // What the program's own reads left in stdin comes before the rest of the input.
-    Guion h;
-    h.entradaEsConsola = false;
-    h.bytes = "bc\r";
-    const ConGuion conH(h);
-    EXPECT_TRUE(std::ungetc('a', stdin) != EOF);
-    leerCadena(texto, "", 5);
-    CHECK_TEXT(texto, "abc");
+    std::string r;
+    {
+        Captura captura;
+        if (std::ungetc('a', stdin) != EOF) r = cadena();
+    }
+    CHECK_TEXT(r, "abc|");
 }
 
 TEST(Consola, OnAConsoleAReaderTakesTheRecordsUpToItsEnterNoFurther) {
@@ -618,6 +808,23 @@ TEST(Consola, OnAConsoleAReaderTakesTheRecordsUpToItsEnterNoFurther) {
     CHECK_TEXT(texto, "Ana");
     EXPECT_TRUE(g.siguiente == 7);  // up to the Enter pressed; its release and "25" stay
     EXPECT_TRUE(leerEntero(3) == 25);
+}
+
+// After scanf("%d") the rest of the line typed for it, its newline, stays in stdin: the next
+// reader takes it as Enter, as fgets would, before the console's records.
+TEST(Consola, OnAConsoleWhatTheProgramsOwnReadsLeftInStdinComesFirst) {
+    Guion g;
+    teclear(g, L"Ana");
+    enter(g);
+    const ConGuion con(g);
+    char primero[8] = "x";
+    char segundo[8] = "x";
+    Captura captura;
+    ASSERT_NE(std::ungetc('\n', stdin), EOF);
+    leerCadena(primero, "", 5);
+    leerCadena(segundo, "", 5);
+    CHECK_TEXT(primero, "");
+    CHECK_TEXT(segundo, "Ana");
 }
 
 // ---- The field on a console of 20 columns -----------------------------------------------
