@@ -41,13 +41,13 @@
 //   unset, empty or "dumb"), only when the layout needs it, and one at a time. Its reply (ESC [
 //   row ; column R) is taken whenever it comes within kEsperaDeRespuesta of the question, and
 //   reaches neither the program nor the shell; a terminal that gives no reply in time is not
-//   asked again by the process. The question waits for its reply holding the keys that were
-//   there already; keys that come before it go back to the queue, in order, so they are read
-//   next. Asked without holding keys (preguntarSinRetener), it waits only while no key is typed
-//   (at most kEsperaDeEco when it holds none) and then leaves the question out: the key
-//   decoder takes the reply from the keys (ESC [ digits ; digits R while a question is out is
-//   never a key), and a reader that ends with the question out waits what is left of its time
-//   for the reply. At most kLimiteDeEspera bytes are held while waiting.
+//   asked again by the process. Keys held while the reply is awaited go back to the queue
+//   after it, in order, so they are read next. preguntarColumna holds every key that comes
+//   before the reply; preguntarSinRetener holds only those there already when it asks, and
+//   waits while no key is typed (at most kEsperaDeEco when it holds none): then it leaves the
+//   question out, the key decoder takes the reply from the keys (ESC [ digits ; digits R while
+//   a question is out is never a key), and a reader that ends with the question out waits
+//   what is left of its time for the reply. At most kLimiteDeEspera bytes are held.
 // - Replies that never end. A string sequence (OSC, DCS, SOS, PM, APC) is dropped by the key
 //   decoder up to its end or kLimiteDeCadena bytes, whichever comes first.
 #ifndef KV_TERMINAL_H
