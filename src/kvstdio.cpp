@@ -300,6 +300,7 @@ int atenderTeclas(Linea& linea) {
                 linea.agregar(c);
             }
         }
+        campo.terminada();
         linea.mostrarEn(nullptr);
     }
     mostrar('\n');

@@ -17,6 +17,7 @@
 #include "kvtecla.h"
 #include "kvterminal.h"
 #include "kvterminal_posix.h"
+#include "salida.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct Guion {
     int senalAlLeer = 0;                // raised by a read, which it interrupts
     int lecturaDeLaSenal = 0;           // that read, counted from 1; 0: the next one
     int senalAntesDeEsperar = 0;        // lands just before the next wait without end or read
+    int esperasEnPausa = -1;  // waits a pause outlasts before the next burst comes; -1: all
 
     std::size_t rafaga = 0;
     std::size_t posicion = 0;
@@ -103,6 +105,11 @@ int esperarGuion(pollfd* fds, nfds_t n, int milisegundos) {
         fds[0].revents = quedanEnRafaga() ? POLLIN : POLLHUP;
         ++listos;
     }
+    if (listos == 0 && milisegundos > 0 && guion->esperasEnPausa == 0) {  // it comes meanwhile
+        fds[0].revents = POLLIN;
+        return 1;
+    }
+    if (listos == 0 && milisegundos > 0 && guion->esperasEnPausa > 0) --guion->esperasEnPausa;
     return listos;  // 0: a pause longer than the wait
 }
 
@@ -263,6 +270,7 @@ TEST_F(TecladoDePrueba, UnknownAndModifiedSequencesAreDroppedWhole) {
         "\x1bO1;2S",     // Shift-F4
         "\x1bO5A",       // Ctrl-Up
         "\x1bO12;345R",  // more parameter bytes than any key has
+        "\x1b[1;2R",     // Shift-F3, with no cursor question out
         "\x1bO1\r",      // broken off
     };
     for (const char* c : casos) {
@@ -646,6 +654,121 @@ TEST_F(TecladoDePrueba, InTheBackgroundTheModeIsLeftAlone) {
         raise(SIGCONT);
     }
     EXPECT_TRUE(g.registro.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The cursor question asked without holding keys ----------------------------------------
+
+int veinteColumnas(int, winsize* tamano) {
+    *tamano = winsize{};
+    tamano->ws_col = 20;
+    tamano->ws_row = 8;
+    return 0;
+}
+
+const char* terminoXterm(const char*) {
+    return "xterm";
+}
+
+// A terminal of 20 columns that the layout may ask where the cursor stands; what the library
+// writes to it (the questions) is kept in salida.
+struct TerminalConPregunta : TecladoDePrueba {
+    std::string salida;
+    void SetUp() override {
+        TecladoDePrueba::SetUp();
+        kv::terminal::Llamadas llamadas =
+            kv::terminal::cambiarLlamadas(kv::terminal::llamadasReales());
+        llamadas.tamano = veinteColumnas;
+        llamadas.variable = terminoXterm;
+        kv::terminal::cambiarLlamadas(llamadas);
+    }
+    // Asks with a Teclado in use, then reads every key up to the end of input; an aviso is
+    // the reply's, whose column follows it as "@column".
+    Teclas preguntarYLeer(kv::terminal::Pregunta esperada) {
+        Teclas teclas;
+        salida = prueba::capturarSalida([&] {
+            kv::Teclado teclado;
+            int columna = -1;
+            EXPECT_EQ(kv::terminal::preguntarSinRetener(&columna), esperada);
+            if (esperada == kv::terminal::Pregunta::sabida)
+                teclas.push_back("@" + std::to_string(columna));
+            if (esperada == kv::terminal::Pregunta::pendiente) {
+                EXPECT_FALSE(kv::terminal::preguntarColumna(&columna));  // never two out at once
+            }
+            for (kv::Tecla t = teclado.leer(); t.tipo != kv::Tecla::Tipo::fin; t = teclado.leer()) {
+                teclas.push_back(describir(t));
+                if (t.tipo != kv::Tecla::Tipo::aviso) continue;
+                EXPECT_EQ(kv::terminal::avisos(), kv::terminal::kRespondida);
+                if (kv::terminal::recogerRespuesta(&columna))
+                    teclas.push_back("@" + std::to_string(columna));
+                EXPECT_FALSE(kv::terminal::recogerRespuesta(&columna));  // given once
+            }
+        });
+        return teclas;
+    }
+};
+
+TEST_F(TerminalConPregunta, KeysThereWhenTheQuestionGoesOutAreHeldUntilTheReply) {
+    g.rafagas = {"ab\x1b[1;3Rc"};
+    EXPECT_EQ(preguntarYLeer(kv::terminal::Pregunta::sabida), (Teclas{"@2", "97", "98", "99"}));
+    EXPECT_EQ(salida, "\x1b[6n");
+}
+
+// The reply after a pause: the question stays out, and the reply comes among the keys as an
+// aviso, in its place; with no question out the same sequence is dropped as before.
+TEST_F(TerminalConPregunta, ALateReplyComesAmongTheKeysAsAnAvisoAndIsNeverOne) {
+    g.rafagas = {"", "a\x1b[3;9Rb\x1b[3;9R\x1b[1;2Rc"};
+    EXPECT_EQ(preguntarYLeer(kv::terminal::Pregunta::pendiente),
+              (Teclas{"97", "aviso", "@8", "98", "99"}));
+    EXPECT_EQ(salida, "\x1b[6n");
+}
+
+// A reader that ends with the question out takes the reply, and the keys before it go to
+// whoever reads next, in order.
+// A key typed while the question waits ends the wait: the question stays out.
+TEST_F(TerminalConPregunta, AKeyTypedWhileTheQuestionWaitsEndsTheWait) {
+    g.rafagas = {"", "k", "\x1b[1;3R"};
+    g.esperasEnPausa = 0;
+    EXPECT_EQ(preguntarYLeer(kv::terminal::Pregunta::pendiente), (Teclas{"107", "aviso", "@2"}));
+}
+
+TEST_F(TerminalConPregunta, TheReplyCollectedAtTheEndGivesBackTheKeysBeforeIt) {
+    g.rafagas = {"", "xy\x1b[2;5Rz"};
+    g.esperasEnPausa = 1;  // the question's; the reply comes within the wait at the end
+    salida = prueba::capturarSalida([&] {
+        kv::Teclado teclado;
+        int columna = -1;
+        ASSERT_EQ(kv::terminal::preguntarSinRetener(&columna), kv::terminal::Pregunta::pendiente);
+        ASSERT_TRUE(kv::terminal::recogerRespuesta(&columna));
+        EXPECT_EQ(columna, 4);
+        EXPECT_FALSE(kv::terminal::preguntaPendiente());
+    });
+    EXPECT_EQ(salida, "\x1b[6n");
+    EXPECT_EQ(std::getc(stdin), 'x');  // the program's own read
+    kv::Teclado teclado;
+    EXPECT_EQ(describir(teclado.leer()), "121");
+    EXPECT_EQ(describir(teclado.leer()), "122");
+}
+
+// Once the reply's time is up, the terminal is one that gives no reply: a reply after it is a
+// sequence like any other, and the terminal is not asked again.
+TEST_F(TerminalConPregunta, AfterItsTimeTheReplyIsNoLongerTakenAndNoQuestionIsAsked) {
+    g.rafagas = {"", "\x1b[3;9Rq"};
+    salida = prueba::capturarSalida([&] {
+        kv::Teclado teclado;
+        int columna = -1;
+        ASSERT_EQ(kv::terminal::preguntarSinRetener(&columna), kv::terminal::Pregunta::pendiente);
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta + 20));
+        EXPECT_EQ(describir(teclado.leer()), "113");
+        EXPECT_FALSE(kv::terminal::recogerRespuesta(&columna));
+        EXPECT_EQ(kv::terminal::preguntarSinRetener(&columna), kv::terminal::Pregunta::imposible);
+        EXPECT_FALSE(kv::terminal::preguntarColumna(&columna));
+    });
+    EXPECT_EQ(salida, "\x1b[6n");
 }
 
 }  // namespace

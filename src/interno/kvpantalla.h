@@ -20,6 +20,12 @@
 // (no terminal, a dumb one, no reply), the erase is the erase sequence, once for each column. A
 // resize, or going on after a stop, draws the field again from the start of a line (after a resize,
 // a new one: a copy of the old text may stay above), where it starts from then on.
+//
+// The question holds no key typed while it waits: when its reply is late, the field goes on as a
+// terminal that never answers gets it (the terminal places each character, the erase sequence
+// erases), noting each step. When the reply comes, the start is learnt from it and the steps are
+// checked against the placement rule: if each left the screen as the rule would have, the field
+// goes on from there; if not, it is drawn again from a new line, as after a resize.
 #ifndef KV_PANTALLA_H
 #define KV_PANTALLA_H
 
@@ -68,18 +74,46 @@ class Campo {
     void marcada(const char* eco, int largo);
     // The content has lost its last character, u: erases it on the screen.
     void quitada(const Unidad& u);
-    // A signal asked for a redraw (kv::terminal::avisos, its bits): draws the field again.
+    // A signal asked for a redraw, or the reply to the cursor question came
+    // (kv::terminal::avisos, its bits): draws the field again, or sets it by the reply.
     void avisada(int avisos);
+    // The reader is done with the field: a question still out gets its reply first, which then
+    // reaches no one else.
+    void terminada();
 
    private:
+    // What the field showed when the question was asked: the content's first unidades
+    // characters, then characters of these columns taken off since.
+    struct Mostrado {
+        int unidades;
+        const int* quitadas;
+        int cuantas;
+    };
+    // A step shown while the question is out.
+    struct Paso {
+        bool agregada;  // a character shown, or else one erased
+        int columnas;
+    };
+    // The most steps noted; past them the field is drawn again when the reply comes.
+    static constexpr int kPasos = 64;
+
     Posicion colocar(Posicion p, int columnas, int* relleno) const;
     Posicion tras(Posicion p, int columnas) const;
     Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
-    Posicion mostradoDesde(int columnaInicial, const Unidad& u, bool agregandola) const;
+    Posicion finDe(int columnaInicial, const Mostrado& mostrado) const;
+    int unidades() const;
     void mostrar(const Unidad& u);
     void medir(const Unidad& u);
     bool conocer(const Unidad& u, bool agregandola);
-    bool elegirInicio(int columna, const Unidad& u, bool agregandola);
+    int contarInicios(int columna, const Mostrado& mostrado, int* enUltima, int* trasUltima) const;
+    bool elegirInicio(int columna, const Mostrado& mostrado);
+    void anotar(const Unidad& u, bool agregada);
+    Posicion trasEnTerminal(Posicion p, int columnas) const;
+    Mostrado alPreguntar(int* quitadas) const;
+    bool repasarPaso(const Paso& paso, Posicion* cursor, Posicion* finales, int* alto) const;
+    bool repasar(int columna);
+    void respondida(int columna);
+    void dibujarDeNuevo(bool nuevaLinea, int ancho);
     void mover(Posicion hacia);
     void borrarConControles();
 
@@ -88,6 +122,9 @@ class Campo {
     int columnaInicial_ = 0;
     bool conocido_ = false;  // whether the start, and so cursor_, are known
     bool preguntado_ = false;
+    bool provisional_ = false;  // whether the question is out, its steps noted
+    Paso pasos_[kPasos]{};
+    int enPasos_ = 0;  // kPasos + 1 once there were more
     Posicion cursor_{0, 0};
 };
 

@@ -13,6 +13,8 @@
 // keypad as the characters its keys show. Dropped whole, never typed:
 //   any other sequence, one with modifiers, ESC followed by another byte (Alt+key);
 //   ESC [ M and the three bytes after it (a mouse report, X10 and normal tracking);
+//   ESC [ digits ; digits R while the cursor question is out: its reply, which the terminal
+//   takes (kvterminal.h);
 //   ESC ] (OSC, as a colour reply), ESC P (DCS), ESC X (SOS), ESC ^ (PM), ESC _ (APC): a string
 //   sequence, up to its end, BEL or ESC \. It also ends at CAN or SUB (cancelled), at an ESC
 //   followed by another byte (which begins a new sequence), at a pause of 50 ms (a terminal
@@ -130,10 +132,15 @@ std::optional<Tecla> teclaCsi(const char* parametros, std::size_t largo, int fin
     return teclaDeNumero(numero);
 }
 
+// The most parameter bytes of a key's sequence, and of the reply to the cursor question (two
+// numbers of up to 5 digits and the ';' between them).
+constexpr std::size_t kParametrosDeTecla = 2;
+constexpr std::size_t kParametrosDeRespuesta = 11;
+
 // What follows ESC [ or ESC O: parameter bytes (0x20 to 0x3F), then one final byte (0x40 to
 // 0x7E). Any other byte breaks the sequence off and goes with it.
 struct Cola {
-    char parametros[2];
+    char parametros[kParametrosDeRespuesta];
     std::size_t largo;  // parameter bytes kept
     bool cabe;          // whether every parameter byte was kept
     int final;          // kSinByte when the sequence broke off
@@ -163,9 +170,23 @@ void saltarRaton() {
     }
 }
 
+// Whether ESC [ and the cola are the terminal's reply to the cursor question out, which the
+// terminal then takes.
+bool esLaRespuesta(const Cola& cola) {
+    unsigned char secuencia[2 + kParametrosDeRespuesta + 1] = {kv::kEscape, '['};
+    std::size_t n = 2;
+    for (std::size_t i = 0; i < cola.largo; ++i) {
+        secuencia[n++] = static_cast<unsigned char>(cola.parametros[i]);
+    }
+    secuencia[n++] = static_cast<unsigned char>(cola.final);
+    return kv::terminal::tomarRespuesta(secuencia, static_cast<int>(n));
+}
+
 std::optional<Tecla> secuenciaCsi() {
     const Cola cola = leerCola();
     if (cola.final == kSinByte || !cola.cabe) return std::nullopt;
+    if (cola.final == 'R' && esLaRespuesta(cola)) return std::nullopt;
+    if (cola.largo > kParametrosDeTecla) return std::nullopt;
     if (cola.largo == 0 && cola.final == 'M') {
         saltarRaton();
         return std::nullopt;

@@ -40,10 +40,16 @@
 //   signal interrupts goes on for what is left of it; the bytes of a sequence or of a CR LF
 //   are read whole, and the redraw waits for the next key read.
 // - The cursor question (ESC [ 6 n) is asked only on a terminal whose TERM names one (not
-//   unset, empty or "dumb"), and only when the layout needs it. Its reply (ESC [ row ; column
-//   R) is taken within kEsperaDeRespuesta; keys that come before it go back to the queue, in
-//   order, so they are read next; a terminal that gives no reply in time is not asked again
-//   by the process. At most kLimiteDeEspera bytes are held while waiting.
+//   unset, empty or "dumb"), only when the layout needs it, and one at a time. Its reply (ESC [
+//   row ; column R) is taken whenever it comes within kEsperaDeRespuesta of the question, and
+//   reaches neither the program nor the shell; a terminal that gives no reply in time is not
+//   asked again by the process. Keys held while the reply is awaited go back to the queue
+//   after it, in order, so they are read next. preguntarColumna holds every key that comes
+//   before the reply; preguntarSinRetener holds only those there already when it asks, and
+//   waits while no key is typed (at most kEsperaDeEco when it holds none): then it leaves the
+//   question out, the key decoder takes the reply from the keys (ESC [ digits ; digits R while
+//   a question is out is never a key), and a reader that ends with the question out waits
+//   what is left of its time for the reply. At most kLimiteDeEspera bytes are held.
 // - The columns of a character joined by zero-width joiners (a family) are the terminal's own:
 //   xterm draws each code point in its columns, tmux the one after a joiner in none, others
 //   any such character as one emoji. The first one the layout echoes where it knows the
@@ -66,6 +72,8 @@ constexpr int kAviso = -2;
 constexpr int kEsperaDeSalto = 10;  // milliseconds
 // How long a reply to the cursor question may take.
 constexpr int kEsperaDeRespuesta = 1000;  // milliseconds
+// How long a question asked without holding keys waits for its reply when it holds none.
+constexpr int kEsperaDeEco = 100;  // milliseconds
 // The most bytes held while waiting for that reply.
 constexpr int kLimiteDeEspera = 4096;
 // The most bytes of a string sequence dropped before the decoder gives up on its end.
@@ -120,8 +128,31 @@ void escribir(const char* bytes, int largo);
 // and output a terminal, a TERM that names one; a Windows console); 0 otherwise.
 int ancho();
 // Asks where the cursor stands: its column from 0 into *columna. False, having changed
-// nothing, when it cannot be known (no terminal to ask, no reply in time now or before).
+// nothing, when it cannot be known (no terminal to ask, no reply in time now or before, a
+// question out already).
 bool preguntarColumna(int* columna);
+// What preguntarSinRetener gives.
+enum class Pregunta {
+    sabida,     // the column is known
+    pendiente,  // the question is out: its reply may come later (kRespondida)
+    imposible,  // nothing asked: it cannot be known, as for preguntarColumna's false
+};
+// Asks where the cursor stands, holding no key typed while it waits (see the rules above).
+// sabida: the reply came, its column from 0 into *columna. pendiente: it did not come yet; if it
+// comes within kEsperaDeRespuesta of the question, the key decoder takes it and the aviso
+// kRespondida follows (recogerRespuesta gives its column). imposible: nothing was asked.
+Pregunta preguntarSinRetener(int* columna);
+// Whether a question is out, its reply not come and its time not up.
+bool preguntaPendiente();
+// Whether secuencia[0..n), a whole control sequence as the key decoder read it (ESC [
+// parameters final byte), is the reply to the question out; if so it is taken, and the aviso
+// kRespondida follows.
+bool tomarRespuesta(const unsigned char* secuencia, int n);
+// The reply to the question asked without holding keys: the one taken already, or else, while
+// the question is out, the one that comes in what is left of its time (keys that come meanwhile
+// go back to the queue, in order). Whether there is one; its column from 0 into *columna. Each
+// reply is given once.
+bool recogerRespuesta(int* columna);
 // Moves the cursor filas rows up (down when negative) to column columna of that row. The
 // layout says whether the cursor waits after the last column (trasUltima), where some
 // consoles have put it on the next line already.
@@ -141,11 +172,13 @@ bool porMedir(const char* texto, int largo);
 // counts as theirs.
 void aprenderColumnas(const char* texto, int largo, int medidas);
 
-// What the signals asked for since the last call, as bits; the call clears them.
+// What the signals asked for since the last call, and whether a reply came, as bits; the call
+// clears them.
 constexpr int kRedimensionada = 1;  // the window changed size (SIGWINCH)
 constexpr int kContinuada = 2;      // the program went on after a stop (SIGCONT, see the rules)
+constexpr int kRespondida = 4;      // the reply to a question out came (recogerRespuesta)
 int avisos();
-// Whether a signal asked for something that avisos has not given yet.
+// Whether there is something that avisos has not given yet.
 bool hayAvisos();
 
 // The reply to the cursor question that ends bytes[0..n): ESC [ row ; column R, each number

@@ -300,29 +300,79 @@ int faltan(std::chrono::steady_clock::time_point limite) {
     return resto.count() > 0 ? static_cast<int>(resto.count()) : 0;
 }
 
+using Reloj = std::chrono::steady_clock;
+
+// A question asked without waiting (preguntarSinRetener) whose reply has not come, and until
+// when its reply is taken.
+bool preguntada = false;
+Reloj::duration plazoDeRespuesta{};  // since the clock's epoch: set up with no constructor call
+// The column (from 0) of a reply taken from the keys, until the layout collects it (-1: none);
+// whether its aviso is still to be given.
+int respondida = -1;
+bool respuestaPorAvisar = false;
+
 // Bytes held while the reply is awaited: keys typed meanwhile, given back once it has come.
 unsigned char retenidos[kv::terminal::kLimiteDeEspera];
+int enEspera = 0;
 
-// Reads up to the reply, or until the wait or the room ends; the reply's column (from 1).
-bool esperarRespuesta(int* columna) {
-    const auto limite = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
-    int n = 0;
-    while (n < kv::terminal::kLimiteDeEspera) {
+// Holds the next byte; true when the reply ends what is held: its column (from 1) into
+// *columna, the bytes before it given back. *seguir is false at the end of input.
+bool retenerHastaRespuesta(int* columna, bool* seguir) {
+    const int byte = kv::terminal::leer();
+    *seguir = byte != kv::terminal::kNinguno;
+    if (byte < 0) return false;  // the end, or a signal: the byte is read again
+    retenidos[enEspera++] = static_cast<unsigned char>(byte);
+    int inicio = 0;
+    if (!kv::terminal::esRespuesta(retenidos, enEspera, columna, &inicio)) return false;
+    kv::terminal::devolver(retenidos, inicio);
+    enEspera = 0;
+    return true;
+}
+
+void devolverRetenidos() {
+    kv::terminal::devolver(retenidos, enEspera);
+    enEspera = 0;
+}
+
+// Reads up to the reply, or until limite or the room ends; the reply's column (from 1).
+bool esperarRespuesta(Reloj::time_point limite, int* columna) {
+    bool seguir = true;
+    while (seguir && enEspera < kv::terminal::kLimiteDeEspera) {
         const int espera = faltan(limite);
         if (espera == 0 || !kv::terminal::hay(espera)) break;
-        const int byte = kv::terminal::leer();
-        if (byte == kv::terminal::kAviso) continue;
-        if (byte == kv::terminal::kNinguno) break;
-        retenidos[n++] = static_cast<unsigned char>(byte);
-        int inicio = 0;
-        if (kv::terminal::esRespuesta(retenidos, n, columna, &inicio)) {
-            kv::terminal::devolver(retenidos, inicio);
-            return true;
-        }
+        if (retenerHastaRespuesta(columna, &seguir)) return true;
     }
-    kv::terminal::devolver(retenidos, n);
+    devolverRetenidos();
     return false;
+}
+
+// The wait of a question that holds no key typed while it waits: the bytes there already are
+// held (they came before it), then it waits once for more, for the rest of the reply's time
+// when it holds some and kEsperaDeEco when it holds none; once bytes have come it reads only
+// what is there at once (a reply comes whole), so a key typed meanwhile ends the wait.
+bool esperarSinRetener(Reloj::time_point pregunta, int* columna) {
+    bool esperado = false;
+    bool seguir = true;
+    while (seguir && enEspera < kv::terminal::kLimiteDeEspera) {
+        if (!kv::terminal::hay(0)) {
+            const int plazo =
+                enEspera > 0 ? kv::terminal::kEsperaDeRespuesta : kv::terminal::kEsperaDeEco;
+            const int espera = faltan(pregunta + std::chrono::milliseconds(plazo));
+            if (esperado || espera == 0 || !kv::terminal::hay(espera)) break;
+            esperado = true;
+        }
+        if (retenerHastaRespuesta(columna, &seguir)) return true;
+    }
+    devolverRetenidos();
+    return false;
+}
+
+bool puedePreguntar() {
+    return !sinRespuesta && !preguntada && kv::terminal::ancho() > 0;
+}
+
+Reloj::time_point plazoDesde(Reloj::time_point pregunta) {
+    return pregunta + std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
 }
 
 // ---- The session ---------------------------------------------------------------------------
@@ -417,6 +467,9 @@ void olvidar() {
     olvidarFlujo();
     olvidarColumnas();
     sinRespuesta = false;
+    preguntada = false;
+    respondida = -1;
+    respuestaPorAvisar = false;
     pedidos = 0;
     detenido = 0;
     vaciarDespertador();
@@ -468,14 +521,66 @@ int ancho() {
 }
 
 bool preguntarColumna(int* columna) {
-    if (sinRespuesta || ancho() == 0) return false;
+    if (!puedePreguntar()) return false;
     escribir("\x1b[6n", 4);
     int reportada = 0;
-    if (!esperarRespuesta(&reportada)) {
+    if (!esperarRespuesta(plazoDesde(Reloj::now()), &reportada)) {
         sinRespuesta = true;
         return false;
     }
     *columna = reportada - 1;
+    return true;
+}
+
+Pregunta preguntarSinRetener(int* columna) {
+    if (!puedePreguntar()) return Pregunta::imposible;
+    escribir("\x1b[6n", 4);
+    const Reloj::time_point pregunta = Reloj::now();
+    respondida = -1;
+    int reportada = 0;
+    if (esperarSinRetener(pregunta, &reportada)) {
+        *columna = reportada - 1;
+        return Pregunta::sabida;
+    }
+    preguntada = true;
+    plazoDeRespuesta = plazoDesde(pregunta).time_since_epoch();
+    return preguntaPendiente() ? Pregunta::pendiente : Pregunta::imposible;
+}
+
+// Once its time is up the terminal counts as one that gives no reply.
+bool preguntaPendiente() {
+    if (preguntada && faltan(Reloj::time_point(plazoDeRespuesta)) == 0) {
+        preguntada = false;
+        sinRespuesta = true;
+    }
+    return preguntada;
+}
+
+bool tomarRespuesta(const unsigned char* secuencia, int n) {
+    int columna = 0;
+    int inicio = 0;
+    if (!esRespuesta(secuencia, n, &columna, &inicio) || inicio != 0 || !preguntaPendiente()) {
+        return false;
+    }
+    preguntada = false;
+    respondida = columna - 1;
+    respuestaPorAvisar = true;
+    return true;
+}
+
+bool recogerRespuesta(int* columna) {
+    if (respondida < 0 && preguntaPendiente()) {
+        preguntada = false;
+        int reportada = 0;
+        if (esperarRespuesta(Reloj::time_point(plazoDeRespuesta), &reportada)) {
+            respondida = reportada - 1;
+        } else {
+            sinRespuesta = true;
+        }
+    }
+    if (respondida < 0) return false;
+    *columna = respondida;
+    respondida = -1;
     return true;
 }
 
@@ -493,12 +598,13 @@ void moverCursor(int filas, int columna, bool /*trasUltima*/) {
 }
 
 bool hayAvisos() {
-    return pedidos != 0;
+    return pedidos != 0 || respuestaPorAvisar;
 }
 
 int avisos() {
-    const int dados = pedidos;
+    const int dados = pedidos | (respuestaPorAvisar ? kRespondida : 0);
     pedidos = 0;
+    respuestaPorAvisar = false;
     return dados;
 }
 

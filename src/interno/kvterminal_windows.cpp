@@ -220,6 +220,19 @@ bool preguntarColumna(int* columna) {
     return true;
 }
 
+// The console tells at once: no question is ever out.
+Pregunta preguntarSinRetener(int* columna) {
+    return preguntarColumna(columna) ? Pregunta::sabida : Pregunta::imposible;
+}
+
+bool preguntaPendiente() {
+    return false;
+}
+
+bool recogerRespuesta(int*) {
+    return false;
+}
+
 void moverCursor(int filas, int columna, bool trasUltima) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!informacion(&info)) return;

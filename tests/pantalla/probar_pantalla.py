@@ -63,6 +63,14 @@ class Redimension:
         self.ancho = ancho
 
 
+class Mirar:
+    """The screen's lines as they must be at this moment, while the reader still reads."""
+
+    def __init__(self, lineas):
+        self.lineas = lineas
+        self.vistas = None  # what the screen showed then
+
+
 def parar_y_seguir(pid, tty, parada):
     os.kill(pid, parada.senal)
     limite = time.monotonic() + PLAZO
@@ -87,7 +95,8 @@ class Caso:
     screen lines it must leave."""
 
     def __init__(self, nombre, prompt, lector, teclas, guardado, lineas, respuesta=0.0,
-                 antes="", al_final=False, entorno=None, unidas=False, lineas_tmux=None):
+                 antes="", al_final=False, entorno=None, unidas=False, lineas_tmux=None,
+                 pausa=None):
         self.nombre = nombre
         self.prompt = prompt
         self.lector = lector
@@ -100,6 +109,8 @@ class Caso:
         self.entorno = entorno or {}  # the reader's environment, over the test's
         self.unidas = unidas        # whether it types characters joined by zero-width joiners
         self.lineas_tmux = lineas_tmux or lineas  # the lines where those are drawn as tmux does
+        # seconds between chunks: by default long enough for the reply, or its time, to pass
+        self.pausa = pausa if pausa is not None else 0.15 if respuesta is not None else 1.2
 
 
 CADENA = ["cadena", "", "60"]
@@ -218,6 +229,19 @@ CASOS = [
          "abcdefghijklmXY", ["Nombre:abcdefghijklm", "nopqrstuvw", "$ fg", "abcdefghijklmXY"]),
     Caso("no reply: the erase sequence, within one line", "Nombre:", CADENA, ["abc" + BS + "\r"],
          "ab", ["Nombre:ab"], respuesta=None),
+    Caso("a terminal that never answers: keys after the first erase show as they come", "Nombre:",
+         CADENA, ["abc" + BS, "de", Mirar(["Nombre:abde"]), BS + "f", Mirar(["Nombre:abdf"]),
+                  "\r"], "abdf", ["Nombre:abdf"], respuesta=None, pausa=0.15),
+    Caso("a late reply after keys typed and erased within the line: no redraw, exact after",
+         "Nombre:", CADENA, ["abcd" + BS, "ef", Mirar(["Nombre:abcef"]),
+                             "ghijklmnopq" + BS * 5 + "Z\r"], "abcefghijklZ",
+         ["Nombre:abcefghijklZ"], respuesta=0.4),
+    Caso("a late reply after an erase across the line start: drawn again from a new line",
+         "Nombre:", CADENA, [LETRAS + BS, BS * 13, Mirar(["Nombre:abcdefghijklm"]), "XY\r"],
+         "abcdefghijklXY", ["Nombre:abcdefghijklm", "", "abcdefghijklXY"], respuesta=0.4),
+    Caso("a reader that ends before the late reply takes it: the program's read gets the keys",
+         "Nombre:", ["cadenaYfgets"], ["ab" + BS, "c\r", "Luis\n"], "ac|Luis\n", ["Nombre:ac"],
+         respuesta=0.5),
 ]
 
 
@@ -363,9 +387,11 @@ def con_pyte(lector, caso, como_tmux=False):
                     fcntl.ioctl(esclavo, termios.TIOCSWINSZ,
                                 struct.pack("HHHH", ALTO, trozo.ancho, 0, 0))
                     pantalla.resize(ALTO, trozo.ancho)
+                elif isinstance(trozo, Mirar):
+                    trozo.vistas = lineas(pantalla.display)
                 else:
                     os.write(maestro, trozo.encode())
-                esperar(lambda: False, 0.15 if caso.respuesta is not None else 1.2)
+                esperar(lambda: False, caso.pausa)
             esperar(lambda: proceso.poll() is not None)
             esperar(lambda: False, 0.05)
         finally:
@@ -476,7 +502,9 @@ def main():
         esperadas = lineas(caso.lineas_tmux if como_tmux else caso.lineas)
         if caso.al_final:
             pantalla = pantalla[-len(esperadas):]
-        bien = guardado == caso.guardado and pantalla == esperadas
+        miradas = [t for t in caso.teclas if isinstance(t, Mirar)]
+        bien = (guardado == caso.guardado and pantalla == esperadas and
+                all(m.vistas == lineas(m.lineas) for m in miradas))
         if not bien:
             fallidos += 1
             print("FAILED (%s) %s\n  keys:   %s\n  stored: %r, expected %r\n  screen: %r\n"
@@ -484,6 +512,8 @@ def main():
                                              visible("".join(t for t in caso.teclas
                                                              if isinstance(t, str))),
                                              guardado, caso.guardado, pantalla, esperadas))
+            for m in miradas:
+                print("  meanwhile: %r, expected %r" % (m.vistas, m.lineas))
         else:
             print("ok (%s) %s" % (nombre_, caso.nombre))
     print("%d passes on %s, %d failed" % (len(pasadas), nombre, fallidos))
