@@ -406,6 +406,16 @@ def con_pyte(lector, caso, como_tmux=False):
 
 # ---- tmux -------------------------------------------------------------------------------------
 
+def esperar_lectura(fd, limite):
+    """Waits until the reader has read every byte sent to its terminal (the terminal's input
+    queue is empty): on a busy machine it may not have run yet when the next chunk is due."""
+    while time.monotonic() < limite:
+        pendientes = struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+        if pendientes == 0:
+            return
+        time.sleep(0.005)
+
+
 def con_tmux(lector, caso):
     with tempfile.TemporaryDirectory() as carpeta:
         resultado = os.path.join(carpeta, "resultado")
@@ -436,6 +446,7 @@ def con_tmux(lector, caso):
                 else:
                     subprocess.run(base + ["send-keys", "-H"] +
                                    ["%02x" % b for b in trozo.encode()], check=True)
+                    esperar_lectura(fd, limite)
                 time.sleep(0.15)
             os.close(fd)
             while time.monotonic() < limite:
