@@ -43,21 +43,15 @@ Posicion Campo::tras(Posicion p, int columnas) const {
     return colocar(p, columnas, &relleno);
 }
 
-// Where the content's echo ends when it starts at columnaInicial, laid out up to its last
-// character but sinUltimas; *ultima, when given, gets its last character that shows.
-Posicion Campo::alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const {
-    int unidades = 0;
+// Where the content's echo ends when it starts at columnaInicial; *ultima gets its last
+// character that shows.
+Posicion Campo::alFinal(int columnaInicial, Unidad* ultima) const {
     int desde = 0;
     Unidad u{};
-    if (sinUltimas > 0) {
-        while (contenido_.siguiente(&desde, &u)) ++unidades;
-        unidades -= sinUltimas;
-        desde = 0;
-    }
     Posicion p{0, columnaInicial};
-    while ((sinUltimas == 0 || unidades-- > 0) && contenido_.siguiente(&desde, &u)) {
+    while (contenido_.siguiente(&desde, &u)) {
         p = tras(p, u.columnas);
-        if (ultima != nullptr && u.columnas > 0) *ultima = u;
+        if (u.columnas > 0) *ultima = u;
     }
     return p;
 }
@@ -318,7 +312,7 @@ void Campo::respondida(int columna) {
 // that echo ends.
 void Campo::borrarConControles() {
     Unidad ultima{nullptr, 0, 0};
-    const Posicion fin = alFinal(columnaInicial_, &ultima, 0);
+    const Posicion fin = alFinal(columnaInicial_, &ultima);
     const bool esperando = fin.columna >= ancho_;
     const Posicion desde = esperando ? Posicion{fin.fila + 1, 0} : fin;
     const int celdas = (cursor_.fila - desde.fila) * ancho_ + cursor_.columna - desde.columna;

@@ -99,7 +99,7 @@ class Campo {
 
     Posicion colocar(Posicion p, int columnas, int* relleno) const;
     Posicion tras(Posicion p, int columnas) const;
-    Posicion alFinal(int columnaInicial, Unidad* ultima, int sinUltimas) const;
+    Posicion alFinal(int columnaInicial, Unidad* ultima) const;
     Posicion finDe(int columnaInicial, const Mostrado& mostrado) const;
     int unidades() const;
     void mostrar(const Unidad& u);
