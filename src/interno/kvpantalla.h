@@ -123,8 +123,8 @@ class Campo {
     bool conocido_ = false;  // whether the start, and so cursor_, are known
     bool preguntado_ = false;
     bool provisional_ = false;  // whether the question is out, its steps noted
-    Paso pasos_[kPasos]{};
-    int enPasos_ = 0;  // kPasos + 1 once there were more
+    Paso pasos_[kPasos];  // only the first enPasos_ are read: left unset, a field is made per call
+    int enPasos_ = 0;     // kPasos + 1 once there were more
     Posicion cursor_{0, 0};
 };
 
