@@ -22,6 +22,11 @@ extern "C" int __cdecl _get_stream_buffer_pointers(FILE* flujo, char*** base, ch
 
 namespace kv::terminal {
 
+#if defined(__GLIBC__)
+// The flag of a glibc stream whose read pointers are in the area of bytes given back.
+constexpr int kEnRespaldo = 0x100;  // _IO_IN_BACKUP
+#endif
+
 // How many bytes the C stream stdin holds unread: what the program's own reads buffered and
 // did not use, and bytes given back with ungetc. Each C library keeps that count in its own
 // FILE; where it cannot be seen, none is taken for there.
@@ -30,7 +35,6 @@ std::size_t enElFlujo() {
     // Bytes given back live in a backup area, which the read pointers then point into; the
     // main area's unread bytes, which follow them, are then those between the saved pointers
     // (glibc moves the main area's start to its read position on the switch).
-    constexpr int kEnRespaldo = 0x100;  // _IO_IN_BACKUP
     const auto pendientes = [](const char* desde, const char* hasta) {
         return desde != nullptr && desde < hasta ? static_cast<std::size_t>(hasta - desde) : 0;
     };
@@ -81,8 +85,31 @@ int leer() {
     return leerDelSistema();
 }
 
-// The byte that ends the run is given back at once: a stream always takes one back.
+// glibc's getc takes a byte by moving the read pointer of the stream's main area: a run is
+// taken there the same way, all at once. -1 where that area cannot be seen: another C library,
+// or bytes given back, which live in an area of their own.
+int tomarDelArea(unsigned char* destino, int maximo) {
+#if defined(__GLIBC__)
+    if ((stdin->_flags & kEnRespaldo) != 0 || stdin->_IO_read_ptr == nullptr) return -1;
+    int n = 0;
+    for (const char* byte = stdin->_IO_read_ptr; n < maximo && byte < stdin->_IO_read_end; ++byte) {
+        if (!kv::ascii::esImprimible(static_cast<unsigned char>(*byte))) break;
+        destino[n++] = static_cast<unsigned char>(*byte);
+    }
+    stdin->_IO_read_ptr += n;
+    return n;
+#else
+    static_cast<void>(destino);
+    static_cast<void>(maximo);
+    return -1;
+#endif
+}
+
+// Byte by byte elsewhere; the byte that ends the run is given back at once: a stream always
+// takes one back.
 int tomarSencillos(unsigned char* destino, int maximo) {
+    const int tomados = tomarDelArea(destino, maximo);
+    if (tomados >= 0) return tomados;
     int n = 0;
     for (std::size_t quedan = enElFlujo(); n < maximo && quedan > 0; --quedan) {
         const int byte = tomarDelFlujo();
