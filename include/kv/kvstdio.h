@@ -97,9 +97,14 @@
  * (standard input and output both, and TERM set to a terminal's name: not unset, empty or
  * "dumb") the reader learns the width (TIOCGWINSZ) and, at its first erase or its first
  * character wider than one column, where the cursor stands: it asks with ESC [ 6 n and takes
- * the reply from standard input within 1 s, before it goes on; keys typed meanwhile are read
- * after the reply, in their order, and the reply never reaches the text, the program's reads
- * or the shell. A terminal that does not reply in time is not asked again by the process.
+ * the reply from standard input whenever it comes within 1 s; the reply never reaches the
+ * text, the program's reads or the shell. Keys already there when it asks (a paste) are read
+ * after the reply, in their order. When no reply has come by the next key typed, or within
+ * 100 ms, the reader goes on as on a terminal that does not reply (below), echoing each key as
+ * it comes, and when the reply comes it goes on from there, or draws its field again from the
+ * start of a new line where what it echoed meanwhile did not fit the layout. A reader that
+ * ends before the reply waits for it, what is left of the 1 s. A terminal that does not reply
+ * in time is not asked again by the process.
  * Knowing the start, the reader lays the echo out as the terminal wraps it (a character that does
  * not fit in what is left of the line, a wide one in the last column, goes to the next line after
  * blanks) and erases with cursor controls (CR, up, forward) and spaces. A character takes the
@@ -119,10 +124,11 @@
  * On a terminal the readers switch standard input to their own mode for the length of the
  * call and put the settings back on return, on Ctrl-C, Ctrl-Z and other signals that end or
  * stop the program (a crash too: abort, SIGSEGV, SIGBUS, SIGFPE, SIGILL, after which the
- * program ends as it would have, its core dump included), and at exit. After Ctrl-Z and fg the
- * reader writes the field's echo again, once (at the start of the line where the shell leaves
- * the cursor), so the screen matches what it holds; a SIGCONT that follows no stop (kill -CONT)
- * draws nothing. A reader sent to the background (Ctrl-Z, bg) leaves the terminal's settings
+ * program ends as it would have, its core dump included), and at exit. After Ctrl-Z and fg,
+ * and after a stop by SIGSTOP during which the shell put its own settings on the terminal, the
+ * reader sets its mode again and writes the field's echo again, once (at the start of the line
+ * where the shell leaves the cursor), so the screen matches what it holds; a SIGCONT that
+ * follows no stop (kill -CONT) draws nothing. A reader sent to the background (Ctrl-Z, bg) leaves the terminal's settings
  * to the shell and takes its mode back when brought to the foreground.
  *
  *     char nombre[31];
