@@ -63,6 +63,8 @@ struct Posicion {
 // The field of one reader call, made while the terminal is held (kv::terminal::Sesion).
 class Campo {
    public:
+    // pasos_ is left unset: only its first enPasos_ are read.
+    // cppcheck-suppress uninitMemberVar
     explicit Campo(const Contenido& contenido) : contenido_(contenido) {}
     Campo(const Campo&) = delete;
     Campo& operator=(const Campo&) = delete;
@@ -123,8 +125,8 @@ class Campo {
     bool conocido_ = false;  // whether the start, and so cursor_, are known
     bool preguntado_ = false;
     bool provisional_ = false;  // whether the question is out, its steps noted
-    Paso pasos_[kPasos];  // only the first enPasos_ are read: left unset, a field is made per call
-    int enPasos_ = 0;     // kPasos + 1 once there were more
+    Paso pasos_[kPasos];        // a field is made for every reader call: not zeroed
+    int enPasos_ = 0;           // kPasos + 1 once there were more
     Posicion cursor_{0, 0};
 };
 
