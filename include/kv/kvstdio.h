@@ -128,8 +128,8 @@
  * and after a stop by SIGSTOP during which the shell put its own settings on the terminal, the
  * reader sets its mode again and writes the field's echo again, once (at the start of the line
  * where the shell leaves the cursor), so the screen matches what it holds; a SIGCONT that
- * follows no stop (kill -CONT) draws nothing. A reader sent to the background (Ctrl-Z, bg) leaves the terminal's settings
- * to the shell and takes its mode back when brought to the foreground.
+ * follows no stop (kill -CONT) draws nothing. A reader sent to the background (Ctrl-Z, bg) leaves
+ * the terminal's settings to the shell and takes its mode back when brought to the foreground.
  *
  *     char nombre[31];
  *     printf("Nombre: ");
