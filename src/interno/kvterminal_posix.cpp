@@ -371,6 +371,12 @@ bool puedePreguntar() {
     return !sinRespuesta && !preguntada && kv::terminal::ancho() > 0;
 }
 
+// Writes the cursor question; when it went out.
+Reloj::time_point preguntar() {
+    kv::terminal::escribir("\x1b[6n", 4);
+    return Reloj::now();
+}
+
 Reloj::time_point plazoDesde(Reloj::time_point pregunta) {
     return pregunta + std::chrono::milliseconds(kv::terminal::kEsperaDeRespuesta);
 }
@@ -522,9 +528,8 @@ int ancho() {
 
 bool preguntarColumna(int* columna) {
     if (!puedePreguntar()) return false;
-    escribir("\x1b[6n", 4);
     int reportada = 0;
-    if (!esperarRespuesta(plazoDesde(Reloj::now()), &reportada)) {
+    if (!esperarRespuesta(plazoDesde(preguntar()), &reportada)) {
         sinRespuesta = true;
         return false;
     }
@@ -534,8 +539,7 @@ bool preguntarColumna(int* columna) {
 
 Pregunta preguntarSinRetener(int* columna) {
     if (!puedePreguntar()) return Pregunta::imposible;
-    escribir("\x1b[6n", 4);
-    const Reloj::time_point pregunta = Reloj::now();
+    const Reloj::time_point pregunta = preguntar();
     respondida = -1;
     int reportada = 0;
     if (esperarSinRetener(pregunta, &reportada)) {
