@@ -467,10 +467,13 @@ bool asciiSolo(const char* texto, int largo, int i) {
            (i + 1 == largo || static_cast<unsigned char>(texto[i + 1]) < 0x80);
 }
 
+// The zero-width joiner, and its bytes.
+constexpr char32_t kUnion = 0x200D;
+constexpr std::string_view kUnionEnUtf8 = "\u200D";
+
 // The columns of the code points of a text, as terminals draw them one by one; with trasUnion,
 // none for one right after a zero-width joiner. A byte that begins no character takes one.
 int sumarColumnas(const char* texto, int largo, bool trasUnion) {
-    constexpr char32_t kUnion = 0x200D;
     int total = 0;
     bool unida = false;
     for (int i = 0; i < largo;) {
@@ -531,10 +534,9 @@ int columnasUnidas(const char* texto, int largo) {
 }
 
 int largoDelEco(const char* texto, int largo) {
-    constexpr std::string_view kUnion = "\u200D";
     const bool terminaEnUnion =
-        std::string_view(texto, static_cast<std::size_t>(largo)).ends_with(kUnion);
-    return terminaEnUnion ? largo - static_cast<int>(kUnion.size()) : largo;
+        std::string_view(texto, static_cast<std::size_t>(largo)).ends_with(kUnionEnUtf8);
+    return terminaEnUnion ? largo - static_cast<int>(kUnionEnUtf8.size()) : largo;
 }
 
 bool soloUne(const char* texto, int largo) {
